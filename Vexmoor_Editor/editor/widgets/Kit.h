@@ -1,0 +1,26 @@
+#pragma once
+
+// The whole widget kit, for source files that describe a panel or a sheet; docs/widgets.md is its guide.
+
+#include "Platform/qt/Strings.h"
+#include "Vexmoor_Editor/editor/widgets/collections/CardGrid.h"
+#include "Vexmoor_Editor/editor/widgets/collections/RowList.h"
+#include "Vexmoor_Editor/editor/widgets/controls/Buttons.h"
+#include "Vexmoor_Editor/editor/widgets/controls/EditorPaneSearchField.h"
+#include "Vexmoor_Editor/editor/widgets/controls/Labels.h"
+#include "Vexmoor_Editor/editor/widgets/controls/Menu.h"
+#include "Vexmoor_Editor/editor/widgets/controls/Pickers.h"
+#include "Vexmoor_Editor/editor/widgets/controls/TerminalTextEditor.h"
+#include "Vexmoor_Editor/editor/widgets/controls/TextField.h"
+#include "Vexmoor_Editor/editor/widgets/core/BusyCursor.h"
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
+#include "Vexmoor_Editor/editor/widgets/core/Settling.h"
+#include "Vexmoor_Editor/editor/widgets/core/Texts.h"
+#include "Vexmoor_Editor/editor/widgets/frames/Alerts.h"
+#include "Vexmoor_Editor/editor/widgets/frames/Form.h"
+#include "Vexmoor_Editor/editor/widgets/frames/LibraryPanel.h"
+#include "Vexmoor_Editor/editor/widgets/frames/Popover.h"
+#include "Vexmoor_Editor/editor/widgets/frames/ResizableHorizontalSplitView.h"
+#include "Vexmoor_Editor/editor/widgets/frames/Sheet.h"
+#include "Vexmoor_Editor/editor/widgets/theme/Painting.h"
+#include "Vexmoor_Editor/editor/widgets/theme/Symbols.h"

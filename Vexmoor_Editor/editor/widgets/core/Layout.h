@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Vexmoor_Editor/editor/widgets/core/View.h"
+#include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
+
+#include <QMargins>
+
+#include <vector>
+
+namespace vxm::ui {
+
+struct StackStyle {
+    int spacing = metrics::spacing;
+    QMargins margins{};
+    /// Keeps the children at the top of a row, or at the left of a column, at their own size.
+    bool alignsToStart = false;
+};
+
+constexpr QMargins inset(int all)
+{
+    return {all, all, all, all};
+}
+
+constexpr QMargins inset(int horizontal, int vertical)
+{
+    return {horizontal, vertical, horizontal, vertical};
+}
+
+View row(const std::vector<View>& children, StackStyle style = {});
+View column(const std::vector<View>& children, StackStyle style = {});
+/// Equal columns, filled row by row.
+View grid(int columns, const std::vector<View>& children, StackStyle style = {});
+/// Flexible space in a row or column.
+inline View spacer()
+{
+    return {};
+}
+View centered(View content);
+View divider();
+View verticalDivider();
+/// Scrolls `content` vertically.
+View scrolling(View content);
+/// Fills the background behind `content`.
+View surface(Surface kind, View content);
+/// A window's bar of icon buttons and pickers, with a line below; `center` keeps to the middle while there is room.
+View toolbar(const std::vector<View>& leading, const std::vector<View>& center, const std::vector<View>& trailing);
+
+/// Makes `content` fill `host`, for a widget class that is built from a description.
+void setContent(QWidget* host, View content);
+
+}  // namespace vxm::ui

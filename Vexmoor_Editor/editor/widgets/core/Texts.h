@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vxm::ui {
+
+/// The title with each `&` doubled, for the Qt widgets that read one as a mnemonic.
+QString plainTitle(std::string_view title);
+/// The text in a form that a tooltip shows literally; empty for an empty text.
+QString plainToolTip(std::string_view text);
+
+/// The number in the user's locale, without grouping or trailing zeros; exact when no limit is given.
+std::string numberText(double value, std::optional<int> maximumFractionDigits = std::nullopt);
+/// Reads a number in the user's locale or with a decimal point. Grouping separators are refused.
+std::optional<double> parseNumber(std::string_view text);
+std::optional<std::int64_t> parseWholeNumber(std::string_view text);
+
+}  // namespace vxm::ui
