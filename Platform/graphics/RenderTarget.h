@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/graphics/Surface.h"
+#include "Platform/graphics/Texture.h"
+
+#include <optional>
+
+namespace vxm::gl {
+
+/// A texture that can be drawn into. It is empty until it is first given a size.
+class RenderTarget {
+public:
+    explicit RenderTarget(Format format = Format::rgba8) : format_(format) {}
+
+    /// Keeps the storage when it has this size already, and otherwise makes it anew, transparent.
+    /// Throws `GraphicsError` when the device cannot hold it.
+    Surface ensure(PixelSize size);
+
+    void release() { storage_.reset(); }
+    bool isAllocated() const { return storage_.has_value(); }
+
+    /// These three require an allocated target.
+    const Texture& texture() const { return storage_.value().texture; }
+    PixelSize size() const { return texture().size(); }
+    Surface surface() const { return {storage_.value().framebuffer.name(), size()}; }
+
+private:
+    struct Storage {
+        Texture texture;
+        Handle<ObjectKind::framebuffer> framebuffer;
+    };
+
+    Format format_;
+    std::optional<Storage> storage_;
+};
+
+}  // namespace vxm::gl

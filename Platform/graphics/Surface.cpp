@@ -1,0 +1,43 @@
+#include "Platform/graphics/Surface.h"
+
+#include <epoxy/gl.h>
+
+namespace vxm::gl {
+
+void Surface::bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.width, size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void Surface::bind(PixelRect region) const
+{
+    bind();
+    const PixelRect inside = region.intersection(PixelRect::of(size));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(inside.x, inside.y, inside.width, inside.height);
+}
+
+void Surface::clear(float red, float green, float blue, float alpha) const
+{
+    bind();
+    glClearColor(red, green, blue, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+std::vector<std::uint8_t> Surface::readPixels() const
+{
+    const std::ptrdiff_t stride = std::ptrdiff_t{size.width} * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride * size.height));
+    bind();
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < size.height / 2; ++row) {
+        const auto lower = pixels.begin() + row * stride;
+        std::swap_ranges(lower, lower + stride, pixels.begin() + (size.height - 1 - row) * stride);
+    }
+    return pixels;
+}
+
+}  // namespace vxm::gl

@@ -1,0 +1,61 @@
+#include "Platform/graphics/Texture.h"
+
+#include <epoxy/gl.h>
+
+namespace vxm::gl {
+namespace {
+
+GLenum layoutOf(Format format)
+{
+    return format == Format::r8 ? GL_RED : GL_RGBA;
+}
+
+}  // namespace
+
+int maximumTextureSide()
+{
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
+}
+
+Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels) : size_(size), format_(format)
+{
+    glBindTexture(GL_TEXTURE_2D, name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format == Format::r8 ? GL_R8 : GL_RGBA8, size.width, size.height, 0,
+                 layoutOf(format), GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    applySampling();
+}
+
+void Texture::upload(PixelRect region, const std::uint8_t* pixels)
+{
+    glBindTexture(GL_TEXTURE_2D, name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, layoutOf(format_),
+                    GL_UNSIGNED_BYTE, pixels);
+}
+
+void Texture::bind(int unit, Filter filter, Wrap wrap) const
+{
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, name());
+    if (filter == filter_ && wrap == wrap_)
+        return;
+    filter_ = filter;
+    wrap_ = wrap;
+    applySampling();
+}
+
+void Texture::applySampling() const
+{
+    const GLint filter = filter_ == Filter::linear ? GL_LINEAR : GL_NEAREST;
+    const GLint wrap = wrap_ == Wrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace vxm::gl

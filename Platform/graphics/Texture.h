@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Platform/graphics/Handle.h"
+#include "Platform/graphics/PixelGeometry.h"
+
+#include <cstdint>
+
+namespace vxm::gl {
+
+enum class Format { rgba8, r8 };
+enum class Filter { nearest, linear };
+enum class Wrap { clamp, repeat };
+
+/// The longest side that a texture of the current context can have.
+int maximumTextureSide();
+
+/// A two-dimensional texture without mipmaps. Row 0 of its pixels lies at texture coordinate 0.
+class Texture {
+public:
+    /// `pixels` holds tightly packed rows; without it the contents are undefined.
+    Texture(PixelSize size, Format format, const std::uint8_t* pixels = nullptr);
+
+    PixelSize size() const { return size_; }
+    Format format() const { return format_; }
+    unsigned name() const { return handle_.name(); }
+
+    /// Replaces a region with tightly packed rows.
+    void upload(PixelRect region, const std::uint8_t* pixels);
+
+    /// Binds the texture to a unit, which is left active.
+    void bind(int unit, Filter filter, Wrap wrap = Wrap::clamp) const;
+
+private:
+    void applySampling() const;
+
+    Handle<ObjectKind::texture> handle_;
+    PixelSize size_;
+    Format format_;
+    mutable Filter filter_ = Filter::nearest;
+    mutable Wrap wrap_ = Wrap::clamp;
+};
+
+}  // namespace vxm::gl
