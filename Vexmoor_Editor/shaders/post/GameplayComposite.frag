@@ -1,0 +1,46 @@
+#include "Layers.glsl"
+#include "Tube.glsl"
+
+// The line-of-sight composite, the colour grade, the glow and the film grain in one pass.
+
+uniform sampler2D light;
+uniform sampler2D grain;
+uniform vec4 sourceRect;  // what the viewport shows of the layers
+uniform vec4 visibleRect; // the same in units of the visible area
+uniform vec2 scanlines;   // period in pixels, depth
+in vec2 uv;
+out vec4 color;
+
+const vec3 shadowTint = vec3(0.17, 0.25, 0.27);
+const vec3 unlitGlass = vec3(0.008, 0.020, 0.016);
+const float exposure = 1.12;
+const float saturation = 1.12;
+const float vignetteIntensity = 0.8;
+const float grainInShadow = 0.03;
+const float grainInLight = 0.08;
+const float grainSide = 256.0;
+
+void main()
+{
+    vec2 position = sourceRect.xy + uv * sourceRect.zw;
+    float seen;
+    float covered;
+    vec3 picture = visibleColor(position, seen, covered);
+    vec4 lighting = texture(light, position);
+
+    // Whatever is in sight stays readable, even in a sliver too thin for the soft mask to light.
+    float lit = max(lighting.a * 0.85 + seen * 0.15, covered * 0.85);
+    float grey = luminance(picture);
+    vec3 shadowed = mix(vec3(grey), picture, 0.3) * shadowTint;
+    picture = mix(shadowed, mix(vec3(grey), picture, saturation) * exposure, lit);
+#ifdef EMISSIVE
+    vec4 motif = texture(emissive, position);
+    picture = max(picture, motif.rgb * mix(0.85, 0.5, lit));
+#endif
+    picture += (lighting.rgb + unlitGlass) * max(1.0 - picture * 0.75, 0.0);
+
+    float speck = texture(grain, gl_FragCoord.xy / grainSide).r - 0.5;
+    picture += speck * (grainInShadow + grainInLight * grey * lit);
+    float tube = scanline(scanlines.x, scanlines.y) * vignette(visibleRect.xy + uv * visibleRect.zw, vignetteIntensity);
+    color = vec4(picture * tube, 1.0);
+}

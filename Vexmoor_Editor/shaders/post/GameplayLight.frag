@@ -1,0 +1,25 @@
+#include "Tube.glsl"
+
+// Gathers everything that varies slowly into one small texture: the glow in red, green and blue, and in alpha how
+// well the spot is lit. The composite then needs one filtered sample where it would need four.
+
+uniform sampler2D softMask;
+uniform sampler2D coreBloom;
+uniform sampler2D wideBloom;
+uniform sampler2D reveal;
+uniform vec4 bloomOffsets; // core, wide
+in vec2 uv;
+out vec4 color;
+
+const float coreGain = 0.5;
+const float wideGain = 0.6;
+
+void main()
+{
+    vec3 glow = texture(coreBloom, uv - bloomOffsets.xy).rgb * coreGain
+              + texture(wideBloom, uv - bloomOffsets.zw).rgb * wideGain
+              + phosphor * texture(reveal, uv).g * 0.6;
+    // The sight polygon ends at the face of a wall, where the soft mask is a half; the wall should still be lit.
+    float lit = min(texture(softMask, uv).r * 1.75, 1.0);
+    color = vec4(glow, lit * (2.0 - lit));
+}
