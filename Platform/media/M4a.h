@@ -14,7 +14,8 @@ std::expected<AudioInfo, AudioFailure> inspectM4a(const Bytes& m4a);
 std::expected<AudioBuffer, AudioFailure> decodeM4a(const Bytes& m4a);
 
 struct M4aEncoding {
-    int bitsPerSecondPerChannel = 64'000;
+    /// Generous, because FFmpeg's encoder roughens pure tones at lower rates.
+    int bitsPerSecondPerChannel = 128'000;
 
     /// Lets the encoder hear the end before the start and the start after the end, so the seam does not click.
     bool loops = false;
