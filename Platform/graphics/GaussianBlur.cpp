@@ -91,7 +91,7 @@ const Texture& GaussianBlur::reduce(const Texture& source, int factor)
 
 void GaussianBlur::sweep(const Texture& source, RenderTarget& target, Float2 axis, float sigma)
 {
-    constexpr float leastWeight = 1e-9F;
+    static constexpr float leastWeight = 1e-9F;
     const auto weight = [sigma](float texel) {
         return std::max(leastWeight, std::exp(-texel * texel / (2 * sigma * sigma)));
     };
