@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/base/Geometry.h"
+#include "Platform/graphics/Surface.h"
+
+#include <memory>
+#include <optional>
+
+namespace vxm {
+
+class Scene;
+
+/// How one scene is painted.
+struct PaintOptions {
+    /// What the scene's rectangle is mapped to, in pixels from the target's bottom left, which it may overhang.
+    /// Fractions are allowed. Nothing is drawn outside it. The whole target when absent.
+    std::optional<Rect> viewport;
+    /// Narrows what is drawn further, to the pixels that will be read; nodes outside it cost nothing.
+    std::optional<gl::PixelRect> clip;
+    /// Outlines the scene's bodies.
+    bool showsPhysics = false;
+    /// Writes the draw, node and quad counts in the bottom right corner.
+    bool showsStatistics = false;
+    /// Raises those counts by some lines, so that scenes painted over each other keep theirs apart.
+    int statisticsLine = 0;
+};
+
+/// What painting one scene took.
+struct PaintStatistics {
+    int drawCount = 0;
+    int nodeCount = 0;
+    int quadCount = 0;
+};
+
+/// Draws scenes with OpenGL, in as few draw calls as their order allows.
+///
+/// One painter serves any number of scenes, and keeps the textures, glyphs and programs of one context, which must be
+/// current whenever it is made, used or destroyed. It lets go of an image or a shader once nothing else holds it.
+class ScenePainter {
+public:
+    ScenePainter();
+    ~ScenePainter();
+
+    /// Blends the scene, premultiplied and with y up, over what the target holds: clearing it to the scene's
+    /// background is the caller's choice. Additive nodes leave the target's alpha alone. Painting does not change the
+    /// scene.
+    ///
+    /// Sets all the state that it needs. Afterwards the target is bound with its whole viewport, blending and the
+    /// scissor test are off, and no program or vertex array is bound.
+    PaintStatistics paint(const Scene& scene, const gl::Surface& target, const PaintOptions& options = {});
+
+private:
+    struct Resources;
+
+    std::unique_ptr<Resources> resources_;
+};
+
+}  // namespace vxm

@@ -1,0 +1,55 @@
+#include "Platform/scene/EmitterNode.h"
+
+#include <utility>
+
+namespace vxm {
+
+EmitterNode::EmitterNode(ParticleStyle style, double birthRate, std::weak_ptr<const Node> target)
+    : Node(Kind::emitter), style_(std::move(style)), birthRate_(birthRate), target_(std::move(target))
+{
+}
+
+void EmitterNode::beginFrame()
+{
+    if (const auto space = lastOrigin_ ? nullptr : target())
+        lastOrigin_ = convertTo({}, *space);
+}
+
+void EmitterNode::advance(double seconds)
+{
+    const auto space = target();
+    if (!space)
+        return;
+    const Point origin = convertTo({}, *space);
+    const Point lastOrigin = std::exchange(lastOrigin_, origin).value_or(origin);
+    if (seconds <= 0)
+        return;
+
+    for (Particle& particle : particles_)
+        particle.age += seconds;
+    if (birthRate_ > 0)
+        emitAlong(lastOrigin, origin, seconds);
+    std::erase_if(particles_, [this](const Particle& particle) { return particle.age >= style_.lifetime; });
+}
+
+void EmitterNode::emitAlong(Point from, Point to, double seconds)
+{
+    std::uniform_real_distribution<double> spread(-0.5, 0.5);
+    double birthTime = std::max(timeToNextBirth_, seconds - style_.lifetime);
+    for (; birthTime < seconds; birthTime += 1 / birthRate_) {
+        const Vector offset{spread(jitter_) * style_.positionRange.width,
+                            spread(jitter_) * style_.positionRange.height};
+        particles_.push_back({mix(from, to, birthTime / seconds) + offset, seconds - birthTime});
+    }
+    timeToNextBirth_ = birthTime - seconds;
+}
+
+NodePtr EmitterNode::copyWithoutChildren() const
+{
+    auto twin = std::make_shared<EmitterNode>(*this);
+    twin->particles_.clear();
+    twin->lastOrigin_.reset();
+    return twin;
+}
+
+}  // namespace vxm
