@@ -1,0 +1,217 @@
+#include "tests/Vexmoor_Editor/runtime/ai/traffic/TrafficFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace vxm::traffic {
+namespace {
+
+using enum LimitingConstraints::Flag;
+
+class Traffic : public testing::Test {
+protected:
+    std::vector<Command> resolve(const std::vector<Request>& requests, double duration = frame)
+    {
+        const std::span<const Command> commands = coordinator.resolve(requests, duration, 0.75, world);
+        return {commands.begin(), commands.end()};
+    }
+
+    const ActorMemory& memory(Int id) const { return *coordinator.memory(id); }
+
+    /// At rest, and wanting to drive off along +x.
+    static Request starting(Int id, Point position)
+    {
+        Request request = driving(id, position);
+        request.velocity = {};
+        return request;
+    }
+
+    RuledWorld world;
+    EnemyMotionCoordinator coordinator{{.capturesResolutionDiagnostics = true}};
+};
+
+TEST_F(Traffic, LoneActorsGetTheirWishInRequestOrderAndAskTheWorldOnce)
+{
+    const std::vector requests = {driving(9, {}), driving(2, {900, 0}, 0, 20)};
+    EXPECT_EQ(resolve(requests), (std::vector<Command>{{.velocity = {64, 0}}, {.velocity = {20, 0}}}));
+    EXPECT_EQ(world.environmentQueries, 4) << "one audit and one move each";
+    EXPECT_EQ(world.behaviorQueries, 2);
+
+    resolve(requests);
+    EXPECT_EQ(world.environmentQueries, 6);
+    EXPECT_EQ(coordinator.lastResolutionDiagnostics()->environmentCacheMissCount, 2);
+
+    coordinator.invalidateStaticEnvironment();
+    resolve(requests);
+    EXPECT_EQ(world.environmentQueries, 10);
+
+    EXPECT_TRUE(resolve({}).empty());
+    EXPECT_EQ(coordinator.memory(9), nullptr);
+    EXPECT_EQ(coordinator.lastResolutionDiagnostics()->candidateCount, 0);
+}
+
+TEST_F(Traffic, ForcedMotionStopsOnlyForWallsAndOtherActors)
+{
+    world.buildWall(8);
+    const auto forced = [](Vector velocity, LimitingConstraints constraints = {}, NavigationEffect effect = {}) {
+        return Command{velocity, 0, Disposition::forced, constraints, effect};
+    };
+
+    EXPECT_EQ(resolve({shoved(1, {}, {1e-7, 0})})[0], forced({1e-7, 0}));
+    EXPECT_EQ(world.environmentQueries, 0);
+    EXPECT_EQ(resolve({shoved(1, {}, {-300, 0})})[0], forced({-300, 0}));
+    EXPECT_EQ(resolve({shoved(1, {}, {300, 0})})[0], forced({}, {environment}));
+
+    const Command stopped = forced({}, {traffic}, NavigationEffect::wait);
+    EXPECT_EQ(resolve({shoved(1, {}, {-300, 0}), standing(2, {-20, 0})})[0], stopped);
+    EXPECT_EQ(resolve({shoved(1, {}, {-300, 0}), shoved(2, {-20, 0}, {-10, 0})}), (std::vector{stopped, stopped}));
+}
+
+TEST_F(Traffic, NamesTheConstraintThatDeflectsAnActor)
+{
+    world.behavior = [](Point start, Point end) { return end.y > start.y; };
+    Command command = resolve({driving(1, {})})[0];
+    EXPECT_GT(command.velocity.dy, 0);
+    EXPECT_EQ(command.disposition, Disposition::avoiding);
+    EXPECT_EQ(command.limitingConstraints, LimitingConstraints{behavior});
+    EXPECT_EQ(command.navigationEffect, NavigationEffect::advance);
+
+    world = {};
+    world.environment = [](Point start, Point end, double) { return end == start || end.y < start.y; };
+    command = resolve({driving(1, {})})[0];
+    EXPECT_LT(command.velocity.dy, 0);
+    EXPECT_EQ(command.limitingConstraints, LimitingConstraints{environment});
+    EXPECT_EQ(command.navigationEffect, NavigationEffect::recover);
+}
+
+TEST_F(Traffic, RightOfWayAlternatesBetweenEncounters)
+{
+    const std::vector headOn = {driving(1, {}), driving(2, {90, 0}, pi)};
+    resolve(headOn);
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{1, true}));
+    resolve({driving(1, {}), driving(2, {2000, 0})});
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{2, false}));
+    resolve(headOn);
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{2, true}));
+
+    resolve({headOn[0], headOn[1], shoved(3, {60, 17}, {})});
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{1, true})) << "2 would graze the turret";
+    resolve({headOn[0], shoved(2, {90, 0}, {})});
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), std::nullopt);
+}
+
+TEST_F(Traffic, AnOwnerHeldUpByAThirdActorHandsOver)
+{
+    const std::vector headOn = {driving(1, {}), driving(2, {90, 0}, pi)};
+    resolve({headOn[0], headOn[1], standing(3, {22, 0}, 0, 0)});
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{2, true}));
+}
+
+TEST_F(Traffic, YieldingEarnsPrecedenceUntilItEnds)
+{
+    const std::vector blocked = {driving(5, {}), shoved(9, {16, 0}, {})};
+    for (Int count = 1; count <= 3; ++count) {
+        const Command command = resolve(blocked)[0];
+        EXPECT_EQ(command.velocity, Vector{});
+        EXPECT_EQ(command.disposition, Disposition::yielding);
+        EXPECT_EQ(command.navigationEffect, NavigationEffect::wait);
+        EXPECT_EQ(memory(5).yield->count, count);
+    }
+    resolve({driving(1, {90, 0}, pi), driving(5, {})});
+    EXPECT_EQ(coordinator.rightOfWayState({1, 5}), (RightOfWayState{5, true}));
+    resolve({driving(5, {})});
+    EXPECT_FALSE(memory(5).yield);
+}
+
+TEST_F(Traffic, APassingSideIsKeptForThreeQuartersOfASecond)
+{
+    const Command command = resolve({driving(1, {}), shoved(2, {45, -16}, {})})[0];
+    EXPECT_EQ(command.disposition, Disposition::avoiding);
+    EXPECT_EQ(command.limitingConstraints, LimitingConstraints{traffic});
+    ASSERT_TRUE(memory(1).passing);
+    EXPECT_EQ(memory(1).passing->side, 1);
+
+    resolve({driving(1, {})}, 0.5);
+    EXPECT_TRUE(memory(1).passing);
+    resolve({driving(1, {})}, 0.25);
+    EXPECT_FALSE(memory(1).passing);
+}
+
+TEST_F(Traffic, AnActorInsideAWallBacksOutAndIsThenFree)
+{
+    world.buildWall(5);
+    world.behavior = [](Point, Point) { return false; };
+    Request request = starting(2, {});
+    request.desiredVelocity = {};
+    for (int step = 0; step < 90; ++step) {
+        const Command command = resolve({request})[0];
+        if (!memory(2).escape)
+            break;
+        EXPECT_EQ(command.limitingConstraints, LimitingConstraints{environment});
+        EXPECT_LE(command.velocity.dx, 0);
+        request.position += command.velocity * frame;
+        request.velocity = command.velocity;
+        request.heading = command.heading;
+    }
+    EXPECT_FALSE(memory(2).escape);
+    EXPECT_LT(request.position.x, -2);
+}
+
+TEST_F(Traffic, AnEscapeMovesOnWhenAskedAndEndsWhenItNoLongerFits)
+{
+    world.buildWall(5);
+    const Request stuck = starting(2, {});
+    resolve({stuck});
+    const std::size_t first = memory(2).escape->activeDirectionIndex;
+    EXPECT_EQ(first, 17u) << "the first heading past a quarter turn";
+    coordinator.requestStaticEscapeAdvance(2);
+    resolve({stuck});
+    EXPECT_EQ(memory(2).escape->activeDirectionIndex, first + 1);
+
+    Request wider = stuck;
+    wider.preferredStaticRadius = 9;
+    resolve({wider});
+    EXPECT_EQ(memory(2).escape->activeDirectionIndex, first);
+    EXPECT_EQ(memory(2).escape->activeDirection().clearanceRadius, 9);
+
+    coordinator.removeStaticEscapeState(2);
+    EXPECT_FALSE(memory(2).escape);
+    resolve({stuck});
+    coordinator.invalidateStaticEnvironment();
+    EXPECT_FALSE(memory(2).escape);
+
+    resolve({stuck});
+    Request holding = stuck;
+    holding.purpose = Purpose::hold;
+    resolve({holding});
+    EXPECT_FALSE(memory(2).escape);
+}
+
+TEST_F(Traffic, AnEscapeBlockedByANeighbourTakesAnotherDirection)
+{
+    world.buildWall(5);
+    Request stuck = starting(2, {});
+    stuck.maximumTurnRate = 1000;
+    const Command command = resolve({stuck, shoved(3, {-2, 16}, {})})[0];
+    EXPECT_LT(command.velocity.dy, 0);
+    EXPECT_EQ(command.limitingConstraints, (LimitingConstraints{environment, traffic}));
+    EXPECT_EQ(command.navigationEffect, NavigationEffect::recover);
+    EXPECT_LT(memory(2).escape->activeDirection().heading, 0);
+}
+
+using TrafficDeathTest = Traffic;
+
+TEST_F(TrafficDeathTest, BrokenRequestsStopTheProcess)
+{
+    Request request = standing(3, {});
+    EXPECT_DEATH(resolve({}, 0), "requires finite durations");
+    request.maximumBraking = 0;
+    EXPECT_DEATH(resolve({request}), "request 3 .* speed 64.0, acceleration 256.0, braking 0.0");
+    request.minimumStaticRadius = 8;
+    EXPECT_DEATH(resolve({request}), "dynamic 7.25, preferred static 7.0, minimum static 8.0");
+    request.velocity.dx = infinity;
+    EXPECT_DEATH(resolve({request}), "requires finite pose and velocity values");
+    EXPECT_DEATH(resolve({request, request}), "require unique actor identifiers");
+}
+
+}  // namespace
+}  // namespace vxm::traffic
