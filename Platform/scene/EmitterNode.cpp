@@ -34,11 +34,10 @@ void EmitterNode::advance(double seconds)
 
 void EmitterNode::emitAlong(Point from, Point to, double seconds)
 {
-    std::uniform_real_distribution<double> spread(-0.5, 0.5);
     double birthTime = std::max(timeToNextBirth_, seconds - style_.lifetime);
     for (; birthTime < seconds; birthTime += 1 / birthRate_) {
-        const Vector offset{spread(jitter_) * style_.positionRange.width,
-                            spread(jitter_) * style_.positionRange.height};
+        const Vector offset{jitter_.uniform(-0.5, 0.5) * style_.positionRange.width,
+                            jitter_.uniform(-0.5, 0.5) * style_.positionRange.height};
         particles_.push_back({mix(from, to, birthTime / seconds) + offset, seconds - birthTime});
     }
     timeToNextBirth_ = birthTime - seconds;

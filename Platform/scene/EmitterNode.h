@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Platform/base/Color.h"
+#include "Platform/base/Random.h"
 #include "Platform/scene/Node.h"
 #include "Platform/scene/Texture.h"
-
-#include <random>
 
 namespace vxm {
 
@@ -64,7 +63,7 @@ private:
     std::vector<Particle> particles_;
     std::optional<Point> lastOrigin_;
     double timeToNextBirth_ = 0;
-    std::minstd_rand jitter_;
+    RandomGenerator jitter_{0};
 };
 
 }  // namespace vxm

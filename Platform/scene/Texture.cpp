@@ -2,6 +2,7 @@
 
 #include "Platform/base/Fatal.h"
 #include "Platform/media/Image.h"
+#include "Platform/scene/Transform.h"
 
 #include <cmath>
 
@@ -39,10 +40,7 @@ TexturePtr Texture::make(Image image, TextureFiltering filtering)
 
 TexturePtr Texture::subTexture(Rect unitRect, TextureFiltering filtering) const
 {
-    const Rect& outer = textureRect_;
-    const Rect inner{outer.x + unitRect.x * outer.width, outer.y + unitRect.y * outer.height,
-                     unitRect.width * outer.width, unitRect.height * outer.height};
-    return std::make_shared<Texture>(image_, inner, filtering);
+    return std::make_shared<Texture>(image_, portion(textureRect_, unitRect), filtering);
 }
 
 bool Texture::showsWholeImage() const

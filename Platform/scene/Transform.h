@@ -32,4 +32,11 @@ struct Transform {
     }
 };
 
+/// The part of `whole` that a rectangle in unit coordinates stands for.
+constexpr Rect portion(const Rect& whole, const Rect& unit)
+{
+    return {whole.x + unit.x * whole.width, whole.y + unit.y * whole.height, unit.width * whole.width,
+            unit.height * whole.height};
+}
+
 }  // namespace vxm

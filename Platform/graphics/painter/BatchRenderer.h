@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/graphics/Program.h"
+#include "Platform/graphics/Surface.h"
+#include "Platform/graphics/painter/DrawList.h"
+#include "Platform/graphics/painter/ResourceCache.h"
+
+namespace vxm::painter {
+
+/// Hands draw lists to the device, compiling the nodes' shaders as they appear.
+class BatchRenderer {
+public:
+    BatchRenderer();
+
+    /// `time` is what shaders see as `u_time`. Throws `GraphicsError` for a shader that does not compile.
+    void draw(const DrawList& list, const gl::Surface& target, double time);
+    void releaseUnused() { shaders_.releaseUnused(); }
+
+private:
+    struct CompiledShader {
+        explicit CompiledShader(const Shader& shader);
+
+        gl::Program program;
+    };
+
+    void upload(const DrawList& list);
+    const gl::Program& programFor(const Material& material);
+
+    gl::Program solid_;
+    gl::Program textured_;
+    gl::Program text_;
+    ResourceCache<Shader, CompiledShader> shaders_;
+    gl::Texture white_;
+    gl::VertexArray vertexArray_;
+    gl::Buffer vertexBuffer_;
+    gl::Buffer indexBuffer_;
+};
+
+}  // namespace vxm::painter
