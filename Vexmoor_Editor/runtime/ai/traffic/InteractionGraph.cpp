@@ -96,12 +96,17 @@ void InteractionGraph::coverCells(std::span<const Actor> actors, Timing timing)
 void InteractionGraph::sweepCells(std::span<const Actor> actors, Timing timing)
 {
     std::ranges::sort(ranges_, {}, &CellRange::firstColumn);
+    partners_.resize(ranges_.size());
     for (auto left = ranges_.begin(); left != ranges_.end(); ++left) {
+        // Whether the rows meet is unpredictable, so the partners are collected without branching on it.
+        std::size_t count = 0;
         for (auto right = left + 1; right != ranges_.end() && right->firstColumn <= left->lastColumn; ++right) {
-            if (std::max(left->firstRow, right->firstRow) > std::min(left->lastRow, right->lastRow))
-                continue;
-            ++statistics_.broadPhaseCandidatePairCount;
-            const ActorPair pair{std::min(left->actor, right->actor), std::max(left->actor, right->actor)};
+            partners_[count] = right->actor;
+            count += (right->firstRow <= left->lastRow) & (left->firstRow <= right->lastRow);
+        }
+        statistics_.broadPhaseCandidatePairCount += static_cast<Int>(count);
+        for (std::size_t partner : std::span(partners_).first(count)) {
+            const ActorPair pair{std::min(left->actor, partner), std::max(left->actor, partner)};
             if (interacts(actors, pair, timing))
                 pairs_.push_back(pair);
         }

@@ -58,6 +58,7 @@ private:
     ResolutionStatistics statistics_;
     std::vector<Reach> reaches_;
     std::vector<CellRange> ranges_;
+    std::vector<std::size_t> partners_;
 };
 
 }  // namespace vxm::traffic

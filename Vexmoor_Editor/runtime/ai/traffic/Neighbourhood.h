@@ -30,6 +30,9 @@ public:
     /// A neighbour that has yet to choose is assumed to stand, unless it has right of way and so keeps its course.
     void gather(const TrafficSituation& situation, std::size_t actor);
 
+    /// Forgets the neighbours that stay too far from all the actor's first choices to sway any test or score.
+    void dropDistant(const Actor& actor);
+
     std::span<const NeighbourRecord> records() const { return records_; }
 
     /// Spacing is judged by the style of each neighbour that has right of way, not by the actor's own.

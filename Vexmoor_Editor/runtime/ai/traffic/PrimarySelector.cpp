@@ -78,6 +78,7 @@ void PrimarySelector::selectOrdinary(Actor& actor)
 {
     if (tryFastPath(actor))
         return;
+    neighbourhood_.dropDistant(actor);
     listPrimaryCandidates(actor);
     evaluateTraffic(actor);
     if (tryQuickAcceptance(actor))

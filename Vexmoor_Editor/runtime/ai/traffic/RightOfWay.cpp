@@ -87,11 +87,7 @@ void RightOfWay::update(std::span<Actor> actors, const InteractionGraph& graph)
     if (actors.size() < 2)
         return;
 
-    contenders_.clear();
-    for (Actor& actor : actors) {
-        if (!actor.request().isForced && !actor.isEscaping() && actor.isValid(actor.candidates().front()))
-            contenders_.push_back(actor.id());
-    }
+    findContenders(actors);
 
     auto previous = previousEntries_.cbegin();
     const auto end = previousEntries_.cend();
@@ -102,7 +98,7 @@ void RightOfWay::update(std::span<Actor> actors, const InteractionGraph& graph)
         std::optional<RightOfWayState> recorded;
         if (previous != end && previous->key == key)
             recorded = (previous++)->state;
-        if (!isInPlay(key))
+        if (!isContending_[pair.lower] || !isContending_[pair.upper])
             continue;
         if (const std::optional<RightOfWayState> state = settle(actors, graph, pair, recorded))
             entries_.push_back({key, *state});
@@ -111,14 +107,23 @@ void RightOfWay::update(std::span<Actor> actors, const InteractionGraph& graph)
         keepOutsideGraph(*previous++);
 }
 
-bool RightOfWay::isInPlay(PairKey key) const
+void RightOfWay::findContenders(std::span<Actor> actors)
 {
-    return std::ranges::binary_search(contenders_, key.lowerID) && std::ranges::binary_search(contenders_, key.upperID);
+    isContending_.clear();
+    contenderIDs_.clear();
+    for (Actor& actor : actors) {
+        const bool contends =
+            !actor.request().isForced && !actor.isEscaping() && actor.isValid(actor.candidates().front());
+        isContending_.push_back(contends);
+        if (contends)
+            contenderIDs_.push_back(actor.id());
+    }
 }
 
 void RightOfWay::keepOutsideGraph(const Entry& entry)
 {
-    if (isInPlay(entry.key))
+    const auto contends = [&](Int id) { return std::ranges::binary_search(contenderIDs_, id); };
+    if (contends(entry.key.lowerID) && contends(entry.key.upperID))
         entries_.push_back({entry.key, afterConflict(entry.state, entry.key)});
 }
 

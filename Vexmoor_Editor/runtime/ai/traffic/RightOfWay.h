@@ -29,14 +29,15 @@ private:
         RightOfWayState state;
     };
 
-    bool isInPlay(PairKey key) const;
+    void findContenders(std::span<Actor> actors);
     void keepOutsideGraph(const Entry& entry);
 
     /// Sorted by key, so that an update is one merge with the graph's pairs.
     std::vector<Entry> entries_;
     std::vector<Entry> previousEntries_;
-    /// The ids of the actors that negotiate in this resolution, ascending.
-    std::vector<Int> contenders_;
+    /// The actors that negotiate in this resolution: by place for the graph's pairs, by ascending id for older ones.
+    std::vector<bool> isContending_;
+    std::vector<Int> contenderIDs_;
 };
 
 }  // namespace vxm::traffic
