@@ -2,7 +2,7 @@
 
 #include "Platform/base/Fatal.h"
 #include "Platform/scene/Node.h"
-#include "Platform/scene/PhysicsSimulation.h"
+#include "Platform/scene/solver/PhysicsSimulation.h"
 
 namespace vxm {
 

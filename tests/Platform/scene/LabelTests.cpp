@@ -1,3 +1,4 @@
+#include "Platform/base/Files.h"
 #include "Platform/media/FontFace.h"
 #include "Platform/scene/LabelNode.h"
 
@@ -46,6 +47,18 @@ TEST(LabelNode, WrapsBetweenWordsAndGrowsByWholeLines)
         EXPECT_NEAR(label.frame().height, oneLine + (lines - 1) * pitch, 1e-9) << text;
         EXPECT_NEAR(label.frame().width, columns(widest), 1e-9) << text;
     }
+}
+
+TEST(LabelNode, TakesOnlyMissingGlyphsFromTheFallback)
+{
+    const auto font = FontFace::open(readFile(PIXEL_FONT_PATH));
+    ASSERT_FALSE(font->covers(U'☂'));
+    const LabelNode label(font, "A☂B", fontSize);
+    const auto& glyphs = label.layout().glyphs;
+    ASSERT_EQ(glyphs.size(), 3U);
+    EXPECT_EQ(glyphs[1].face, FontFace::fallback().get());
+    EXPECT_EQ(glyphs[2].face, font.get());
+    EXPECT_NEAR(glyphs[2].position.x - glyphs[1].position.x, columns(1), 1e-9);
 }
 
 TEST(LabelNode, SpansColourTheirOwnCharactersUntilPlainTextIsSet)

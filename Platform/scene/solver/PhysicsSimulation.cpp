@@ -1,4 +1,4 @@
-#include "Platform/scene/PhysicsSimulation.h"
+#include "Platform/scene/solver/PhysicsSimulation.h"
 
 #include "Platform/scene/Node.h"
 

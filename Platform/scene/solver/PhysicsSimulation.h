@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/scene/ContactRules.h"
+#include "Platform/scene/solver/ContactRules.h"
 
 #include <unordered_map>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Platform/scene/PhysicsProxy.h"
 #include "Platform/scene/PhysicsWorld.h"
+#include "Platform/scene/solver/PhysicsProxy.h"
 
 #include <utility>
 

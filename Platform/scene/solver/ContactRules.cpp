@@ -1,4 +1,4 @@
-#include "Platform/scene/ContactRules.h"
+#include "Platform/scene/solver/ContactRules.h"
 
 #include <box2d/b2_distance.h>
 
