@@ -31,12 +31,15 @@ public:
     /// Makes room for a text of about this size.
     void reserve(std::size_t byteCount);
 
+    /// Throws `JsonError` for a value that is not finite, which JSON cannot hold.
+    static void checkNumber(double value);
+
     void null();
     void boolean(bool value);
     void integer(Int value);
-    /// The shortest text that reads back as the value. Throws `JsonError` for a value that is not finite.
+    /// The shortest text that reads back as the value, which must pass `checkNumber`.
     void number(double value);
-    /// Escapes "/" and leaves non-ASCII text raw. Throws `JsonError` for invalid UTF-8.
+    /// Escapes "/" and leaves non-ASCII text raw. Ill-formed bytes become U+FFFD.
     void string(std::string_view text);
 
     /// Starts a member of the open object; its value must follow.

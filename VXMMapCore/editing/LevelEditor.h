@@ -4,7 +4,7 @@
 #include "VXMMapCore/model/VXMMap.h"
 
 #include <optional>
-#include <span>
+#include <string_view>
 #include <unordered_set>
 
 namespace vxm {
