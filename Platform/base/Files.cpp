@@ -106,10 +106,15 @@ void writeFileAtomically(const fs::path& path, std::string_view contents)
         throw FileError("write", path, errno);
 }
 
-TemporaryDirectory::TemporaryDirectory(std::string_view prefix)
+fs::path temporaryFolder()
 {
     const char* configured = std::getenv("TMPDIR");
-    const fs::path parent = configured && *configured ? configured : "/tmp";
+    return configured && *configured ? configured : "/tmp";
+}
+
+TemporaryDirectory::TemporaryDirectory(std::string_view prefix)
+{
+    const fs::path parent = temporaryFolder();
     std::string name = parent / fmt::format("{}XXXXXX", prefix);
     if (!::mkdtemp(name.data()))
         throw FileError("create a folder in", parent, errno);

@@ -40,6 +40,9 @@ void writeFile(const std::filesystem::path& path, std::string_view contents);
 /// Leaves the old file or the new one, whole, whatever happens. Throws `FileError`.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+/// Where temporary files go: `TMPDIR`, or else /tmp.
+std::filesystem::path temporaryFolder();
+
 /// A new directory that only this user can enter, removed with its contents when this object goes.
 class TemporaryDirectory {
 public:

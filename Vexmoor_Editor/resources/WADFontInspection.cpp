@@ -1,0 +1,129 @@
+#include "Vexmoor_Editor/resources/WADFontInspection.h"
+
+#include "Platform/base/IdentityCache.h"
+#include "Platform/base/Text.h"
+#include "Platform/media/FontFace.h"
+#include "VXMMapCore/model/VXMMap.h"
+#include "VXMMapCore/validation/ManagerMessage.h"
+#include "Vexmoor_Editor/resources/Quoting.h"
+
+#include <algorithm>
+
+namespace vxm {
+
+using FontError = WADFontInspectionError;
+
+FontError FontError::invalidFont(const WADFontPath& path)
+{
+    return FontError(fmt::format("WAD font '{}' is not a readable font.", path.rawValue()));
+}
+
+FontError FontError::unsupportedFormat(const WADFontPath& path)
+{
+    return FontError(fmt::format("WAD font '{}' is not a TrueType font.", path.rawValue()));
+}
+
+FontError FontError::missingPostScriptName(const WADFontPath& path)
+{
+    return FontError(fmt::format("WAD font '{}' does not provide a PostScript name.", path.rawValue()));
+}
+
+FontError FontError::unrenderableText(const WADFontPath& path, std::string_view context, std::string_view line)
+{
+    return FontError(fmt::format("WAD font '{}' cannot render {}: {}.", path.rawValue(), context, quotedText(line)));
+}
+
+FontError FontError::substitutedFont(const WADFontPath& path, std::string_view context, std::string_view substitute,
+                                     std::string_view line)
+{
+    return FontError(fmt::format("WAD font '{}' requires substitute font '{}' to render {} in {}.", path.rawValue(),
+                                 substitute, quotedText(line), context));
+}
+
+namespace WADFontInspection {
+namespace {
+
+constexpr std::size_t rememberedFontBytes = 64 << 20;
+
+/// Mirrors text layout, which composes characters and draws nothing for controls.
+void checkLine(const Font& font, std::string_view line, std::string_view context)
+{
+    for (const char32_t scalar : text::scalars(text::composed(line))) {
+        if (text::isControl(scalar) || font.face->covers(scalar))
+            continue;
+        const auto& fallback = FontFace::fallback();
+        if (fallback && fallback->covers(scalar))
+            throw FontError::substitutedFont(font.path, context, fallback->postScriptName(), line);
+        throw FontError::unrenderableText(font.path, context, line);
+    }
+}
+
+void checkText(const Font& font, std::string_view text, std::string_view context)
+{
+    const std::u32string scalars = text::scalars(text);
+    for (std::u32string_view rest = scalars; !rest.empty();) {
+        const std::u32string_view line(rest.begin(), std::ranges::find_if(rest, text::isLineBreak));
+        checkLine(font, text::fromScalars(line), context);
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    }
+}
+
+}  // namespace
+
+Texts texts(const VXMMap& campaign, LevelStartMessages levelStartMessages)
+{
+    Texts texts;
+    Int number = 0;
+    for (const MapLevel& level : campaign.levels) {
+        texts.briefings.push_back({++number, level.briefingText.value_or("")});
+        for (const MapTrigger& trigger : level.triggers) {
+            if (trigger.action.isManagerMessage())
+                texts.managerMessages.push_back({number, trigger.id, trigger.action.message()});
+        }
+        if (level.onLevelStartManagerMessage && levelStartMessages == LevelStartMessages::included)
+            texts.managerMessages.push_back({number, level.id, *level.onLevelStartManagerMessage});
+    }
+    return texts;
+}
+
+const std::string& terminalCharacterSet()
+{
+    static const std::string characters = [] {
+        std::string ascii;
+        for (char character = ' '; character <= '~'; ++character)
+            ascii += character;
+        return ascii + "═╔╗║╚╝╟╢┌─┐│├└┘•◙○·█▀▄░▒▓";
+    }();
+    return characters;
+}
+
+Font inspectFont(const Bytes& data, const WADFontPath& path)
+{
+    static IdentityCache<Bytes, std::shared_ptr<const FontFace>> faces(rememberedFontBytes);
+    const auto face = faces.get(
+        data, [&] { return FontFace::open(data); }, data.size());
+    if (!face)
+        throw FontError::invalidFont(path);
+    if (!face->hasTrueTypeOutlines())
+        throw FontError::unsupportedFormat(path);
+    if (face->postScriptName().empty())
+        throw FontError::missingPostScriptName(path);
+    return {path, face->postScriptName(), face};
+}
+
+Font validateCoverage(const Bytes& data, const WADFontPath& path, const Texts& texts)
+{
+    const Font font = inspectFont(data, path);
+    checkText(font, terminalCharacterSet(), "the fixed Terminal character set");
+    for (const BriefingText& briefing : texts.briefings)
+        checkText(font, briefing.text, fmt::format("Level {} briefing", briefing.levelNumber));
+    for (const ManagerMessageText& message : texts.managerMessages) {
+        checkText(font, MapTriggerValidation::displayText(message.text),
+                  fmt::format("Level {} manager message trigger {}", message.levelNumber, message.id));
+    }
+    return font;
+}
+
+}  // namespace WADFontInspection
+
+}  // namespace vxm
