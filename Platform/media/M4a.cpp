@@ -56,6 +56,11 @@ private:
         // Substituted noise comes from the decoder's running generator, so it would differ after every seek.
         AVDictionary* options = nullptr;
         av_dict_set(&options, "aac_pns", "0", 0);
+        if (encoding_.quick) {
+            av_dict_set(&options, "aac_coder", "fast", 0);
+            av_dict_set(&options, "aac_is", "0", 0);
+            av_dict_set(&options, "aac_tns", "0", 0);
+        }
         check(avcodec_open2(codec_.get(), aac, &options));
         av_dict_free(&options);
     }

@@ -19,6 +19,9 @@ struct M4aEncoding {
 
     /// Lets the encoder hear the end before the start and the start after the end, so the seam does not click.
     bool loops = false;
+
+    /// Three times as fast, and truer to a sharp attack at the very start, but rougher on a lone pure tone.
+    bool quick = false;
 };
 
 /// Encodes at least one frame as AAC, at a rate that AAC supports. The file has exactly the buffer's length, and the
