@@ -48,9 +48,13 @@ Bytes madeByFfmpeg(AudioFormat format, int frameCount, std::string_view options)
 TEST(M4a, FilesFromOtherEncodersGiveTheirTrueLength)
 {
     const std::pair<AudioInfo, const char*> cases[] = {
-        {{{44'100, 1}, 12'345}, "-c:a aac"}, {{{44'100, 2}, 10'240}, "-c:a aac -movflags +faststart"},
-        {{{48'000, 1}, 9'601}, "-c:a aac"},  {{{48'000, 2}, 9'647}, "-c:a aac"},
+        {{{44'100, 1}, 12'345}, "-c:a aac"},
+        {{{44'100, 2}, 10'240}, "-c:a aac -movflags +faststart"},
+        {{{48'000, 1}, 9'601}, "-c:a aac"},
+        {{{48'000, 2}, 9'647}, "-c:a aac"},
         {{{48'000, 2}, 9'001}, "-c:a alac"},
+        {{{44'100, 2}, 0x2000},
+         "-c:a aac -use_editlist 0 -movflags use_metadata_tags -metadata iTunSMPB='0 400 0 2000'"},
     };
     for (const auto& [info, options] : cases) {
         SCOPED_TRACE(info.frameCount);
@@ -58,6 +62,14 @@ TEST(M4a, FilesFromOtherEncodersGiveTheirTrueLength)
         EXPECT_TRUE(inspectM4a(file) == info);
         EXPECT_EQ(decodeM4a(file).value().frameCount(), info.frameCount);
     }
+}
+
+TEST(M4a, PaddingThatTheEditListCutsOffIsNotCounted)
+{
+    std::string file(encodeM4a(tone({44'100, 1}, 0x1234)).view());
+    const std::size_t lowByteOfEditDuration = file.rfind("elst") + 15;
+    file[lowByteOfEditDuration] = 0x33;
+    EXPECT_EQ(decodeM4a(Bytes(file)).value().frameCount(), 0x1233);
 }
 
 TEST(M4a, EncodingKeepsLengthAndPhase)
