@@ -1,6 +1,7 @@
 #include "VXMMapCore/validation/MapValidation.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/PlayableCampaigns.h"
+#include "tests/support/SampleCampaigns.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,16 @@ Case adding(MapPlacement placement, std::string_view error)
 Case adding(Entity entity, std::string_view error)
 {
     return {[=](VXMMap& map) { level(map).entities.edit().push_back(entity); }, error};
+}
+
+TEST(GameplayValidation, AcceptsADefinitionOfEveryKind)
+{
+    const VXMMap map = test::sampleCampaign();
+    const PackageFiles files = test::playableCampaignImages();
+    InMemoryMapImageSource source;
+    for (const WADImagePath& path : referencedImagePaths(map))
+        source.images[path] = files.at(path == image("laser.png") ? "images/laser.png" : "images/wall.png");
+    EXPECT_EQ(test::errorText([&] { return validateForGameplay(map, source); }), "");
 }
 
 TEST(GameplayValidation, ChecksSettingsSoundsAndImages)
