@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/base/Log.h"
+
+#include <string_view>
+
+namespace vxm {
+
+/// Errors go through `GameplayHost::logGameplayError`, so that a play-test can show them too.
+inline constexpr Log gameplayLog("Gameplay");
+
+inline void logGameplayDebug(std::string_view text)
+{
+    gameplayLog.debug("{}", text);
+}
+
+}  // namespace vxm
