@@ -114,9 +114,12 @@ protected:
     static std::vector<QRect> accessoryRects(const std::vector<Accessory>& accessories, const QRect& bounds);
     static void paintAccessory(QPainter& painter, const Accessory& accessory, const QRect& bounds);
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -147,6 +150,7 @@ private:
         ScrollAnchor anchor;
     };
 
+    int layOutBlocks(int width);
     void layOut();
     void placeControls();
     void applyScrollRequest();
@@ -155,6 +159,7 @@ private:
     std::optional<std::size_t> headerAt(QPoint position) const;
     QRect headerContentRect(std::size_t section) const;
     std::string helpAt(QPoint position) const;
+    void toggleOrPress(QPoint position);
     void setHovered(std::optional<ItemIndex> index);
     void toggleSection(std::size_t section);
 
@@ -179,6 +184,7 @@ private:
     std::optional<ItemIndex> lastSelection_;
     std::optional<Cursor> cursor_;
     QWidget* placeholder_ = nullptr;
+    int contentWidth_ = 0;
     bool cursorIsShown_ = false;
 };
 

@@ -96,10 +96,12 @@ public:
     void dynamic(LiveText key, std::function<void(Form&)> build);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     /// The height that shows every row at this width.
     int fullHeight(int width) const;
 
 private:
+    FormRow addField(LiveText label, QWidget* field, bool isNumeric);
     FormRow addRow(const std::vector<View>& line, QWidget* control);
 
     Commit commit_;

@@ -60,17 +60,20 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     Sheet(QWidget* window, const Description& description);
 
+    View addButtons(LiveText title, Callback action);
+    int wantedHeight() const;
     void fitContent();
 
     Description description_;
     QBoxLayout* content_;
     Form* form_ = nullptr;
-    QPushButton* confirmButton_ = nullptr;
+    QWidget* confirmButton_ = nullptr;
     int fittedHeight_ = 0;
     std::vector<std::shared_ptr<void>> kept_;
 };

@@ -1,0 +1,120 @@
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
+
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QPainter>
+#include <QScrollArea>
+
+namespace vxm::ui {
+namespace {
+
+constexpr int toolbarHeight = 44;
+
+/// An area of one colour.
+class Fill : public QWidget {
+public:
+    explicit Fill(Surface kind) : kind_(kind) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color(kind_)); }
+
+private:
+    Surface kind_;
+};
+
+View stack(QBoxLayout::Direction direction, const std::vector<View>& children, const StackStyle& style)
+{
+    const bool isRow = direction == QBoxLayout::LeftToRight;
+    const Qt::Alignment start = isRow ? Qt::AlignTop : Qt::AlignLeft;
+    auto* widget = new QWidget;
+    auto* layout = new QBoxLayout(direction, widget);
+    layout->setSpacing(style.spacing);
+    layout->setContentsMargins(style.margins);
+    for (QWidget* child : children) {
+        if (child)
+            layout->addWidget(child, 0, style.alignsToStart ? start : Qt::Alignment());
+        else
+            layout->addStretch();
+    }
+    return widget;
+}
+
+}  // namespace
+
+View row(const std::vector<View>& children, StackStyle style)
+{
+    return stack(QBoxLayout::LeftToRight, children, style);
+}
+
+View column(const std::vector<View>& children, StackStyle style)
+{
+    return stack(QBoxLayout::TopToBottom, children, style);
+}
+
+View grid(int columns, const std::vector<View>& children, StackStyle style)
+{
+    auto* widget = new QWidget;
+    auto* layout = new QGridLayout(widget);
+    layout->setSpacing(style.spacing);
+    layout->setContentsMargins(style.margins);
+    for (int index = 0; index < columns; ++index)
+        layout->setColumnStretch(index, 1);
+    for (int index = 0; QWidget* child : children) {
+        if (child)
+            layout->addWidget(child, index / columns, index % columns);
+        ++index;
+    }
+    return widget;
+}
+
+View centered(View content)
+{
+    return row({spacer(), content, spacer()}, {.spacing = 0});
+}
+
+View divider()
+{
+    return View(new Fill(Surface::separator)).height(1);
+}
+
+View verticalDivider()
+{
+    return View(new Fill(Surface::separator)).width(1);
+}
+
+View scrolling(View content)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
+
+View surface(Surface kind, View content)
+{
+    auto* fill = new Fill(kind);
+    setContent(fill, content);
+    return fill;
+}
+
+View toolbar(const std::vector<View>& leading, const std::vector<View>& center, const std::vector<View>& trailing)
+{
+    constexpr StackStyle group{.spacing = 4};
+    const View before = row({row(leading, group), spacer()}, {.spacing = 0}).grow();
+    const View after = row({spacer(), row(trailing, group)}, {.spacing = 0}).grow();
+    const View bar = row({before, row(center, group), after}, {.margins = inset(10, 0)}).height(toolbarHeight);
+    return surface(Surface::window, column({bar, divider()}, {.spacing = 0})).height(toolbarHeight + 1);
+}
+
+void setContent(QWidget* host, View content)
+{
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins({});
+    layout->addWidget(content);
+}
+
+}  // namespace vxm::ui

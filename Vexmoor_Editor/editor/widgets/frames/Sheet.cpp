@@ -1,0 +1,159 @@
+#include "Vexmoor_Editor/editor/widgets/frames/Sheet.h"
+
+#include "Platform/qt/Strings.h"
+#include "Vexmoor_Editor/editor/widgets/controls/Labels.h"
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
+#include "Vexmoor_Editor/editor/widgets/core/Settling.h"
+#include "Vexmoor_Editor/editor/widgets/frames/Alerts.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace vxm::ui {
+
+Sheet& Sheet::create(QWidget* origin, const Description& description)
+{
+    return *new Sheet(hostWindow(origin), description);
+}
+
+Sheet::Sheet(QWidget* window, const Description& description)
+    : QDialog(window), description_(description), content_(new QVBoxLayout)
+{
+    setWindowTitle(toQString(description.title));
+    setWindowModality(Qt::WindowModal);
+    setErrorTitle(this, description.errorTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addLayout(content_, 1);
+    content_->setSpacing(0);
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+}
+
+void Sheet::heading(LiveText title, LiveText subtitle)
+{
+    const View detail = paragraph(subtitle, TextRole::subheadline, Tone::secondary);
+    const View texts = column({paragraph(std::move(title), TextRole::headline),
+                               detail.visibleIf([subtitle] { return !subtitle().empty(); })},
+                              {.spacing = 4, .margins = {metrics::margin, metrics::margin, metrics::margin, 0}});
+    content_->addWidget(texts);
+}
+
+Form& Sheet::form()
+{
+    if (!form_) {
+        form_ = new Form(Commit::continuously);
+        content_->addWidget(form_, 1);
+        form_->widget()->installEventFilter(this);
+    }
+    return *form_;
+}
+
+void Sheet::add(View content)
+{
+    content_->addWidget(content);
+}
+
+View Sheet::addButtons(LiveText title, Callback action)
+{
+    const View confirm = button(std::move(title), [this, action = std::move(action)] {
+        if (action)
+            action();
+        accept();
+    }, ButtonRole::primary);
+    layout()->addWidget(divider());
+    layout()->addWidget(row({spacer(), button("Cancel", [this] { reject(); }), confirm}, {.margins = inset(metrics::margin, 12)}));
+    confirmButton_ = confirm;
+    return confirm;
+}
+
+void Sheet::confirm(LiveText title, Problem problem, Callback action)
+{
+    // The row that shows the problem may be scrolled out of sight.
+    const auto found = std::make_shared<std::optional<std::string>>();
+    addButtons(std::move(title), std::move(action))
+        .enabledIf([=] { return !(*found = problem()); })
+        .help([found] { return found->value_or(""); });
+}
+
+void Sheet::confirmIf(LiveText title, Condition isPossible, Callback action)
+{
+    addButtons(std::move(title), std::move(action)).enabledIf(std::move(isPossible));
+}
+
+void Sheet::confirm(LiveText title, Callback action)
+{
+    addButtons(std::move(title), std::move(action));
+}
+
+void Sheet::onClose(Callback handler)
+{
+    connect(this, &QDialog::finished, this, [this, handler = std::move(handler)] { perform(this, handler); });
+}
+
+void Sheet::present()
+{
+    refresh(this);
+    fittedHeight_ = wantedHeight();
+    resize(description_.width, fittedHeight_);
+    show();
+}
+
+int Sheet::wantedHeight() const
+{
+    const QLayout& whole = *layout();
+    const int width = description_.width;
+    int height = whole.hasHeightForWidth() ? whole.totalHeightForWidth(width) : whole.totalSizeHint().height();
+    if (description_.height > 0)
+        height += description_.height - (content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height());
+    else if (form_)
+        height += form_->fullHeight(width) - form_->sizeHint().height();
+    return std::min(height, screen()->availableGeometry().height() * 85 / 100);
+}
+
+void Sheet::fitContent()
+{
+    layout()->invalidate();
+    if (form_)
+        form_->updateGeometry();
+    if (const int height = wantedHeight(); std::exchange(fittedHeight_, height) != height)
+        resize(width(), height);
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event)
+{
+    if (form_ && watched == form_->widget() && event->type() == QEvent::LayoutRequest && isVisible() && description_.height == 0)
+        fitContent();
+    return false;
+}
+
+void Sheet::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (focusWidget())
+        return;
+    // The first text field, unless reaching it would mean typing into something out of sight.
+    for (QWidget* child : findChildren<QWidget*>()) {
+        const bool takesText = qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child);
+        if (takesText && child->isEnabled() && child->isVisibleTo(this) && rect().contains(child->mapTo(this, QPoint()))) {
+            child->setFocus(Qt::OtherFocusReason);
+            if (auto* field = qobject_cast<QLineEdit*>(child))
+                field->selectAll();
+            return;
+        }
+    }
+}
+
+void Sheet::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        QDialog::keyPressEvent(event);
+    else if (confirmButton_ && !event->isAutoRepeat())
+        static_cast<QAbstractButton*>(confirmButton_)->click();
+}
+
+}  // namespace vxm::ui
