@@ -83,7 +83,8 @@ void paintSplit(QPainter& painter, const QRect& bounds, const Card& card)
 {
     constexpr int starSide = 12;
     paintBox(painter, bounds, color(Surface::content), color(Surface::separator), 1, 8);
-    QRect text(bounds.x() + splitInset, bounds.y() + splitInset, bounds.width() - 2 * splitInset, titleHeight + detailHeight);
+    QRect text(bounds.x() + splitInset, bounds.y() + splitInset, bounds.width() - 2 * splitInset,
+               titleHeight + detailHeight);
     if (card.isFavorite) {
         paintSymbol(painter, "star.fill", QRect(text.right() + 1 - starSide, text.y(), starSide, titleHeight),
                     color(Tone::favorite));
@@ -99,24 +100,18 @@ void paintSplit(QPainter& painter, const QRect& bounds, const Card& card)
 CardMetrics cardMetrics(CardStyle style)
 {
     switch (style) {
-    case CardStyle::cell:
-        return {64, 80, {8, 8}};
-    case CardStyle::split:
-        return {156, 240, {10, 12}};
-    default:
-        return {76, 96, {10, 12}};
+    case CardStyle::cell: return {64, 80, {8, 8}};
+    case CardStyle::split: return {156, 240, {10, 12}};
+    default: return {76, 96, {10, 12}};
     }
 }
 
 int cardHeight(CardStyle style, int width, int detailLines)
 {
     switch (style) {
-    case CardStyle::cell:
-        return width + 4 + detailHeight;
-    case CardStyle::split:
-        return 3 * splitInset + titleHeight + detailHeight + partHeight;
-    default:
-        return std::max(120, width + belowWell + titleHeight + detailLines * detailHeight);
+    case CardStyle::cell: return width + 4 + detailHeight;
+    case CardStyle::split: return 3 * splitInset + titleHeight + detailHeight + partHeight;
+    default: return std::max(120, width + belowWell + titleHeight + detailLines * detailHeight);
     }
 }
 
@@ -130,12 +125,9 @@ QRect cardPartRect(const QRect& card, std::size_t part, std::size_t partCount)
 void paintCard(QPainter& painter, const QRect& bounds, const Card& card, CardStyle style, bool isHovered)
 {
     switch (style) {
-    case CardStyle::definition:
-        return paintDefinition(painter, bounds, card, isHovered);
-    case CardStyle::cell:
-        return paintCell(painter, bounds, card, isHovered);
-    case CardStyle::split:
-        return paintSplit(painter, bounds, card);
+    case CardStyle::definition: return paintDefinition(painter, bounds, card, isHovered);
+    case CardStyle::cell: return paintCell(painter, bounds, card, isHovered);
+    case CardStyle::split: return paintSplit(painter, bounds, card);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 #include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 
-
 namespace vxm::ui {
 
 CardGrid::CardGrid(std::function<std::vector<CardSection>()> sections, int margin)
@@ -74,7 +73,8 @@ void CardGrid::pressItem(ItemIndex index, std::optional<QPoint> position)
         return SectionedView::pressItem(index, position);
 
     const auto selected = std::ranges::find_if(shown.parts, &CardPart::isSelected);
-    const std::size_t next = selected == shown.parts.end() ? 0 : (selected - shown.parts.begin() + 1) % shown.parts.size();
+    const std::size_t next =
+        selected == shown.parts.end() ? 0 : (selected - shown.parts.begin() + 1) % shown.parts.size();
     if (const auto part = position ? partAt(index, shown, *position) : next)
         perform(this, [=] { activatePart(index.item, *part); });
 }

@@ -60,17 +60,11 @@ bool RenameField::eventFilter(QObject*, QEvent* event)
         return false;
     switch (static_cast<QKeyEvent*>(event)->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        commit();
-        return true;
-    case Qt::Key_Escape:
-        perform(this, rename_->cancel);
-        return true;
+    case Qt::Key_Enter: commit(); return true;
+    case Qt::Key_Escape: perform(this, rename_->cancel); return true;
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Down: return true;
+    default: return false;
     }
 }
 
@@ -81,10 +75,13 @@ void RenameField::commit()
     const QScopedValueRollback committing(isCommitting_, true);
     perform(this, rename_->commit);
     // Later, because the focus may be on its way to another widget right now.
-    QMetaObject::invokeMethod(this, [this] {
-        if (rename_)
-            field_->setFocus();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rename_)
+                field_->setFocus();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace vxm::ui

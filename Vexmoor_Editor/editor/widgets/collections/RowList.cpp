@@ -42,7 +42,8 @@ RowList::RowList(RowStyle style, std::function<std::vector<RowSection>()> sectio
                      .headerHeight = 26,
                      .headerInset = rowInset,
                      .headerRole = TextRole::sectionTitle}),
-      style_(style), renameField_(new RenameField(*this))
+      style_(style),
+      renameField_(new RenameField(*this))
 {
     viewport()->setAcceptDrops(true);
     onRefresh(this, [this, sections = std::move(sections)] {
@@ -89,7 +90,8 @@ void RowList::paintItem(QPainter& painter, ItemIndex index, const QRect& bounds,
     const QRect icon = iconRect(bounds);
     const int symbolInset = (icon.width() - metrics::symbolSize) / 2;
     if (shown.image.isNull())
-        paintSymbol(painter, shown.symbol, icon.adjusted(symbolInset, 0, -symbolInset, 0), color(tone(shown.symbolTone)));
+        paintSymbol(painter, shown.symbol, icon.adjusted(symbolInset, 0, -symbolInset, 0),
+                    color(tone(shown.symbolTone)));
     else
         paintSprite(painter, icon, shown.image);
 
@@ -104,7 +106,8 @@ void RowList::paintItem(QPainter& painter, ItemIndex index, const QRect& bounds,
         return;
     QRect title = textRect(shown, bounds);
     if (style_ == RowStyle::twoLines && !shown.subtitle.empty()) {
-        paintText(painter, title.adjusted(0, 24, 0, -5), shown.subtitle, TextRole::caption, color(tone(Tone::secondary)));
+        paintText(painter, title.adjusted(0, 24, 0, -5), shown.subtitle, TextRole::caption,
+                  color(tone(Tone::secondary)));
         title.adjust(0, 5, 0, -20);
     }
     paintText(painter, title, shown.title, TextRole::body, color(tone(Tone::primary)), Qt::AlignLeft,
@@ -276,7 +279,8 @@ void RowList::setDropSection(std::optional<std::size_t> section)
 
 void RowList::dragEnterEvent(QDragEnterEvent* event)
 {
-    const bool takesFiles = std::ranges::any_of(sections_, [](const RowSection& section) { return bool(section.drop); });
+    const bool takesFiles =
+        std::ranges::any_of(sections_, [](const RowSection& section) { return bool(section.drop); });
     event->setDropAction(Qt::CopyAction);
     event->setAccepted(takesFiles && event->mimeData()->hasUrls());
 }
@@ -309,7 +313,8 @@ void RowList::dropEvent(QDropEvent* event)
     }
     // The program that the files come from waits for this event to return.
     const Callback deliver = [drop = sections_[*section].drop, paths, count = urls.size()] { drop(paths, count); };
-    QMetaObject::invokeMethod(this, [this, deliver] { perform(this, deliver); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, deliver] { perform(this, deliver); }, Qt::QueuedConnection);
 }
 
 }  // namespace vxm::ui

@@ -110,7 +110,8 @@ QRect SectionedView::headerRect(std::size_t index) const
 QRect SectionedView::headerContentRect(std::size_t index) const
 {
     const QWidget* controls = section(index).controls;
-    return headerRect(index).adjusted(spacing_.headerInset, 0, -(controls ? controls->width() + 4 : spacing_.headerInset), 0);
+    return headerRect(index).adjusted(spacing_.headerInset, 0,
+                                      -(controls ? controls->width() + 4 : spacing_.headerInset), 0);
 }
 
 std::optional<ItemIndex> SectionedView::itemAt(QPoint position) const
@@ -121,8 +122,10 @@ std::optional<ItemIndex> SectionedView::itemAt(QPoint position) const
         if (y < block.itemsTop || y >= block.bottom)
             continue;
         const QSize pitch = block.metrics.size + block.metrics.gap;
-        const int column = std::clamp((position.x() - spacing_.margins.left()) / pitch.width(), 0, block.metrics.columns - 1);
-        const ItemIndex item{index, std::size_t((y - block.itemsTop) / pitch.height() * block.metrics.columns + column)};
+        const int column =
+            std::clamp((position.x() - spacing_.margins.left()) / pitch.width(), 0, block.metrics.columns - 1);
+        const ItemIndex item{index,
+                             std::size_t((y - block.itemsTop) / pitch.height() * block.metrics.columns + column)};
         if (itemRect(item).contains(position))
             return item;
     }
@@ -179,7 +182,8 @@ int SectionedView::layOutBlocks(int width)
     for (std::size_t index = 0; index < sectionCount(); ++index) {
         const Section& current = section(index);
         const bool hasHeader = !current.title.empty();
-        Block block{.isExpanded = !current.expanded || current.expanded->get(), .metrics = itemMetrics(index, contentWidth_)};
+        Block block{.isExpanded = !current.expanded || current.expanded->get(),
+                    .metrics = itemMetrics(index, contentWidth_)};
         block.shownCount = block.isExpanded ? std::min(current.count, mostItemsInASection) : 0;
 
         const int rows = (static_cast<int>(block.shownCount) + block.metrics.columns - 1) / block.metrics.columns;
@@ -224,7 +228,8 @@ void SectionedView::placeControls()
             controls->setParent(viewport());
         const QRect header = headerRect(index);
         const QSize size = controls->sizeHint();
-        controls->setGeometry({QPoint(header.right() + 1 - size.width(), header.y() + (header.height() - size.height()) / 2), size});
+        controls->setGeometry(
+            {QPoint(header.right() + 1 - size.width(), header.y() + (header.height() - size.height()) / 2), size});
         controls->show();
         placed.emplace_back(controls);
     }
@@ -267,7 +272,8 @@ void SectionedView::showEvent(QShowEvent*)
 {
     layOut();
     // Whatever showed the view, it has to catch up with the state before it paints.
-    QMetaObject::invokeMethod(this, [this] { settle(this); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { settle(this); }, Qt::QueuedConnection);
 }
 
 void SectionedView::scrollContentsBy(int, int)
@@ -284,7 +290,8 @@ bool SectionedView::event(QEvent* event)
 {
     // This is the paint event of the whole view, which lies behind both the viewport and the scroll bar.
     if (event->type() == QEvent::Paint) {
-        QPainter(this).fillRect(rect(), color(surface_));
+        if (surface_)
+            QPainter(this).fillRect(rect(), color(*surface_));
         return true;
     }
     return QAbstractScrollArea::event(event);
@@ -294,7 +301,7 @@ void SectionedView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const bool isCovered = placeholder_ && !placeholder_->isHidden();
-    painter.setOpacity(isEnabled() ? 1 : 0.5);
+    painter.setOpacity(isCovered ? 0.2 : isEnabled() ? 1 : 0.5);
     for (std::size_t index = 0; index < blocks_.size(); ++index) {
         if (!sectionRect(index).intersects(event->rect()))
             continue;
@@ -306,10 +313,6 @@ void SectionedView::paintEvent(QPaintEvent* event)
     }
     if (cursor_ && cursorIsShown_ && hasFocus())
         paintBox(painter, cursorRect(*cursor_).adjusted(-2, -1, 2, 1), Qt::transparent, color(Tone::accent));
-    if (isCovered) {
-        painter.setOpacity(0.8);
-        painter.fillRect(viewport()->rect(), color(surface_));
-    }
 }
 
 void SectionedView::paintHeader(QPainter& painter, std::size_t index) const
@@ -355,8 +358,8 @@ void SectionedView::paintEmptyText(QPainter& painter, std::size_t index) const
     QRect bounds = sectionRect(index);
     bounds.setTop(bounds.bottom() + 1 - emptyTextHeight);
     if (!current.emptySymbol.empty()) {
-        paintSymbol(painter, current.emptySymbol, QRect(bounds.x(), bounds.y() + 14, bounds.width(), metrics::symbolSize),
-                    color(Tone::secondary));
+        paintSymbol(painter, current.emptySymbol,
+                    QRect(bounds.x(), bounds.y() + 14, bounds.width(), metrics::symbolSize), color(Tone::secondary));
         bounds.setTop(bounds.top() + 24);
     }
     painter.setFont(ui::font(TextRole::subheadline));

@@ -59,6 +59,7 @@ class SectionedView : public QAbstractScrollArea {
 public:
     /// Shown over the view while there is one.
     void setPlaceholder(Live<std::optional<EmptyState>> placeholder);
+    /// Without a surface, what lies behind the view shows through.
     void setSurface(Surface surface);
     /// Runs `action` for a key pressed without modifiers, in place of what the key does otherwise.
     void onKey(Qt::Key key, Callback action);
@@ -124,6 +125,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent*) override {}
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -174,7 +176,7 @@ private:
     bool pressCursor(int key);
 
     Spacing spacing_;
-    Surface surface_ = Surface::window;
+    std::optional<Surface> surface_;
     std::vector<Block> blocks_;
     std::vector<QPointer<QWidget>> controls_;
     std::map<int, Callback> keyActions_;

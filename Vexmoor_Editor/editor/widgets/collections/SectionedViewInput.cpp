@@ -1,6 +1,5 @@
-#include "Vexmoor_Editor/editor/widgets/collections/SectionedView.h"
-
 #include "Platform/qt/Strings.h"
+#include "Vexmoor_Editor/editor/widgets/collections/SectionedView.h"
 #include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 #include "Vexmoor_Editor/editor/widgets/core/Texts.h"
 
@@ -40,7 +39,8 @@ bool SectionedView::viewportEvent(QEvent* event)
         return QAbstractScrollArea::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const auto item = itemAt(help->pos());
-    QToolTip::showText(help->globalPos(), plainToolTip(helpAt(help->pos())), viewport(), item ? itemRect(*item) : QRect());
+    QToolTip::showText(help->globalPos(), plainToolTip(helpAt(help->pos())), viewport(),
+                       item ? itemRect(*item) : QRect());
     return true;
 }
 
@@ -161,7 +161,8 @@ std::optional<SectionedView::Cursor> SectionedView::edgeOf(std::size_t index, bo
     return std::nullopt;
 }
 
-std::optional<SectionedView::Cursor> SectionedView::step(const std::optional<Cursor>& from, bool forward, bool byRow) const
+std::optional<SectionedView::Cursor> SectionedView::step(const std::optional<Cursor>& from, bool forward,
+                                                         bool byRow) const
 {
     if (from) {
         const Block& block = blocks_[from->section];
@@ -208,7 +209,8 @@ bool SectionedView::moveCursor(int key)
     cursorIsShown_ = !target->item || !current.select;
     reveal(cursorRect(*target), ScrollAnchor::nearest);
     viewport()->update();
-    setAccessibleDescription(toQString(target->item ? itemDescription({target->section, *target->item}) : current.title));
+    setAccessibleDescription(
+        toQString(target->item ? itemDescription({target->section, *target->item}) : current.title));
     if (target->item)
         run(current.select, *target->item);
     return true;

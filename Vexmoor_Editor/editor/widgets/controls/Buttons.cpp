@@ -236,7 +236,8 @@ View toggleButton(LiveText title, Binding<bool> isOn)
 
 View iconButton(LiveText symbol, LiveText title, Callback action)
 {
-    return (new FlatButton(std::move(symbol), std::move(title), FlatButton::Look::symbol))->performing(std::move(action));
+    return (new FlatButton(std::move(symbol), std::move(title), FlatButton::Look::symbol))
+        ->performing(std::move(action));
 }
 
 View menuButton(LiveText symbol, LiveText title, MenuContent content)
@@ -246,10 +247,12 @@ View menuButton(LiveText symbol, LiveText title, MenuContent content)
 
 View toolbarButton(LiveText symbol, LiveText title, Callback action, MenuContent menu)
 {
-    const View main = (new FlatButton(std::move(symbol), title, FlatButton::Look::titled))->performing(std::move(action));
+    const View main =
+        (new FlatButton(std::move(symbol), title, FlatButton::Look::titled))->performing(std::move(action));
     if (!menu)
         return main;
-    auto* arrow = new FlatButton("chevron.down", [title] { return title() + " Options"; }, FlatButton::Look::arrow);
+    auto* arrow = new FlatButton(
+        "chevron.down", [title] { return title() + " Options"; }, FlatButton::Look::arrow);
     return row({main, arrow->opening(std::move(menu))}, {.spacing = 0});
 }
 

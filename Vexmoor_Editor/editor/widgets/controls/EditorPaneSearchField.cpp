@@ -44,7 +44,8 @@ View searchBox(const std::string& title, Binding<std::string> text)
     field->setAccessibleName(toQString(title));
 
     auto* clear = new ClearButton;
-    QObject::connect(clear, &QAbstractButton::clicked, clear, [clear, text] { perform(clear, [text] { text.set(""); }); });
+    QObject::connect(clear, &QAbstractButton::clicked, clear,
+                     [clear, text] { perform(clear, [text] { text.set(""); }); });
     View(clear).help("Clear Search").accessibleName("Clear Search").visibleIf([text] { return !text.get().empty(); });
 
     const View content = row({symbolView("magnifyingglass", Tone::secondary, searchSymbolSize), field, clear},

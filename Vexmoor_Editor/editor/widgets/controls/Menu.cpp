@@ -42,7 +42,7 @@ MenuItem MenuItem::shortcut(const QKeySequence& keys) const
     return *this;
 }
 
-MenuItem Menu::item(LiveText title, Callback action)
+MenuItem Menu::item(LiveText title, Callback action, PendingEdit pendingEdit)
 {
     QAction* item = menu_->addAction(QString());
     follow(menu_, std::move(title), [item = QPointer(item)](const std::string& text) {
@@ -50,7 +50,7 @@ MenuItem Menu::item(LiveText title, Callback action)
             item->setText(plainTitle(text));
     });
     QObject::connect(item, &QAction::triggered, menu_,
-                     [menu = menu_, action = std::move(action)] { perform(menu, action); });
+                     [menu = menu_, action = std::move(action), pendingEdit] { perform(menu, action, pendingEdit); });
     return {menu_, item};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vexmoor_Editor/editor/widgets/core/Options.h"
+#include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 
 #include <QKeySequence>
 
@@ -38,7 +39,8 @@ class Menu {
 public:
     explicit Menu(QMenu* menu) : menu_(menu) {}
 
-    MenuItem item(LiveText title, Callback action);
+    /// Undo, Cut, Paste and the like act on the text being typed, and so have to `leave` it.
+    MenuItem item(LiveText title, Callback action, PendingEdit pendingEdit = PendingEdit::commitFirst);
     MenuItem toggle(LiveText title, Binding<bool> isOn);
     /// One item for each choice there is now, the current one marked.
     void choices(const Options& options);

@@ -1,12 +1,14 @@
 #include "Vexmoor_Editor/editor/widgets/controls/Pickers.h"
 
 #include "Platform/qt/Strings.h"
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 #include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 #include "Vexmoor_Editor/editor/widgets/core/Texts.h"
 #include "Vexmoor_Editor/editor/widgets/theme/Painting.h"
 #include "Vexmoor_Editor/editor/widgets/theme/Symbols.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -17,6 +19,44 @@
 namespace vxm::ui {
 namespace {
 
+/// Draws the list of a picker as the items of a menu.
+class PickerDelegate : public QAbstractItemDelegate {
+public:
+    explicit PickerDelegate(QComboBox* picker) : QAbstractItemDelegate(picker), picker_(picker) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionMenuItem item = menuItem(option, index);
+        item.rect.adjust(3, 1, -3, -1);
+        painter->fillRect(option.rect, color(Surface::popup));
+        picker_->style()->drawControl(QStyle::CE_MenuItem, &item, painter);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QStyleOptionMenuItem item = menuItem(option, index);
+        const QSize text(option.fontMetrics.horizontalAdvance(item.text), 0);
+        return picker_->style()->sizeFromContents(QStyle::CT_MenuItem, &item, text) + QSize(0, 2);
+    }
+
+private:
+    QStyleOptionMenuItem menuItem(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionMenuItem item;
+        item.rect = option.rect;
+        item.state = option.state;
+        item.font = option.font;
+        item.text = plainTitle(fromQString(index.data().toString()));
+        item.icon = picker_->itemIcon(index.row());
+        item.maxIconWidth = item.icon.isNull() ? 0 : metrics::symbolSize;
+        item.menuHasCheckableItems = true;
+        item.checked = index.row() == picker_->currentIndex();
+        return item;
+    }
+
+    QComboBox* picker_;
+};
+
 /// A drop-down list as wide as its current title.
 class Picker : public QComboBox {
 public:
@@ -25,6 +65,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
         setMaxVisibleItems(16);
+        setItemDelegate(new PickerDelegate(this));
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (index != shown_.current)
                 perform(this, [choose = shown_.choose, index] { choose(index); });
@@ -34,14 +75,15 @@ public:
 
     QSize sizeHint() const override
     {
-        return {std::clamp(textWidth(title_, TextRole::body) + textInset + arrowWidth, 112, 280), metrics::controlHeight};
+        return {std::clamp(textWidth(title_, TextRole::body) + textInset + arrowWidth, 112, 280),
+                metrics::controlHeight};
     }
 
     QSize minimumSizeHint() const override { return {72, metrics::controlHeight}; }
 
     void showPopup() override
     {
-        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0) + arrowWidth, 480));
+        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0), 480));
         QComboBox::showPopup();
     }
 
@@ -165,7 +207,7 @@ private:
         const std::vector<Options::Item> before = std::exchange(shown_, options_.read()).items;
         if (before != shown_.items)
             makeSegments();
-        for (int index = 0; Segment* segment : segments_)
+        for (int index = 0; Segment * segment : segments_)
             segment->setChecked(index++ == shown_.current);
     }
 
@@ -184,6 +226,7 @@ private:
             });
             ++index;
         }
+        keepInTabOrder(this);
     }
 
     Options options_;
@@ -201,7 +244,8 @@ public:
         setCheckable(true);
         setFocusPolicy(Qt::TabFocus);
         setFixedSize(34, 20);
-        connect(this, &QAbstractButton::clicked, this, [this, isOn] { perform(this, [isOn] { isOn.set(!isOn.get()); }); });
+        connect(this, &QAbstractButton::clicked, this,
+                [this, isOn] { perform(this, [isOn] { isOn.set(!isOn.get()); }); });
         onRefresh(this, [this, isOn] { setChecked(isOn.get()); });
     }
 
@@ -224,7 +268,10 @@ protected:
 class Slider : public QSlider {
 public:
     Slider(Binding<double> value, SliderRange range, Commit commit, std::function<void(double)> shown)
-        : QSlider(Qt::Horizontal), value_(std::move(value)), range_(range), shown_(std::move(shown)),
+        : QSlider(Qt::Horizontal),
+          value_(std::move(value)),
+          range_(range),
+          shown_(std::move(shown)),
           steps_(std::max(1, qRound((range.maximum - range.minimum) / range.step))),
           first_(range.minimum < 0 ? qRound(range.minimum / range.step) : 0)
     {

@@ -70,7 +70,8 @@ void TextField::refresh()
     const std::string stored = text_.get();
     const bool keyChanged = std::exchange(shownKey_, key) != key;
     const bool textChanged = std::exchange(storedText_, stored) != stored;
-    const bool isBeingTypedIn = commit_ == Commit::whenDone && typing_ != Typing::none && window()->focusWidget() == this;
+    const bool isBeingTypedIn =
+        commit_ == Commit::whenDone && typing_ != Typing::none && window()->focusWidget() == this;
     if (keyChanged || (textChanged && !isBeingTypedIn))
         showStoredText();
     if (keyChanged)

@@ -2,7 +2,6 @@
 
 #include "Platform/base/Log.h"
 
-
 namespace vxm::ui {
 
 void LatestTask::cancel()

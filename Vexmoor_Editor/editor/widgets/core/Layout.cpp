@@ -1,6 +1,5 @@
 #include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 
-
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QPainter>
@@ -60,7 +59,7 @@ View grid(int columns, const std::vector<View>& children, StackStyle style)
     layout->setContentsMargins(style.margins);
     for (int index = 0; index < columns; ++index)
         layout->setColumnStretch(index, 1);
-    for (int index = 0; QWidget* child : children) {
+    for (int index = 0; QWidget * child : children) {
         if (child)
             layout->addWidget(child, index / columns, index % columns);
         ++index;
@@ -108,6 +107,19 @@ View toolbar(const std::vector<View>& leading, const std::vector<View>& center, 
     const View after = row({spacer(), row(trailing, group)}, {.spacing = 0}).grow();
     const View bar = row({before, row(center, group), after}, {.margins = inset(10, 0)}).height(toolbarHeight);
     return surface(Surface::window, column({bar, divider()}, {.spacing = 0})).height(toolbarHeight + 1);
+}
+
+void keepInTabOrder(QWidget* holder)
+{
+    // Qt orders only widgets that take the focus.
+    const Qt::FocusPolicy policy = holder->focusPolicy();
+    holder->setFocusPolicy(Qt::TabFocus);
+    QWidget* previous = holder;
+    for (QWidget* child : holder->findChildren<QWidget*>()) {
+        if ((child->focusPolicy() & Qt::TabFocus) && child->window() == holder->window())
+            QWidget::setTabOrder(std::exchange(previous, child), child);
+    }
+    holder->setFocusPolicy(policy);
 }
 
 void setContent(QWidget* host, View content)

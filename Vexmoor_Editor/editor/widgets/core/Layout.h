@@ -45,6 +45,9 @@ View surface(Surface kind, View content);
 /// A window's bar of icon buttons and pickers, with a line below; `center` keeps to the middle while there is room.
 View toolbar(const std::vector<View>& leading, const std::vector<View>& center, const std::vector<View>& trailing);
 
+/// Puts controls that were added to `holder` late at its place in the tab order, instead of at the window's end.
+void keepInTabOrder(QWidget* holder);
+
 /// Makes `content` fill `host`, for a widget class that is built from a description.
 void setContent(QWidget* host, View content);
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QWidget>
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -149,7 +150,7 @@ Settler settler;
 
 }  // namespace
 
-bool perform(QWidget* origin, Callback action)
+bool perform(QWidget* origin, Callback action, PendingEdit pendingEdit)
 {
     const QPointer source(origin);
     const QPointer root(rootOf(origin));
@@ -158,7 +159,7 @@ bool perform(QWidget* origin, Callback action)
     bool succeeded = true;
     try {
         const auto held = settler.hold();
-        if (isOutermost)
+        if (isOutermost && pendingEdit == PendingEdit::commitFirst)
             commitPendingEdit(origin);
         if (action)
             action();

@@ -8,10 +8,13 @@ class QWidget;
 /// `perform`, after which the window settles once, first its `onSettle` handlers, then its `onRefresh` hooks.
 namespace vxm::ui {
 
+/// What becomes of text that has been typed into a live field, but not yet committed, when an action runs.
+enum class PendingEdit { commitFirst, leave };
+
 /// Runs a user's action, then settles the window that `origin` belongs to (for a sheet, the window under it).
-/// Text typed into a live field but not yet committed is committed first. An exception that the action throws is
-/// shown in an alert, and gives false. Nested calls settle once, at the end of the outermost.
-bool perform(QWidget* origin, Callback action);
+/// An exception that the action throws is shown in an alert, and gives false.
+/// Nested calls settle once, at the end of the outermost; so an action should not run an event loop of its own.
+bool perform(QWidget* origin, Callback action, PendingEdit pendingEdit = PendingEdit::commitFirst);
 
 /// Settles the window after a change that no user made, such as a background result.
 void settle(QWidget* origin);

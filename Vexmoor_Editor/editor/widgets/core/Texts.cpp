@@ -53,8 +53,8 @@ std::string numberText(double value, std::optional<int> maximumFractionDigits)
 
 std::optional<double> parseNumber(std::string_view text)
 {
-    return parse<double>(text,
-                         [](const QLocale& locale, const QString& digits, bool* ok) { return locale.toDouble(digits, ok); });
+    return parse<double>(
+        text, [](const QLocale& locale, const QString& digits, bool* ok) { return locale.toDouble(digits, ok); });
 }
 
 std::optional<std::int64_t> parseWholeNumber(std::string_view text)

@@ -5,7 +5,6 @@
 #include "Platform/base/Text.h"
 #include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 
-
 namespace vxm::ui {
 
 ViewPreferences::ViewPreferences(PreferenceStore& store)

@@ -24,7 +24,8 @@ View alertSymbol(AlertKind kind)
     constexpr int side = 32;
     if (kind == AlertKind::warning)
         return symbolView("exclamationmark.triangle.fill", Tone::warning, side);
-    return symbolView(kind == AlertKind::question ? "questionmark.circle.fill" : "info.circle.fill", Tone::accent, side);
+    return symbolView(kind == AlertKind::question ? "questionmark.circle.fill" : "info.circle.fill", Tone::accent,
+                      side);
 }
 
 /// A symbol, a title and a message over a row of buttons.
@@ -39,7 +40,8 @@ public:
         setFocusPolicy(Qt::ClickFocus);
         setFocus();
 
-        const View message = paragraph([this] { return alert_.message; }).visibleIf([this] { return !alert_.message.empty(); });
+        const View message =
+            paragraph([this] { return alert_.message; }).visibleIf([this] { return !alert_.message.empty(); });
         texts_ = column({paragraph(alert_.title, TextRole::headline), message, spacer()}, {.spacing = 6});
         scroller_ = scrolling(texts_);
         const View body = row({column({alertSymbol(alert_.kind), spacer()}), scroller_}, {.spacing = metrics::margin});
@@ -83,11 +85,13 @@ private:
     {
         std::vector<View> buttons{spacer()};
         for (const AlertButton& choice : alert_.buttons | std::views::reverse) {
-            const bool isPrimary = &choice == defaultButton() && (choice.role == Role::normal || alert_.buttons.size() == 1);
+            const bool isPrimary =
+                &choice == defaultButton() && (choice.role == Role::normal || alert_.buttons.size() == 1);
             const ButtonRole role = isPrimary                          ? ButtonRole::primary
                                     : choice.role == Role::destructive ? ButtonRole::destructive
                                                                        : ButtonRole::normal;
-            const View view = button(choice.title, [this, &choice] { answer(&choice); }, role);
+            const View view = button(
+                choice.title, [this, &choice] { answer(&choice); }, role);
             view->setMaximumWidth(textWidth);
             buttons.push_back(view);
         }

@@ -82,9 +82,10 @@ TextField& fieldOf(QWidget* control)
     return *field;
 }
 
-View caption(const LiveText& text)
+View caption(const LiveText& text, const QMargins& margins)
 {
-    return paragraph(text, TextRole::caption, Tone::secondary).visibleIf([text] { return !text().empty(); });
+    const View words = paragraph(text, TextRole::caption, Tone::secondary);
+    return row({words}, {.margins = margins}).visibleIf([text] { return !text().empty(); });
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ FormRow FormRow::help(LiveText text) const
 
 FormRow FormRow::note(LiveText text) const
 {
-    row_->layout()->addWidget(caption(text));
+    row_->layout()->addWidget(caption(text, {0, 0, 0, 3}));
     return *this;
 }
 
@@ -171,8 +172,7 @@ FormSection FormSection::accessory(View view) const
 
 FormSection FormSection::footer(LiveText text) const
 {
-    const View footer = row({caption(text)}, {.margins = inset(rowInset, 0)});
-    section_->layout()->addWidget(footer.visibleIf([text] { return !text().empty(); }));
+    section_->layout()->addWidget(caption(text, inset(rowInset, 0)));
     return *this;
 }
 
@@ -244,7 +244,8 @@ FormRow Form::number(LiveText title, Binding<double> value, std::optional<int> m
     return addField(std::move(title), numberField(std::move(value), commit_, maximumFractionDigits), true);
 }
 
-FormRow Form::slider(LiveText title, Binding<double> value, SliderRange range, std::function<std::string(double)> valueText)
+FormRow Form::slider(LiveText title, Binding<double> value, SliderRange range,
+                     std::function<std::string(double)> valueText)
 {
     const auto knob = std::make_shared<double>();
     const View readout = label([=] { return valueText ? valueText(*knob) : ""; }, TextRole::body, Tone::secondary);
@@ -297,10 +298,12 @@ FormRow Form::notice(LiveText symbol, LiveText text, Tone tone)
 FormRow Form::problem(Problem problem)
 {
     const auto found = std::make_shared<std::optional<std::string>>();
-    return notice("exclamationmark.triangle.fill", [found] { return **found; }, Tone::error).visibleIf([=] {
-        *found = problem();
-        return found->has_value();
-    });
+    return notice(
+               "exclamationmark.triangle.fill", [found] { return **found; }, Tone::error)
+        .visibleIf([=] {
+            *found = problem();
+            return found->has_value();
+        });
 }
 
 void Form::dynamic(LiveText key, std::function<void(Form&)> build)
@@ -322,6 +325,7 @@ void Form::dynamic(LiveText key, std::function<void(Form&)> build)
         build(*this);
         sections_ = outer;
         rows_ = nullptr;
+        keepInTabOrder(holder);
     });
 }
 

@@ -61,7 +61,7 @@ private:
 };
 
 /// A scrolling form of titled groups of rows, described once and refreshed in place.
-/// Each row goes into the section begun last; a section whose rows are all hidden draws no box.
+/// Each row goes into the section begun last; hide a section too when all its rows are hidden.
 class Form : public QScrollArea {
 public:
     /// A sheet's form writes continuously, into the sheet's own input; a page's writes when done, into the document.

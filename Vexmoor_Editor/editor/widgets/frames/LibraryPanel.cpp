@@ -4,14 +4,13 @@
 #include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 #include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 
-
 namespace vxm::ui {
 
 View libraryPanel(const LibraryPanelDescription& description)
 {
-    const View header = row({label(description.title, TextRole::headline),
-                             label(description.count, TextRole::caption, Tone::secondary), spacer(),
-                             row(description.actions, {.spacing = 2})});
+    const View header =
+        row({label(description.title, TextRole::headline), label(description.count, TextRole::caption, Tone::secondary),
+             spacer(), row(description.actions, {.spacing = 2})});
     std::vector<View> bars{header.height(metrics::controlHeight)};
     if (!description.filters.empty())
         bars.push_back(row(description.filters));

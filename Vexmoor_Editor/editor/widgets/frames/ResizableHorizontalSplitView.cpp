@@ -18,10 +18,14 @@ double SplitLimits::clamp(double requested, double totalWidth) const
     return std::min(std::max(requested, minimumLeadingWidth), upper);
 }
 
-ResizableHorizontalSplitView::ResizableHorizontalSplitView(Binding<double> leadingWidth, SplitLimits limits, View leading,
-                                                           View detail)
-    : leadingWidth_(std::move(leadingWidth)), limits_(limits), leading_(leading), detail_(detail),
-      divider_(verticalDivider()), strip_(new QWidget)
+ResizableHorizontalSplitView::ResizableHorizontalSplitView(Binding<double> leadingWidth, SplitLimits limits,
+                                                           View leading, View detail)
+    : leadingWidth_(std::move(leadingWidth)),
+      limits_(limits),
+      leading_(leading),
+      detail_(detail),
+      divider_(verticalDivider()),
+      strip_(new QWidget)
 {
     // The strip comes last, so that it lies over both panes.
     for (QWidget* child : {leading_, detail_, divider_, strip_})
@@ -37,7 +41,8 @@ QSize ResizableHorizontalSplitView::minimumSizeHint() const
     const QSize detail = detail_->minimumSizeHint().expandedTo({0, 0});
     if (leading_->isHidden())
         return detail;
-    return {qRound(limits_.clamp(0, 0)) + 1 + detail.width(), std::max(detail.height(), leading_->minimumSizeHint().height())};
+    return {qRound(limits_.clamp(0, 0)) + 1 + detail.width(),
+            std::max(detail.height(), leading_->minimumSizeHint().height())};
 }
 
 double ResizableHorizontalSplitView::shownWidth() const

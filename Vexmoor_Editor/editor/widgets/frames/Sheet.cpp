@@ -37,9 +37,9 @@ Sheet::Sheet(QWidget* window, const Description& description)
 void Sheet::heading(LiveText title, LiveText subtitle)
 {
     const View detail = paragraph(subtitle, TextRole::subheadline, Tone::secondary);
-    const View texts = column({paragraph(std::move(title), TextRole::headline),
-                               detail.visibleIf([subtitle] { return !subtitle().empty(); })},
-                              {.spacing = 4, .margins = {metrics::margin, metrics::margin, metrics::margin, 0}});
+    const View texts = column(
+        {paragraph(std::move(title), TextRole::headline), detail.visibleIf([subtitle] { return !subtitle().empty(); })},
+        {.spacing = 4, .margins = {metrics::margin, metrics::margin, metrics::margin, 0}});
     content_->addWidget(texts);
 }
 
@@ -60,13 +60,17 @@ void Sheet::add(View content)
 
 View Sheet::addButtons(LiveText title, Callback action)
 {
-    const View confirm = button(std::move(title), [this, action = std::move(action)] {
-        if (action)
-            action();
-        accept();
-    }, ButtonRole::primary);
+    const View confirm = button(
+        std::move(title),
+        [this, action = std::move(action)] {
+            if (action)
+                action();
+            accept();
+        },
+        ButtonRole::primary);
     layout()->addWidget(divider());
-    layout()->addWidget(row({spacer(), button("Cancel", [this] { reject(); }), confirm}, {.margins = inset(metrics::margin, 12)}));
+    layout()->addWidget(
+        row({spacer(), button("Cancel", [this] { reject(); }), confirm}, {.margins = inset(metrics::margin, 12)}));
     confirmButton_ = confirm;
     return confirm;
 }
@@ -75,9 +79,9 @@ void Sheet::confirm(LiveText title, Problem problem, Callback action)
 {
     // The row that shows the problem may be scrolled out of sight.
     const auto found = std::make_shared<std::optional<std::string>>();
-    addButtons(std::move(title), std::move(action))
-        .enabledIf([=] { return !(*found = problem()); })
-        .help([found] { return found->value_or(""); });
+    addButtons(std::move(title), std::move(action)).enabledIf([=] { return !(*found = problem()); }).help([found] {
+        return found->value_or("");
+    });
 }
 
 void Sheet::confirmIf(LiveText title, Condition isPossible, Callback action)
@@ -109,7 +113,8 @@ int Sheet::wantedHeight() const
     const int width = description_.width;
     int height = whole.hasHeightForWidth() ? whole.totalHeightForWidth(width) : whole.totalSizeHint().height();
     if (description_.height > 0)
-        height += description_.height - (content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height());
+        height += description_.height -
+                  (content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height());
     else if (form_)
         height += form_->fullHeight(width) - form_->sizeHint().height();
     return std::min(height, screen()->availableGeometry().height() * 85 / 100);
@@ -126,7 +131,8 @@ void Sheet::fitContent()
 
 bool Sheet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (form_ && watched == form_->widget() && event->type() == QEvent::LayoutRequest && isVisible() && description_.height == 0)
+    if (form_ && watched == form_->widget() && event->type() == QEvent::LayoutRequest && isVisible() &&
+        description_.height == 0)
         fitContent();
     return false;
 }
@@ -139,7 +145,8 @@ void Sheet::showEvent(QShowEvent* event)
     // The first text field, unless reaching it would mean typing into something out of sight.
     for (QWidget* child : findChildren<QWidget*>()) {
         const bool takesText = qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child);
-        if (takesText && child->isEnabled() && child->isVisibleTo(this) && rect().contains(child->mapTo(this, QPoint()))) {
+        if (takesText && child->isEnabled() && child->isVisibleTo(this) &&
+            rect().contains(child->mapTo(this, QPoint()))) {
             child->setFocus(Qt::OtherFocusReason);
             if (auto* field = qobject_cast<QLineEdit*>(child))
                 field->selectAll();

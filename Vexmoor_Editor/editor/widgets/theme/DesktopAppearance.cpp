@@ -1,6 +1,5 @@
 #include "Vexmoor_Editor/editor/widgets/theme/DesktopAppearance.h"
 
-
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -32,12 +31,9 @@ Appearance askPortal(Appearance fallback)
     while (scheme.metaType() == QMetaType::fromType<QDBusVariant>())
         scheme = scheme.value<QDBusVariant>().variant();
     switch (scheme.toUInt()) {
-    case 1:
-        return Appearance::dark;
-    case 2:
-        return Appearance::light;
-    default:
-        return fallback;
+    case 1: return Appearance::dark;
+    case 2: return Appearance::light;
+    default: return fallback;
     }
 }
 

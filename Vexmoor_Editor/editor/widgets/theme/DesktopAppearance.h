@@ -4,7 +4,8 @@
 
 namespace vxm::ui {
 
-/// Sets the appearance to the desktop's, now and whenever that changes. Call it while the palette is still the desktop's.
+/// Sets the appearance to the desktop's, now and whenever that changes. Call it while the palette is still the
+/// desktop's.
 void followDesktopAppearance();
 
 }  // namespace vxm::ui

@@ -54,7 +54,8 @@ int menuTextInset(const QStyleOptionMenuItem& item)
 void paintMenuItem(QPainter& painter, const QStyleOptionMenuItem& item)
 {
     if (item.menuItemType == QStyleOptionMenuItem::Separator) {
-        painter.fillRect(item.rect.x() + 6, item.rect.center().y(), item.rect.width() - 12, 1, color(Surface::separator));
+        painter.fillRect(item.rect.x() + 6, item.rect.center().y(), item.rect.width() - 12, 1,
+                         color(Surface::separator));
         return;
     }
     const bool isEnabled = has(item, QStyle::State_Enabled);
@@ -97,7 +98,7 @@ void paintScrollBar(QPainter& painter, const QStyleOptionSlider& bar, const QRec
         return;
     const bool isActive = has(bar, QStyle::State_MouseOver) || has(bar, QStyle::State_Sunken);
     QColor fill = color(Tone::secondary);
-    fill.setAlphaF(isActive ? 0.8f : 0.45f);
+    fill.setAlphaF(isActive ? 0.75f : 0.35f);
     paintBox(painter, handle.adjusted(2, 2, -2, -2), fill, Qt::transparent, 1, 3);
 }
 
@@ -138,16 +139,11 @@ QRect scrollBarPart(const QStyleOptionSlider& bar, QStyle::SubControl part)
         return isHorizontal ? QRect(from, 0, size, bar.rect.height()) : QRect(0, from, bar.rect.width(), size);
     };
     switch (part) {
-    case QStyle::SC_ScrollBarGroove:
-        return span(0, length);
-    case QStyle::SC_ScrollBarSlider:
-        return span(start, handle);
-    case QStyle::SC_ScrollBarSubPage:
-        return span(0, start);
-    case QStyle::SC_ScrollBarAddPage:
-        return span(start + handle, length - start - handle);
-    default:
-        return {};
+    case QStyle::SC_ScrollBarGroove: return span(0, length);
+    case QStyle::SC_ScrollBarSlider: return span(start, handle);
+    case QStyle::SC_ScrollBarSubPage: return span(0, start);
+    case QStyle::SC_ScrollBarAddPage: return span(start + handle, length - start - handle);
+    default: return {};
     }
 }
 
@@ -165,24 +161,19 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                                 const QWidget* widget) const
 {
     switch (element) {
-    case PE_PanelButtonCommand:
-        return paintButton(*painter, *option);
+    case PE_PanelButtonCommand: return paintButton(*painter, *option);
     case PE_PanelLineEdit:
         if (isFramedField(option))
             paintField(*painter, *option);
         return;
     case PE_PanelMenu:
-    case PE_PanelTipLabel:
-        return paintPopupFrame(*painter, option->rect);
-    case PE_Frame:
-        return paintBox(*painter, option->rect, Qt::transparent, color(Surface::outline), 1, 0);
+    case PE_PanelTipLabel: return paintPopupFrame(*painter, option->rect);
+    case PE_Frame: return paintBox(*painter, option->rect, Qt::transparent, color(Surface::outline), 1, 0);
     case PE_FrameMenu:
     case PE_FrameLineEdit:
     case PE_PanelMenuBar:
-    case PE_PanelScrollAreaCorner:
-        return;
-    default:
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    case PE_PanelScrollAreaCorner: return;
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 }
 
@@ -254,26 +245,18 @@ QSize EditorStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
 int EditorStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     switch (metric) {
-    case PM_ScrollBarExtent:
-        return scrollBarExtent;
+    case PM_ScrollBarExtent: return scrollBarExtent;
     case PM_SliderLength:
-    case PM_SliderThickness:
-        return knobSide;
+    case PM_SliderThickness: return knobSide;
     case PM_MenuHMargin:
     case PM_MenuVMargin:
-    case PM_ToolTipLabelFrameWidth:
-        return menuInset;
-    case PM_MenuBarHMargin:
-        return 4;
-    case PM_MenuBarVMargin:
-        return 2;
+    case PM_ToolTipLabelFrameWidth: return menuInset;
+    case PM_MenuBarHMargin: return 4;
+    case PM_MenuBarVMargin: return 2;
     case PM_MenuPanelWidth:
-    case PM_MenuBarItemSpacing:
-        return 0;
-    case PM_SplitterWidth:
-        return 1;
-    default:
-        return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_MenuBarItemSpacing: return 0;
+    case PM_SplitterWidth: return 1;
+    default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 
@@ -285,14 +268,10 @@ int EditorStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWi
     case SH_DialogButtonBox_ButtonsHaveIcons:
     case SH_EtchDisabledText:
     case SH_MenuBar_AltKeyNavigation:
-    case SH_UnderlineShortcut:
-        return false;
-    case SH_Menu_Scrollable:
-        return true;
-    case SH_Slider_AbsoluteSetButtons:
-        return Qt::LeftButton;
-    default:
-        return QProxyStyle::styleHint(hint, option, widget, result);
+    case SH_UnderlineShortcut: return false;
+    case SH_Menu_Scrollable: return true;
+    case SH_Slider_AbsoluteSetButtons: return Qt::LeftButton;
+    default: return QProxyStyle::styleHint(hint, option, widget, result);
     }
 }
 

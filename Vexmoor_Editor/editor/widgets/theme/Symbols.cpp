@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
+
 #include <map>
 #include <sstream>
 
@@ -63,7 +64,9 @@ QPixmap symbolPixmap(std::string_view name, int pixels, const QColor& color)
     {
         QPainter painter(&pixmap);
         for (const std::string& drawing : drawingsOf(name)) {
-            const std::string_view svg = symbolDrawings().at(drawing);
+            const bool isMirrored = drawing.starts_with('~');
+            const std::string_view svg = symbolDrawings().at(std::string_view(drawing).substr(isMirrored ? 1 : 0));
+            painter.setTransform(isMirrored ? QTransform(-1, 0, 0, 1, pixels, 0) : QTransform());
             QSvgRenderer(QByteArray(svg.data(), std::ssize(svg)).replace("currentColor", "black")).render(&painter);
         }
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);

@@ -25,6 +25,7 @@ QFont makeFont(int pixelSize, QFont::Weight weight = QFont::Normal, const char* 
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
@@ -77,24 +78,15 @@ void setAppearance(Appearance appearance)
 QColor color(Tone tone)
 {
     switch (tone) {
-    case Tone::primary:
-        return either(0xff1d1e22, 0xffececef);
-    case Tone::secondary:
-        return either(0xff676a73, 0xffa0a2ab);
-    case Tone::disabled:
-        return either(0xffb0b2ba, 0xff62646c);
-    case Tone::accent:
-        return either(0xff1f6feb, 0xff3b86f7);
-    case Tone::onAccent:
-        return Qt::white;
-    case Tone::error:
-        return either(0xffd92d33, 0xffff6b6b);
-    case Tone::warning:
-        return either(0xffcf6f00, 0xffffa93d);
-    case Tone::success:
-        return either(0xff1f9148, 0xff46cf76);
-    case Tone::favorite:
-        return either(0xffe9ac00, 0xffffd23f);
+    case Tone::primary: return either(0xff1d1e22, 0xffececef);
+    case Tone::secondary: return either(0xff676a73, 0xffa0a2ab);
+    case Tone::disabled: return either(0xffb0b2ba, 0xff62646c);
+    case Tone::accent: return either(0xff1f6feb, 0xff3b86f7);
+    case Tone::onAccent: return Qt::white;
+    case Tone::error: return either(0xffd92d33, 0xffff6b6b);
+    case Tone::warning: return either(0xffcf6f00, 0xffffa93d);
+    case Tone::success: return either(0xff1f9148, 0xff46cf76);
+    case Tone::favorite: return either(0xffe9ac00, 0xffffd23f);
     }
     return {};
 }
@@ -102,32 +94,19 @@ QColor color(Tone tone)
 QColor color(Surface surface)
 {
     switch (surface) {
-    case Surface::window:
-        return either(0xfff5f5f7, 0xff222327);
-    case Surface::sidebar:
-        return either(0xffebecef, 0xff1b1c1f);
-    case Surface::content:
-        return either(0xffffffff, 0xff2a2b30);
-    case Surface::canvas:
-        return either(0xffdcdde2, 0xff141518);
-    case Surface::control:
-        return either(0xffffffff, 0xff3b3d44);
-    case Surface::field:
-        return either(0xffffffff, 0xff1d1e22);
-    case Surface::popup:
-        return either(0xfffdfdfe, 0xff303137);
-    case Surface::well:
-        return either(0x12101830, 0x12ffffff);
-    case Surface::hover:
-        return either(0x0e101830, 0x10ffffff);
-    case Surface::pressed:
-        return either(0x20101830, 0x24ffffff);
-    case Surface::accentTint:
-        return either(0x241f6feb, 0x333b86f7);
-    case Surface::separator:
-        return either(0x1c101830, 0x18ffffff);
-    case Surface::outline:
-        return either(0x32101830, 0x26ffffff);
+    case Surface::window: return either(0xfff5f5f7, 0xff222327);
+    case Surface::sidebar: return either(0xffebecef, 0xff1b1c1f);
+    case Surface::content: return either(0xffffffff, 0xff2a2b30);
+    case Surface::canvas: return either(0xffdcdde2, 0xff141518);
+    case Surface::control: return either(0xffffffff, 0xff3b3d44);
+    case Surface::field: return either(0xffffffff, 0xff1d1e22);
+    case Surface::popup: return either(0xfffdfdfe, 0xff303137);
+    case Surface::well: return either(0x12101830, 0x12ffffff);
+    case Surface::hover: return either(0x0e101830, 0x10ffffff);
+    case Surface::pressed: return either(0x20101830, 0x24ffffff);
+    case Surface::accentTint: return either(0x241f6feb, 0x333b86f7);
+    case Surface::separator: return either(0x1c101830, 0x18ffffff);
+    case Surface::outline: return either(0x32101830, 0x26ffffff);
     }
     return {};
 }
@@ -136,8 +115,14 @@ QFont font(TextRole role)
 {
     // In the order of the roles.
     static const std::array fonts{
-        makeFont(18, QFont::DemiBold), makeFont(13, QFont::DemiBold), makeFont(13), makeFont(12),
-        makeFont(11, QFont::DemiBold), makeFont(11),                  makeFont(10), makeFont(13, QFont::Normal, "DejaVu Sans Mono"),
+        makeFont(18, QFont::DemiBold),
+        makeFont(13, QFont::DemiBold),
+        makeFont(13),
+        makeFont(12),
+        makeFont(11, QFont::DemiBold),
+        makeFont(11),
+        makeFont(10),
+        makeFont(13, QFont::Normal, "DejaVu Sans Mono"),
     };
     return fonts[static_cast<std::size_t>(role)];
 }

@@ -1,0 +1,174 @@
+#include "Platform/base/Error.h"
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "tests/support/WidgetEvents.h"
+
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+
+#include <gmock/gmock.h>
+
+namespace vxm::ui {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(CardGrid, AsksOnlyForTheCardsInSight)
+{
+    std::set<std::size_t> asked;
+    std::optional<std::size_t> selected;
+    std::optional<std::size_t> opened;
+    CardGrid cards([&] {
+        CardSection section;
+        section.count = 262'144;
+        section.selected = selected;
+        section.card = [&](std::size_t index) { return Card{.title = std::to_string(*asked.insert(index).first)}; };
+        section.select = [&](std::size_t index) { selected = index; };
+        section.open = [&](std::size_t index) { opened = index; };
+        return std::vector{section};
+    });
+    showWindow(cards, {400, 300});
+    perform(&cards, [&] {
+        selected = 100'000;
+        cards.scrollToSelection();
+    });
+    cards.grab();
+    EXPECT_NEAR(cards.itemRect({0, 100'000}).center().y(), 150, 1);
+    EXPECT_THAT(asked, Contains(100'000));
+    EXPECT_LT(asked.size(), 40u);
+
+    pressKey(cards, Qt::Key_Down);
+    pressKey(cards, Qt::Key_Right);
+    EXPECT_EQ(selected, 100'005u);
+    doubleClickItem(cards, {0, 100'001});
+    EXPECT_EQ(selected, 100'001u);
+    EXPECT_EQ(opened, 100'001u);
+}
+
+TEST(CardGrid, SectionsCollapseAndSplitCardsHaveButtons)
+{
+    bool isExpanded = true;
+    std::optional<std::size_t> pressedPart;
+    CardGrid cards([&] {
+        CardSection section;
+        section.title = "Key Walls";
+        section.expanded = Binding(isExpanded);
+        section.style = CardStyle::split;
+        section.count = 1;
+        section.card = [](std::size_t) { return Card{.title = "Gate", .parts = {{"Wall"}, {"Key"}}}; };
+        section.activatePart = [&](std::size_t, std::size_t part) { pressedPart = part; };
+        return std::vector{section};
+    });
+    showWindow(cards, {300, 300});
+    click(*cards.viewport(), cardPartRect(cards.itemRect({0, 0}), 1, 2).center());
+    EXPECT_EQ(pressedPart, 1u);
+
+    click(*cards.viewport(), cards.headerRect(0).center());
+    EXPECT_FALSE(isExpanded);
+    EXPECT_TRUE(cards.itemRect({0, 0}).isEmpty());
+    pressKey(cards, Qt::Key_Down);
+    pressKey(cards, Qt::Key_Right);
+    EXPECT_TRUE(isExpanded);
+}
+
+/// Two sections of three rows, which record what is done to them.
+class Rows : public testing::Test {
+protected:
+    Rows() { showWindow(list, {300, 400}); }
+
+    RowSection describe(const std::string& title)
+    {
+        RowSection section;
+        section.title = title;
+        section.count = 3;
+        section.row = [](std::size_t) { return Row{.title = "Row"}; };
+        section.select = [=, this](std::size_t index) { events.push_back(fmt::format("select {} {}", title, index)); };
+        section.move = [this](std::size_t from, std::size_t to) {
+            events.push_back(fmt::format("move {} {}", from, to));
+        };
+        section.drop = [=, this](const auto& paths, std::size_t count) {
+            events.push_back(fmt::format("drop {} {} of {}", title, paths.at(0), count));
+        };
+        section.contextMenu = [this](std::size_t index, Menu& menu) {
+            menu.item("Rename", [=, this] { renaming = index; });
+        };
+        if (renaming && title == "A")
+            section.rename =
+                RowRename{*renaming, "Name", "", ".png", name, [this] { commit(); }, [this] { renaming.reset(); }};
+        return section;
+    }
+
+    void commit()
+    {
+        events.push_back("commit " + name);
+        if (name == "taken")
+            throw Error("Taken.");
+        renaming.reset();
+    }
+
+    bool dropAt(QPoint position)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile("/a.png"), QUrl("https://example.org/b.png")});
+        QDragEnterEvent enter(position, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        QDropEvent drop(position, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        return drop.isAccepted();
+    }
+
+    std::vector<std::string> events;
+    std::optional<std::size_t> renaming;
+    std::string name = "old";
+    RowList list{RowStyle::compact, [this] { return std::vector{describe("A"), describe("B")}; }};
+};
+
+TEST_F(Rows, ArrowsCrossSectionsAndDragsGiveTheGap)
+{
+    clickItem(list, {0, 2});
+    pressKey(list, Qt::Key_Down);
+    drag(*list.viewport(), list.itemRect({0, 0}).center(), list.itemRect({0, 0}).bottomLeft());
+    drag(*list.viewport(), list.itemRect({0, 0}).center(), list.itemRect({1, 2}).center());
+    EXPECT_THAT(events, ElementsAre("select A 2", "select B 0", "select A 0", "select A 0", "move 0 3"));
+}
+
+TEST_F(Rows, RenamingCommitsOnceAndSurvivesARefusal)
+{
+    chooseMenuItem(*openContextMenu(list, {0, 1}), "Rename");
+    auto& field = static_cast<QLineEdit&>(named(list, "Name"));
+    EXPECT_EQ(field.selectedText(), "old");
+    EXPECT_EQ(openContextMenu(list, {0, 1}), nullptr);
+
+    typeText(field, "taken\n");
+    EXPECT_EQ(answerAlert(list), "Error: Taken.");
+    EXPECT_EQ(field.text(), "taken");
+    EXPECT_EQ(list.focusWidget(), &field);
+
+    typeText(field, "new\n");
+    EXPECT_FALSE(field.isVisible());
+    EXPECT_THAT(events, ElementsAre("commit taken", "commit new"));
+}
+
+TEST_F(Rows, LeavingTheFieldCommitsAndEscapeDoesNot)
+{
+    perform(&list, [this] { renaming = 0; });
+    pressKey(named(list, "Name"), Qt::Key_Escape);
+    perform(&list, [this] { renaming = 0; });
+    pressKey(named(list, "Name"), Qt::Key_Tab);
+    EXPECT_THAT(events, ElementsAre("commit old"));
+}
+
+TEST_F(Rows, FilesGoToTheSectionUnderThePointerAfterTheDropEvent)
+{
+    EXPECT_FALSE(dropAt({100, 390}));
+    EXPECT_TRUE(dropAt(list.headerRect(1).center()));
+    EXPECT_TRUE(events.empty());
+    flushEvents();
+    EXPECT_THAT(events, ElementsAre("drop B /a.png of 2"));
+}
+
+}  // namespace
+}  // namespace vxm::ui

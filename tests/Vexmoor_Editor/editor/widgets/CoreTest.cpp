@@ -1,0 +1,112 @@
+#include "Platform/base/Error.h"
+#include "Platform/qt/MainQueue.h"
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "Vexmoor_Editor/editor/widgets/core/Images.h"
+#include "Vexmoor_Editor/editor/widgets/core/LatestTask.h"
+#include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
+#include "tests/support/WidgetEvents.h"
+
+#include <QLocale>
+#include <QScopeGuard>
+
+#include <gmock/gmock.h>
+
+namespace vxm::ui {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(Settling, HappensOnceAfterTheWholeAction)
+{
+    std::vector<std::string> steps;
+    QWidget window;
+    onSettle(&window, [&] {
+        steps.push_back("handlers");
+        settle(&window);
+    });
+    onRefresh(&window, [&] { steps.push_back("refresh"); });
+    auto* doomed = new QWidget(&window);
+    perform(doomed, [&] {
+        perform(doomed, [&] { steps.push_back("inner"); });
+        delete doomed;
+        steps.push_back("outer");
+    });
+    EXPECT_THAT(steps, ElementsAre("inner", "outer", "handlers", "refresh"));
+}
+
+TEST(Texts, NumbersFollowTheLocaleWithoutGrouping)
+{
+    QLocale::setDefault(QLocale::German);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    EXPECT_EQ(numberText(1500.0625), "1500,0625");
+    EXPECT_EQ(numberText(-0.00001, 3), "0");
+    EXPECT_EQ(parseNumber("1,5"), 1.5);
+    EXPECT_EQ(parseNumber("1.500"), 1.5);
+    EXPECT_EQ(parseWholeNumber("1.500"), std::nullopt);
+    EXPECT_EQ(parseWholeNumber("9223372036854775808"), std::nullopt);
+}
+
+TEST(LatestTask, DeliversOnlyWhatIsStillCurrent)
+{
+    ManualQueue background;
+    ManualQueue main;
+    std::vector<std::string> results;
+    const auto record = [&](const std::string& result) { results.push_back(result); };
+    const auto finish = [&] {
+        background.advance(1);
+        main.drain();
+    };
+    std::optional<LatestTask> task(std::in_place, background, main);
+
+    task->start([](std::stop_token) { return std::string("overtaken"); }, record);
+    background.drain();
+    task->start([](std::stop_token) { return std::string("current"); }, record, {}, 0.3);
+    EXPECT_TRUE(task->isRunning());
+    finish();
+    EXPECT_FALSE(task->isRunning());
+
+    task->start([](std::stop_token) -> std::string { throw Error("failed"); }, record, record);
+    finish();
+    task->start([](std::stop_token) { return std::string("orphaned"); }, record);
+    background.drain();
+    task.reset();
+    finish();
+    EXPECT_THAT(results, ElementsAre("current", "failed"));
+}
+
+TEST(MainQueue, RunsTasksFromAnyThreadOnTheMainOne)
+{
+    std::vector<std::thread::id> threads;
+    const Task record = [&] { threads.push_back(std::this_thread::get_id()); };
+    std::thread([&] { mainQueue().postAfter(0.001, record); }).join();
+    mainQueue().post(record);
+    EXPECT_TRUE(threads.empty());
+    ASSERT_TRUE(waitUntil([&] { return threads.size() == 2; }));
+    EXPECT_THAT(threads, testing::Each(std::this_thread::get_id()));
+}
+
+TEST(ViewPreferences, AChangeReachesEveryWindow)
+{
+    InMemoryPreferenceStore store;
+    store.set("width", "wide");
+    ViewPreferences preferences(store);
+    const Binding<double> width = preferences.number("width", 180);
+    QWidget other;
+    setContent(&other, label([&] { return numberText(width.get()); }));
+    showWindow(other);
+    EXPECT_THAT(visibleTexts(other), Contains("180"));
+    preferences.number("width", 180).set(212.5);
+    EXPECT_THAT(visibleTexts(other), Contains("212.5"));
+}
+
+TEST(Images, OutliveTheirSource)
+{
+    const Image image(3, 2, {10, 20, 30, 255});
+    for (const QImage& converted : {toQImage(Image(image)), toQImage(std::make_shared<const Image>(image))})
+        EXPECT_EQ(converted.pixelColor(2, 1), QColor(10, 20, 30));
+}
+
+}  // namespace
+}  // namespace vxm::ui

@@ -1,0 +1,244 @@
+#include "Platform/base/Error.h"
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "tests/support/WidgetEvents.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace vxm::ui {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+
+QString textOf(QWidget& field)
+{
+    return static_cast<QLineEdit&>(field).text();
+}
+
+TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
+{
+    QWidget window;
+    showWindow(window, {600, 400});
+    std::vector<std::int64_t> saved;
+    QPointer sheet = &Sheet::create(&window, {.title = "Edit", .errorTitle = "Tile Error"});
+    auto& x = sheet->keep<std::int64_t>(4);
+    const Problem problem = [&] { return x < 0 ? std::optional<std::string>("<b>Too small</b>") : std::nullopt; };
+    sheet->form().integer("X", x);
+    sheet->form().problem(problem);
+    sheet->confirm("Save", problem, [&] {
+        if (x > 128)
+            throw Error("Too large.");
+        saved.push_back(x);
+    });
+    sheet->present();
+    flushEvents();
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    QWidget& field = named(*sheet, "X");
+    const int height = sheet->height();
+
+    typeText(field, "-1\n");
+    EXPECT_THAT(visibleTexts(*sheet), Contains("<b>Too small</b>"));
+    EXPECT_FALSE(named(*sheet, "Save").isEnabled());
+    EXPECT_GT(sheet->height(), height);
+    EXPECT_TRUE(waitUntil([&] { return sheet->form().verticalScrollBar()->maximum() == 0; }));
+
+    typeText(field, "129\n");
+    EXPECT_EQ(answerAlert(window), "Tile Error: Too large.");
+    ASSERT_TRUE(sheet);
+
+    typeText(field, "007x");
+    EXPECT_EQ(textOf(field), "007x");
+    pressKey(named(*sheet, "Cancel"), Qt::Key_Return);
+    EXPECT_THAT(saved, ElementsAre(7));
+    EXPECT_FALSE(sheet);
+}
+
+TEST(Form, ANumberIsNotRoundedByBeingShown)
+{
+    double range = 0.123456;
+    Form form(Commit::continuously);
+    form.number("Range", range, 4);
+    showWindow(form);
+    QWidget& field = named(form, "Range");
+    field.setFocus();
+    pressKey(field, Qt::Key_Return);
+    field.clearFocus();
+    EXPECT_EQ(textOf(field), "0.1235");
+    EXPECT_EQ(range, 0.123456);
+
+    typeText(field, "2.50");
+    EXPECT_EQ(range, 2.5);
+    range = 1500;
+    settle(&form);
+    EXPECT_EQ(textOf(field), "1500");
+}
+
+/// A page with a live field for the current one of two levels.
+class LiveField : public testing::Test {
+protected:
+    LiveField()
+    {
+        setErrorTitle(&form, "Map Error");
+        const auto write = [this](std::int64_t value) {
+            ++writes;
+            if (value < 1)
+                throw Error("Too few.");
+            counts[level] = value;
+        };
+        const auto count = binding([this] { return counts[level]; }, write);
+        form.integer("Count", count).keyedBy([this] { return std::to_string(level); });
+        form.integer("Kept", count).keepsRefusedText();
+        form.button("Next", [this] { level = 1; });
+        showWindow(form);
+    }
+
+    std::array<std::int64_t, 2> counts{10, 20};
+    int level = 0;
+    int writes = 0;
+    Form form;
+};
+
+TEST_F(LiveField, ARefusalGivesOneAlertAndRestoresTheStoredValue)
+{
+    QWidget& field = named(form, "Count");
+    typeText(field, "0");
+    EXPECT_EQ(writes, 0);
+    pressKey(field, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return !form.isActiveWindow() || openDialog(form)->isActiveWindow(); }));
+    EXPECT_EQ(answerAlert(form), "Map Error: Too few.");
+    EXPECT_EQ(openDialog(form), nullptr);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(textOf(field), "10");
+}
+
+TEST_F(LiveField, RefusedTextCanBeKeptAndTriedAgain)
+{
+    QWidget& field = named(form, "Kept");
+    typeText(field, "0\n");
+    answerAlert(form);
+    EXPECT_EQ(textOf(field), "0");
+    pressKey(field, Qt::Key_Return);
+    EXPECT_EQ(answerAlert(form), "Map Error: Too few.");
+    EXPECT_EQ(writes, 2);
+}
+
+TEST_F(LiveField, TextGoesToTheLevelItWasTypedFor)
+{
+    QWidget& field = named(form, "Count");
+    typeText(field, "+5");
+    counts[0] = 11;
+    settle(&form);
+    EXPECT_EQ(textOf(field), "+5");
+    click(form, "Next");
+    EXPECT_THAT(counts, ElementsAre(5, 20));
+    EXPECT_EQ(textOf(field), "20");
+
+    typeText(field, "6");
+    level = 0;
+    settle(&form);
+    EXPECT_THAT(counts, ElementsAre(5, 20));
+
+    typeText(field, "7");
+    pressKey(field, Qt::Key_Tab);
+    EXPECT_THAT(counts, ElementsAre(7, 20));
+}
+
+TEST(Form, DestroyingAWindowWritesNothingIntoItsDyingOwner)
+{
+    std::string name;
+    {
+        Form form;
+        form.text("Name", name);
+        form.text("Other", name);
+        showWindow(form);
+        typeText(named(form, "Name"), "half typed");
+    }
+    flushEvents();
+    EXPECT_EQ(name, "");
+}
+
+TEST(Form, ALiveSliderWritesOnceOnRelease)
+{
+    std::vector<double> written{0.5};
+    Form form;
+    form.slider("Mix", binding([&] { return written.back(); }, [&](double mix) { written.push_back(mix); }), {});
+    showWindow(form, {400, 200});
+    QWidget& knob = named(form, "Mix");
+    drag(knob, {30, 10}, {knob.width() + 50, 10});
+    EXPECT_THAT(written, ElementsAre(0.5, 1));
+    pressKey(knob, Qt::Key_Left);
+    EXPECT_EQ(written.back(), 0.99);
+}
+
+TEST(Form, PickersRunChangeHandlersOnlyForAUsersChange)
+{
+    std::optional<int> image;
+    int changes = 0;
+    Form form;
+    form.picker("Image", {binding(image).onChange([&] { ++changes; }), {{1, "a.png"}, {2, "b&c.png"}}});
+    form.value("Hidden", [&] { return std::to_string(image.value()); }).visibleIf([&] { return image.has_value(); });
+    showWindow(form);
+    auto& list = static_cast<QComboBox&>(named(form, "Image"));
+    EXPECT_EQ(list.currentIndex(), -1);
+
+    QWheelEvent wheel({5, 5}, {5, 5}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&list, &wheel);
+    EXPECT_EQ(changes, 0);
+
+    choose(list, "b&c.png");
+    choose(list, "b&c.png");
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(visibleTexts(form), ElementsAre("Image", "Hidden", "2"));
+}
+
+TEST(Form, DynamicRowsAreRebuiltOnlyWhenTheirKeyChanges)
+{
+    int count = 1;
+    Form form;
+    form.dynamic([&] { return std::to_string(count); },
+                 [&](Form& rows) {
+                     for (int index = 0; index < count; ++index)
+                         rows.button("Add " + std::to_string(index), [&] { ++count; });
+                 });
+    form.button("Last", {});
+    showWindow(form);
+    const QPointer first = &named(form, "Add 0");
+    settle(&form);
+    flushEvents();
+    ASSERT_TRUE(first);
+    click(*first);
+    EXPECT_FALSE(first);
+    named(form, "Add 1").setFocus();
+    pressKey(named(form, "Add 1"), Qt::Key_Tab);
+    EXPECT_EQ(form.focusWidget(), &named(form, "Last"));
+}
+
+TEST(Alerts, ReturnNeverChoosesADestructiveButton)
+{
+    QWidget window;
+    showWindow(window);
+    std::vector<std::string> answers;
+    const auto ask = [&](AlertButton::Role role, Qt::Key key) {
+        askToConfirm(&window, "Sure?", "", {"Do", [&] { answers.push_back("do"); }, role},
+                     [&] { answers.push_back("cancel"); });
+        pressKey(*openDialog(window), key);
+    };
+    ask(AlertButton::Role::destructive, Qt::Key_Return);
+    ask(AlertButton::Role::normal, Qt::Key_Return);
+    ask(AlertButton::Role::normal, Qt::Key_Escape);
+    EXPECT_THAT(answers, ElementsAre("cancel", "do", "cancel"));
+
+    showError(&window, "Error", "First");
+    showError(&window, "Error", "Second");
+    EXPECT_EQ(answerAlert(window), "Error: Second");
+    EXPECT_EQ(openDialog(window), nullptr);
+}
+
+}  // namespace
+}  // namespace vxm::ui
