@@ -2,6 +2,7 @@
 
 #include "Platform/base/Geometry.h"
 #include "Platform/base/Numbers.h"
+#include "Platform/base/RawValue.h"
 
 #include <compare>
 #include <cstdint>
@@ -16,6 +17,11 @@ namespace vxm::traffic {
 
 /// Whether an actor wants to move or to stay. Holding actors never yield and never start a static escape.
 enum class Purpose : std::uint8_t { navigate, hold };
+
+constexpr auto rawValues(Purpose)
+{
+    return rawValueList("navigate", "hold");
+}
 
 /// What one actor asks of one resolution, in points, seconds and radians.
 struct Request {
@@ -43,6 +49,11 @@ struct Request {
 
 /// How a command came about.
 enum class Disposition : std::uint8_t { nominal, avoiding, yielding, forced };
+
+constexpr auto rawValues(Disposition)
+{
+    return rawValueList("nominal", "avoiding", "yielding", "forced");
+}
 
 /// The kinds of constraint that kept an actor from a better motion.
 class LimitingConstraints {

@@ -1,0 +1,66 @@
+#include "Vexmoor_Editor/runtime/ai/EnemyAIController.h"
+
+#include "Platform/base/Fatal.h"
+#include "Vexmoor_Editor/runtime/ai/motion/EnemyMotionSystem.h"
+#include "Vexmoor_Editor/runtime/ai/planning/EnemyBehaviorPlanner.h"
+
+namespace vxm {
+
+EnemyAIController::EnemyAIController(RandomGenerator generator, const Clock& performanceClock)
+    : behavior_(std::make_unique<EnemyBehaviorPlanner>(generator)),
+      motion_(std::make_unique<EnemyMotionSystem>(performanceClock)),
+      performanceClock_(performanceClock)
+{
+}
+
+EnemyAIController::~EnemyAIController() = default;
+
+EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarget target,
+                                            const EnemyWorldContext& world, EnemyAIWorkCounterRecorder* workCounters,
+                                            double currentTime, double deltaTime)
+{
+    EnemyAIWorkCounterRecorder unobserved;
+    const EnemyTick tick{world, workCounters ? *workCounters : unobserved, target, currentTime, deltaTime};
+
+    const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
+    for (const EnemyID id : planned.invalidatedMotionIDs)
+        motion_->forgetEscape(id);
+    motion_->resolve(enemies, planned.motions, tick);
+    tick.workCounters.acceptedShotCount += std::ssize(planned.shots);
+    return {planned.anyEnemySeesPlayer, planned.shots};
+}
+
+EnemyAITickObservation EnemyAIController::observeTick(const std::vector<Enemy>& enemies,
+                                                      std::optional<std::uint64_t> rendererFrameID, double deltaTime,
+                                                      const std::function<void(EnemyAIWorkCounterRecorder&)>& tick)
+{
+    require(rendererFrameID.has_value(), "Enemy AI performance observation requires a render telemetry frame ID");
+    EnemyAITickObservation observation{
+        .tickID = nextTickID_++, .rendererFrameID = rendererFrameID, .simulationDelta = deltaTime};
+    const double start = performanceClock_.now();
+    tick(observation.workCounters);
+    observation.elapsed = performanceClock_.now() - start;
+    observation.activeComposition = EnemyAIActiveComposition::of(enemies);
+    return observation;
+}
+
+void EnemyAIController::invalidateStaticEnvironment(std::span<Enemy> enemies)
+{
+    motion_->invalidateStaticEnvironment();
+    for (Enemy& enemy : enemies)
+        enemy.invalidateNavigation();
+}
+
+void EnemyAIController::reactToHit(Enemy& enemy, Point origin)
+{
+    if (enemy.isTurret())
+        return;
+    if (auto* chase = enemy.behaviorAs<EnemyChaseState>()) {
+        chase->lastSeenPosition = origin;
+        return;
+    }
+    enemy.discardRoute();
+    enemy.behaviorTransition(EnemyInvestigationState{.awareness = enemy.awareness(), .lastSeenPosition = origin});
+}
+
+}  // namespace vxm

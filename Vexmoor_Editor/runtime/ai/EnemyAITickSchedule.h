@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace vxm {
+
+/// Spaces the AI's ticks over the frames: one at once, then at most thirty a second, and none to catch up.
+class EnemyAITickSchedule {
+public:
+    static constexpr double enemyAITickInterval = 1.0 / 30;
+    static constexpr double maximumTickDuration = 1.0 / 15;
+
+    /// Takes a frame's motion time. When a tick is due, returns the time that it is to cover.
+    std::optional<double> advance(double frameDuration)
+    {
+        elapsedTime_ += frameDuration;
+        if (hasUpdated_ && elapsedTime_ < enemyAITickInterval)
+            return std::nullopt;
+        hasUpdated_ = true;
+        return std::min(std::exchange(elapsedTime_, 0), maximumTickDuration);
+    }
+
+private:
+    double elapsedTime_ = 0;
+    bool hasUpdated_ = false;
+};
+
+}  // namespace vxm

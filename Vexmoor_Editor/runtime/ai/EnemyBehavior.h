@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Platform/base/Geometry.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyCombatState.h"
+
+#include <optional>
+#include <variant>
+
+namespace vxm {
+
+/// Whether an enemy that has lost sight of the target still knows of it.
+struct EnemyAwareness {
+    /// When the target was first detected; absent for an unaware enemy.
+    std::optional<double> detectionTime;
+
+    bool isAlerted() const { return detectionTime.has_value(); }
+};
+
+/// Wandering between random cells around the post.
+struct EnemyPatrolState {
+    struct ChoosingDestination {};
+    struct Traveling {
+        Point destination;
+    };
+    struct Dwelling {
+        double until = 0;
+    };
+
+    std::variant<ChoosingDestination, Traveling, Dwelling> leg;
+};
+
+/// Fighting a target that is in sight.
+struct EnemyChaseState {
+    /// The acquisition delay counts from here.
+    double detectionTime = 0;
+    Point lastSeenPosition;
+    EnemyCombatState combat;
+    /// The enemy must face the target before it moves or fires.
+    bool requiresAlertPivot = false;
+};
+
+/// How far an investigation has come.
+struct EnemyInvestigationProgress {
+    /// Absent while the enemy is still traveling.
+    std::optional<double> dwellingUntil;
+
+    bool isTraveling() const { return !dwellingUntil; }
+};
+
+/// Going to, or waiting at, where the target was last known to be.
+struct EnemyInvestigationState {
+    EnemyAwareness awareness;
+    Point lastSeenPosition;
+    EnemyInvestigationProgress progress;
+};
+
+/// Going back to the post.
+struct EnemyReturnToBaseState {
+    EnemyAwareness awareness;
+};
+
+/// Watching from a fixed spot.
+struct EnemyTurretState {
+    /// Since when the target has been in sight; absent while waiting for it.
+    std::optional<double> detectionTime;
+};
+
+/// Standing at the post.
+struct EnemyIdleState {};
+
+using EnemyBehavior = std::variant<EnemyPatrolState, EnemyChaseState, EnemyInvestigationState, EnemyReturnToBaseState,
+                                   EnemyTurretState, EnemyIdleState>;
+
+}  // namespace vxm

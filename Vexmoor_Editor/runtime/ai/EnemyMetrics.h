@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/base/Numbers.h"
+#include "VXMMapCore/geometry/MapGrid.h"
+
+/// The lengths, angles and rates that all enemies share, in points, radians and seconds.
+namespace vxm::EnemyMetrics {
+
+inline constexpr double tileLength = MapGrid::tileLength;
+
+/// Added to every radius that is tested against static geometry.
+inline constexpr double clearanceMargin = 0.5;
+/// An enemy's own radius: the least that it keeps from a wall.
+inline constexpr double routeRadius = tileLength * 0.4375;
+/// Leaves equal room on both sides in a corridor one cell wide.
+inline constexpr double routeCorridor = routeRadius + (tileLength / 2 - routeRadius - clearanceMargin) / 2;
+static_assert(routeCorridor > routeRadius, "Enemy collision geometry leaves no traversable route corridor");
+/// Kept when cutting across open floor.
+inline constexpr double wideRouteRadius = routeRadius + tileLength / 2;
+
+/// An enemy this near a point stands on it.
+inline constexpr double standingTolerance = tileLength / 64;
+/// By how much a distance may miss a standoff bound.
+inline constexpr double standoffMargin = 0.0001;
+/// An enemy faces its target when it is off by no more than this.
+inline constexpr double aimTolerance = 0.17453292519943295;
+/// An enemy that must follow a line exactly moves only when it is off by less than this.
+inline constexpr double steeringTolerance = 1e-6;
+
+/// Routes are planned again, and failed ones tried again, after this long.
+inline constexpr double retryDelay = 1.0;
+/// An enemy that makes no progress for this long is stuck.
+inline constexpr double stallTime = 0.35;
+
+constexpr double acceleration(double maximumSpeed)
+{
+    return maximumSpeed * maximumSpeed / tileLength;
+}
+
+constexpr double deceleration(double maximumSpeed)
+{
+    return 2 * acceleration(maximumSpeed);
+}
+
+/// An alerted enemy swings round to its target at a full turn a second or faster.
+constexpr double pivotTurnRate(double turnRate)
+{
+    return std::max(turnRate, 2 * pi);
+}
+
+}  // namespace vxm::EnemyMetrics

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/base/Geometry.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyAITickObservation.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/EnemyWorldContext.h"
+
+namespace vxm {
+
+/// The player's tank, as the enemies perceive it.
+struct EnemyTarget {
+    Point position;
+    Vector velocity;
+};
+
+/// What holds for every enemy throughout one tick.
+struct EnemyTick {
+    const EnemyWorldContext& world;
+    EnemyAIWorkCounterRecorder& workCounters;
+    EnemyTarget target;
+    double currentTime = 0;
+    double deltaTime = 0;
+
+    /// Counts the query.
+    bool hasLineOfSight(Point from, Point to) const
+    {
+        ++workCounters.lineOfSightQueryCount;
+        return world.enemyHasLineOfSight(from, to);
+    }
+
+    bool isClear(Point from, Point to, double radius) const { return world.enemyMovementClearance(from, to, radius); }
+};
+
+}  // namespace vxm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/base/Clock.h"
+#include "Vexmoor_Editor/runtime/ai/Enemy.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyMotionIntent.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyTick.h"
+#include "Vexmoor_Editor/runtime/ai/motion/MotionReports.h"
+#include "Vexmoor_Editor/runtime/ai/traffic/EnemyMotionCoordinator.h"
+
+#include <span>
+#include <vector>
+
+namespace vxm {
+
+/// The moving half of a tick: has the enemies' wishes resolved against each other, and applies the outcome.
+class EnemyMotionSystem {
+public:
+    explicit EnemyMotionSystem(const Clock& performanceClock) : performanceClock_(performanceClock) {}
+
+    /// Takes one plan for each enemy, in the same order. A tick without duration grants every wish as it is.
+    void resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions, const EnemyTick& tick);
+
+    void invalidateStaticEnvironment() { motionCoordinator_.invalidateStaticEnvironment(); }
+    void forgetEscape(EnemyID id) { motionCoordinator_.removeStaticEscapeState(id.rawValue); }
+
+private:
+    std::span<const traffic::Command> resolveTraffic(std::span<const Enemy> enemies,
+                                                     std::span<const EnemyMotionPlan> motions, const EnemyTick& tick);
+    void apply(const traffic::Command& command, Enemy& enemy, const EnemyMotionPlan& motion, const EnemyTick& tick);
+
+    EnemyMotionCoordinator motionCoordinator_;
+    const Clock& performanceClock_;
+    SlowResolutionReporter slowResolutions_;
+    std::vector<traffic::Request> requests_;
+};
+
+}  // namespace vxm

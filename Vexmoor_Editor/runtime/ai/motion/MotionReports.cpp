@@ -1,0 +1,84 @@
+#include "Vexmoor_Editor/runtime/ai/motion/MotionReports.h"
+
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace vxm {
+namespace {
+
+using traffic::Command;
+using traffic::Disposition;
+using traffic::LimitingConstraints;
+
+constexpr double patrolProgressDistance = EnemyMetrics::tileLength / 16;
+constexpr double patrolReportDelay = 30.0;
+constexpr double slowResolution = 0.004;
+constexpr double slowReportInterval = 1.0;
+
+std::string coordinates(double x, double y)
+{
+    return fmt::format("({:.3f}, {:.3f})", x, y);
+}
+
+std::string stallReport(const Enemy& enemy, Point destination, const Command& command, Vector desiredVelocity)
+{
+    const auto [position, velocity] = enemy.body;
+    return fmt::format("Patrol enemy made no positional progress for {:.1f} seconds.\n"
+                       "enemyID={} definitionID={}\n"
+                       "position={} heading={:.5f} destination={}\n"
+                       "velocity={} desiredVelocity={}\n"
+                       "navigation={} disposition={} constraints={}\n"
+                       "recovery={}",
+                       patrolReportDelay, enemy.id.rawValue, enemy.definitionID, coordinates(position.x, position.y),
+                       enemy.heading, coordinates(destination.x, destination.y), coordinates(velocity.dx, velocity.dy),
+                       coordinates(desiredVelocity.dx, desiredVelocity.dy), description(enemy.navigation),
+                       rawValue(command.disposition), command.limitingConstraints.description(),
+                       description(enemy.recovery));
+}
+
+}  // namespace
+
+std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& command, Vector desiredVelocity,
+                                                double currentTime)
+{
+    const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+    const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
+    auto& watchdog = enemy.patrolWatchdog;
+    if (!traveling) {
+        watchdog.reset();
+    } else if (!watchdog || distance(enemy.body.position, watchdog->progressPosition) >= patrolProgressDistance) {
+        watchdog = {enemy.body.position, currentTime};
+    } else if (!watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolReportDelay) {
+        watchdog->reported = true;
+        return stallReport(enemy, traveling->destination, command, desiredVelocity);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SlowResolutionReporter::report(double start, double end, std::span<const Command> commands,
+                                                          const traffic::ResolutionStatistics& statistics)
+{
+    const double elapsed = end - start;
+    if (elapsed < slowResolution || end < nextSlowMotionResolutionLogTime_.value_or(end))
+        return std::nullopt;
+    nextSlowMotionResolutionLogTime_ = end + slowReportInterval;
+
+    const auto disposed = [&](Disposition disposition) {
+        return std::ranges::count(commands, disposition, &Command::disposition);
+    };
+    const auto limitedBy = [&](LimitingConstraints::Flag flag) {
+        return std::ranges::count_if(
+            commands, [&](const Command& command) { return command.limitingConstraints.contains(flag); });
+    };
+    return fmt::format("Enemy motion resolution took {:.3f} ms for {} actors; avoiding={} yielding={} "
+                       "environmentLimited={} trafficLimited={} broadPhasePairs={}/{} interactionPairs={}",
+                       elapsed * 1000, commands.size(), disposed(Disposition::avoiding),
+                       disposed(Disposition::yielding), limitedBy(LimitingConstraints::environment),
+                       limitedBy(LimitingConstraints::traffic), statistics.broadPhaseCandidatePairCount,
+                       statistics.possiblePairCount, statistics.interactionPairCount);
+}
+
+}  // namespace vxm

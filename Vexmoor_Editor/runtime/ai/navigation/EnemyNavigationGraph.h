@@ -1,0 +1,51 @@
+#pragma once
+
+#include "VXMMapCore/geometry/MapGrid.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vxm {
+
+/// The cells on which enemies may drive, joined along their edges and dearer next to walls and the border.
+class EnemyNavigationGraph {
+public:
+    /// `blocked` has an entry for each cell, in row-major order; zero is open.
+    EnemyNavigationGraph(MapGrid grid, const std::vector<std::uint8_t>& blocked);
+
+    /// False for blocked cells and outside the map.
+    bool hasNode(MapCell cell) const { return grid_.contains(cell) && regions_[grid_.index(cell)] != noRegion; }
+    /// The cost of entering a cell that has a node, from 1 to 4.
+    float traversalCost(MapCell cell) const { return costs_[grid_.index(cell)]; }
+    /// Whether there is a path, answered without a search.
+    bool connects(MapCell start, MapCell goal) const;
+
+    /// A cheapest path with both its ends, or nothing at all. Of equally promising cells, the lower index goes first.
+    std::vector<MapCell> findPath(MapCell start, MapCell goal) const;
+
+private:
+    using Index = std::uint32_t;
+
+    /// What the search numbered `search` knows of a cell.
+    struct Visit {
+        double cost = 0;
+        Index predecessor = 0;
+        std::uint32_t search = 0;
+    };
+
+    static constexpr Index noRegion = 0;
+
+    void labelRegions(const std::vector<std::uint8_t>& blocked);
+    float costOf(MapCell cell) const;
+    void search(MapCell start, MapCell goal) const;
+
+    MapGrid grid_;
+    /// Cells with the same label are connected.
+    std::vector<Index> regions_;
+    std::vector<float> costs_;
+    /// Kept between searches, so that a search costs only what it visits.
+    mutable std::vector<Visit> visits_;
+    mutable std::uint32_t searchCount_ = 0;
+};
+
+}  // namespace vxm

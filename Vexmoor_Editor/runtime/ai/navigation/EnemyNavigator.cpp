@@ -1,0 +1,116 @@
+#include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
+
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
+
+#include <algorithm>
+
+namespace vxm {
+
+using namespace EnemyMetrics;
+
+EnemyNavigationState EnemyNavigator::buildRoute(const EnemyRouteRequest& request) const
+{
+    ++tick_.workCounters.routeSearchCount;
+    const double retryTime = tick_.currentTime + retryDelay;
+    const auto path = tick_.world.gridPath(request.start, request.goal);
+    if (!path)
+        return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::noRoute};
+    if (Route route = routeAlong(*path, request))
+        return std::move(*route);
+    return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::blocked};
+}
+
+EnemyNavigator::Route EnemyNavigator::routeAlong(const std::vector<Point>& path, const EnemyRouteRequest& request) const
+{
+    const MapGrid& grid = tick_.world.grid();
+    const Point start = request.start;
+    const Point centre = grid.scenePosition(grid.gridPosition(start));
+    const bool startIsClear = tick_.isClear(start, start, routeCorridor);
+    if (distance(start, centre) <= standingTolerance)
+        return startIsClear || tick_.isClear(start, start, routeRadius) ? directRoute(path, request) : std::nullopt;
+    if (!startIsClear)
+        return recentringRoute(path, centre, request);
+
+    const auto byCentre = [&] {
+        return tick_.isClear(start, centre, routeRadius) ? recentringRoute(path, centre, request) : std::nullopt;
+    };
+    const auto directly = [&] { return directRoute(path, request); };
+    return request.isRecovery ? byCentre().or_else(directly) : directly().or_else(byCentre);
+}
+
+EnemyNavigator::Route EnemyNavigator::directRoute(std::span<const Point> path, const EnemyRouteRequest& request) const
+{
+    auto points = pointsAlong(path, request.start, request.limits);
+    if (!points)
+        return std::nullopt;
+    return following(std::move(*points), request, std::max(request.currentSpeed, 0.0));
+}
+
+EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,
+                                                      const EnemyRouteRequest& request) const
+{
+    std::erase(path, centre);
+    auto points = pointsAlong(path, centre, request.limits);
+    if (!points)
+        return std::nullopt;
+    points->insert(points->begin(), stopPoint({centre, routeRadius}, request.limits.maximumSpeed));
+    return following(std::move(*points), request, 0);
+}
+
+std::optional<std::vector<EnemyTrajectoryPoint>> EnemyNavigator::pointsAlong(std::span<const Point> path, Point start,
+                                                                             DrivingLimits limits) const
+{
+    const auto anchors = routeAnchors(tick_.world, path, start, routeCorridor);
+    return anchors ? trajectory(tick_.world, *anchors, start, limits) : std::nullopt;
+}
+
+EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPoint> points,
+                                                   const EnemyRouteRequest& request, double speed) const
+{
+    EnemyRouteFollowingState route{
+        .points = std::move(points),
+        .nextPathTime = tick_.currentTime + retryDelay,
+        .commandedSpeed = speed,
+        .lastProgressTime = tick_.currentTime,
+        .recoveryAttempted = request.isRecovery,
+    };
+    route.bestRemainingDistance = route.remainingDistance(request.start);
+    return route;
+}
+
+std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator) const
+{
+    std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
+    while (!candidates.empty()) {
+        std::swap(candidates[generator.next(candidates.size())], candidates.back());
+        ++tick_.workCounters.routeSearchCount;
+        if (tick_.world.hasGridPath(enemy.body.position, candidates.back()))
+            return candidates.back();
+        candidates.pop_back();
+    }
+    return std::nullopt;
+}
+
+std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) const
+{
+    const EnemyNavigationGraph* graph = tick_.world.navGraph();
+    if (!graph)
+        return {};
+    const MapGrid& grid = tick_.world.grid();
+    const MapCell middle = grid.gridPosition(post);
+    const Int reach = std::min(saturatingInt(radius / tileLength), std::max(grid.width, grid.height));
+    const MapCell first{std::max<Int>(middle.x - reach, 0), std::max<Int>(middle.y - reach, 0)};
+    const MapCell last{std::min(middle.x + reach, grid.width - 1), std::min(middle.y + reach, grid.height - 1)};
+
+    std::vector<Point> centres;
+    for (Int row = first.y; row <= last.y; ++row) {
+        for (Int column = first.x; column <= last.x; ++column) {
+            const Point centre = grid.scenePosition({column, row});
+            if (graph->hasNode({column, row}) && distance(centre, post) <= radius)
+                centres.push_back(centre);
+        }
+    }
+    return centres;
+}
+
+}  // namespace vxm

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Platform/base/Random.h"
+#include "Vexmoor_Editor/runtime/ai/Enemy.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyTick.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/Trajectory.h"
+
+#include <optional>
+
+namespace vxm {
+
+/// What a route is wanted for.
+struct EnemyRouteRequest {
+    Point start;
+    Point goal;
+    DrivingLimits limits;
+    double currentSpeed = 0;
+    /// For an enemy that is stuck: the route begins at the centre of its cell if it can, and is the last attempt.
+    bool isRecovery = false;
+};
+
+/// Finds routes and destinations during one tick, counting each search.
+class EnemyNavigator {
+public:
+    explicit EnemyNavigator(const EnemyTick& tick) : tick_(tick) {}
+
+    /// A route to follow, or else a wait of one second.
+    EnemyNavigationState buildRoute(const EnemyRouteRequest& request) const;
+
+    /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
+    std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator) const;
+
+private:
+    using Route = std::optional<EnemyRouteFollowingState>;
+
+    Route routeAlong(const std::vector<Point>& path, const EnemyRouteRequest& request) const;
+    Route directRoute(std::span<const Point> path, const EnemyRouteRequest& request) const;
+    Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request) const;
+    std::optional<std::vector<EnemyTrajectoryPoint>> pointsAlong(std::span<const Point> path, Point start,
+                                                                 DrivingLimits limits) const;
+    EnemyRouteFollowingState following(std::vector<EnemyTrajectoryPoint> points, const EnemyRouteRequest& request,
+                                       double speed) const;
+    std::vector<Point> cellCentresAround(Point post, double radius) const;
+
+    const EnemyTick& tick_;
+};
+
+}  // namespace vxm

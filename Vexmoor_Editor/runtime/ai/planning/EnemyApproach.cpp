@@ -1,0 +1,136 @@
+#include "Vexmoor_Editor/runtime/ai/planning/EnemyApproach.h"
+
+#include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
+#include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
+
+#include <algorithm>
+
+namespace vxm {
+namespace {
+
+using namespace EnemyMetrics;
+
+/// The least distance between the centres of two enemies that pass each other.
+constexpr double obstacleClearance = 2 * routeRadius + clearanceMargin;
+constexpr double sideOffset = 2 * obstacleClearance;
+
+bool holdsItsGround(const Enemy& enemy, Point target)
+{
+    const auto* chase = enemy.behaviorAs<EnemyChaseState>();
+    if (!chase)
+        return enemy.isTurret();
+    return !enemy.knockback && !chase->combat.taskAs<EnemyCreateDistanceTaskState>() &&
+           distance(enemy.body.position, target) <= enemy.configuration.firingRange;
+}
+
+/// A sidestep is driven along the exact line; any other goal is swung towards while under way.
+void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSidestep)
+{
+    driver.intent.context = EnemyMotionContext::navigating(radius);
+    const double error = driver.turnToward(driver.bearingTo(goal));
+    if (error >= (isSidestep ? steeringTolerance : pi / 2)) {
+        driver.intent.context.purpose = traffic::Purpose::hold;
+        return;
+    }
+    if (driver.tick.deltaTime <= 0)
+        return;
+    const double alignment = isSidestep ? 1 : std::cos(error);
+    const double speed =
+        std::min(driver.mobile().chaseSpeed * alignment * alignment, driver.distanceTo(goal) / driver.tick.deltaTime);
+    if (speed > 0)
+        driver.tryDrive(driver.intent.heading, speed, radius);
+}
+
+}  // namespace
+
+void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
+{
+    approachObstacles_.clear();
+    passingReservations_.clear();
+    for (const Enemy& enemy : enemies) {
+        approachObstacles_.push_back({enemy.id, enemy.body.position, holdsItsGround(enemy, target)});
+        const auto* chase = enemy.behaviorAs<EnemyChaseState>();
+        const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
+        if (task && task->passingEndpoint)
+            passingReservations_.push_back({enemy.id, *task->passingEndpoint});
+    }
+}
+
+void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
+{
+    updatePassingPoints(task, driver);
+    const std::optional<Point> passingPoint = task.passingWaypoint ? task.passingWaypoint : task.passingEndpoint;
+    const Point goal = passingPoint.value_or(driver.tick.target.position);
+    const double radius = passingPoint ? routeRadius : wideRouteRadius;
+    if (driver.tick.isClear(driver.position(), goal, radius))
+        approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
+    else
+        routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed);
+}
+
+void EnemyApproach::updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
+{
+    Enemy& enemy = driver.enemy;
+    const auto isReached = [&](Point point) { return driver.distanceTo(point) <= standingTolerance; };
+    const auto isOutOfRange = [&](Point point) {
+        return distance(point, driver.tick.target.position) > enemy.configuration.firingRange;
+    };
+    if (task.passingEndpoint && (isOutOfRange(*task.passingEndpoint) || isReached(*task.passingEndpoint))) {
+        task = {};
+        enemy.discardRoute();
+    }
+    if (task.passingWaypoint && isReached(*task.passingWaypoint)) {
+        task.passingWaypoint.reset();
+        enemy.discardRoute();
+    }
+    if (task.passingEndpoint)
+        return;
+    if (const auto passing = planPassingPoints(driver)) {
+        task = *passing;
+        enemy.discardRoute();
+    }
+}
+
+std::optional<EnemyCloseDistanceTaskState> EnemyApproach::planPassingPoints(const EnemyDriver& driver)
+{
+    const EnemyTick& tick = driver.tick;
+    const EnemyID id = driver.enemy.id;
+    const Point start = driver.position();
+    const Point target = tick.target.position;
+    const double approachDistance = driver.enemy.configuration.firingRange - standingTolerance;
+    const auto firingSpotFrom = [&](Point point) { return target + (point - target).normalized() * approachDistance; };
+    if (approachDistance >= distance(start, target) || isFree(start, firingSpotFrom(start), id, Considering::holders))
+        return std::nullopt;
+
+    const Vector left = (target - start).normalized().perpendicular() * sideOffset;
+    for (const Point waypoint : {start + left, start - left}) {
+        const Point endpoint = firingSpotFrom(waypoint);
+        if (tick.isClear(start, waypoint, routeRadius) && isFree(start, waypoint, id, Considering::everyone) &&
+            tick.isClear(waypoint, endpoint, routeRadius) && isFree(waypoint, endpoint, id, Considering::holders) &&
+            tick.hasLineOfSight(waypoint, target) && tryReserve(endpoint, id))
+            return EnemyCloseDistanceTaskState{waypoint, endpoint};
+    }
+    return std::nullopt;
+}
+
+bool EnemyApproach::isFree(Point start, Point end, EnemyID traveller, Considering considering) const
+{
+    return std::ranges::none_of(approachObstacles_, [&](const Obstacle& obstacle) {
+        return obstacle.id != traveller && (obstacle.isHolding || considering == Considering::everyone) &&
+               squaredDistanceToSegment(obstacle.position, start, end) < obstacleClearance * obstacleClearance;
+    });
+}
+
+bool EnemyApproach::tryReserve(Point endpoint, EnemyID claimant)
+{
+    const auto conflicts = [&](const Reservation& other) {
+        return other.id != claimant && distance(other.endpoint, endpoint) < obstacleClearance;
+    };
+    if (std::ranges::any_of(passingReservations_, conflicts))
+        return false;
+    std::erase_if(passingReservations_, [&](const Reservation& old) { return old.id == claimant; });
+    passingReservations_.push_back({claimant, endpoint});
+    return true;
+}
+
+}  // namespace vxm

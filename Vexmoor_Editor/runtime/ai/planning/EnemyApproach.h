@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Vexmoor_Editor/runtime/ai/planning/EnemyDriver.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vxm {
+
+/// Brings chasing enemies within firing range, around those that already stand and fire, each to a spot of its own.
+class EnemyApproach {
+public:
+    /// Notes where every enemy stands and which spots are already claimed.
+    void beginPass(std::span<const Enemy> enemies, Point target);
+
+    /// One tick of the task, for an enemy that is out of range.
+    void planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
+
+private:
+    struct Obstacle {
+        EnemyID id;
+        Point position;
+        bool isHolding = false;
+    };
+
+    struct Reservation {
+        EnemyID id;
+        Point endpoint;
+    };
+
+    enum class Considering { everyone, holders };
+
+    void updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
+    std::optional<EnemyCloseDistanceTaskState> planPassingPoints(const EnemyDriver& driver);
+    bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
+    bool tryReserve(Point endpoint, EnemyID claimant);
+
+    std::vector<Obstacle> approachObstacles_;
+    std::vector<Reservation> passingReservations_;
+};
+
+}  // namespace vxm

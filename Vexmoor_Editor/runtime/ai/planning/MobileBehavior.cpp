@@ -1,0 +1,107 @@
+#include "Vexmoor_Editor/runtime/ai/planning/MobileBehavior.h"
+
+#include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
+#include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
+
+namespace vxm {
+namespace {
+
+using namespace EnemyMetrics;
+
+/// Returns whether the enemy stands on its post, or is about to be put there.
+bool reachPost(EnemyDriver& driver)
+{
+    const Point post = driver.enemy.spawnPosition;
+    if (driver.position() == post)
+        return true;
+    if (routeProgress(driver, EnemyRouteMotionOwner::returnToBase, post, driver.mobile().chaseSpeed) !=
+        RouteProgress::arrived)
+        return false;
+    if (driver.distanceTo(post) <= standingTolerance || driver.tick.isClear(driver.position(), post, routeRadius)) {
+        driver.intent.arrivalPosition = post;
+        return true;
+    }
+    driver.intent.context = EnemyMotionContext::navigating(routeCorridor);
+    driver.enemy.navigation =
+        EnemyNavigationRetry{driver.tick.currentTime + retryDelay, EnemyNavigationRetryReason::blocked};
+    return false;
+}
+
+}  // namespace
+
+void updateAwareness(Enemy& enemy, bool seesTarget, const EnemyTick& tick)
+{
+    auto* chase = enemy.behaviorAs<EnemyChaseState>();
+    const EnemyAwareness awareness = enemy.awareness();
+    if (seesTarget && chase) {
+        chase->lastSeenPosition = tick.target.position;
+    } else if (seesTarget) {
+        enemy.behaviorTransition(EnemyChaseState{
+            .detectionTime = awareness.detectionTime.value_or(tick.currentTime),
+            .lastSeenPosition = tick.target.position,
+            .requiresAlertPivot = awareness.isAlerted(),
+        });
+    } else if (chase && enemy.mobile().targetLossBehavior == MobTargetLossBehavior::investigate) {
+        enemy.behaviorTransition(EnemyInvestigationState{awareness, chase->lastSeenPosition});
+    } else if (chase) {
+        enemy.behaviorTransition(EnemyReturnToBaseState{awareness});
+    }
+}
+
+void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator)
+{
+    const double now = driver.tick.currentTime;
+    const EnemyPatrolState::Dwelling rest{now + driver.mobile().patrolDwell};
+    if (const auto* dwelling = std::get_if<EnemyPatrolState::Dwelling>(&patrol.leg)) {
+        if (now >= dwelling->until)
+            patrol.leg = EnemyPatrolState::ChoosingDestination{};
+        return;
+    }
+    if (std::holds_alternative<EnemyPatrolState::ChoosingDestination>(patrol.leg)) {
+        const auto destination = EnemyNavigator(driver.tick).randomPatrolDestination(driver.enemy, generator);
+        if (!destination) {
+            patrol.leg = rest;
+            return;
+        }
+        patrol.leg = EnemyPatrolState::Traveling{*destination};
+        driver.enemy.discardRoute();
+    }
+    const Point destination = std::get<EnemyPatrolState::Traveling>(patrol.leg).destination;
+    const RouteProgress progress =
+        routeProgress(driver, EnemyRouteMotionOwner::patrol, destination, driver.mobile().patrolSpeed);
+    if (progress == RouteProgress::arrived || progress == RouteProgress::unreachable)
+        patrol.leg = rest;
+}
+
+void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driver)
+{
+    const double now = driver.tick.currentTime;
+    const auto giveUp = [&] { driver.enemy.behaviorTransition(EnemyReturnToBaseState{investigation.awareness}); };
+    std::optional<double>& dwellingUntil = investigation.progress.dwellingUntil;
+    if (dwellingUntil) {
+        if (now >= *dwellingUntil)
+            giveUp();
+        return;
+    }
+    const RouteProgress progress = routeProgress(driver, EnemyRouteMotionOwner::investigation,
+                                                 investigation.lastSeenPosition, driver.mobile().chaseSpeed);
+    if (progress == RouteProgress::arrived)
+        dwellingUntil = now + driver.mobile().giveUpTime;
+    else if (progress == RouteProgress::unreachable)
+        giveUp();
+}
+
+void planReturnToBase(EnemyDriver& driver)
+{
+    if (!reachPost(driver))
+        return;
+    Enemy& enemy = driver.enemy;
+    if (driver.headingError(enemy.spawnHeading) > driver.turnStep()) {
+        driver.turnToward(enemy.spawnHeading);
+        return;
+    }
+    driver.intent.heading = enemy.spawnHeading;
+    enemy.behaviorTransition(enemy.initialBehavior());
+}
+
+}  // namespace vxm
