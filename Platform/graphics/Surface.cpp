@@ -15,9 +15,7 @@ void Surface::bind() const
 void Surface::bind(PixelRect region) const
 {
     bind();
-    const PixelRect inside = region.intersection(PixelRect::of(size));
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(inside.x, inside.y, inside.width, inside.height);
+    glViewport(region.x, region.y, region.width, region.height);
 }
 
 void Surface::clear(float red, float green, float blue, float alpha) const

@@ -15,7 +15,7 @@ struct Surface {
     /// Directs drawing here: the viewport covers the surface, and blending and the scissor are off.
     void bind() const;
 
-    /// As `bind()`, but only `region` can be written.
+    /// As `bind()`, but with `region` as the viewport.
     void bind(PixelRect region) const;
 
     /// Binds the surface and fills all of it.
