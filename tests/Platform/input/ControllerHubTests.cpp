@@ -1,0 +1,93 @@
+#include "Platform/input/ControllerHub.h"
+#include "Platform/input/InputDevices.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace vxm {
+namespace {
+
+/// A gamepad that exists only in software, for as long as the object does.
+class VirtualPad {
+public:
+    VirtualPad()
+    {
+        SDL_VirtualJoystickDesc description{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                            .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                            .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                            .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
+                                            .userdata = this};
+        description.Rumble = [](void* pad, Uint16 heavy, Uint16) {
+            static_cast<VirtualPad*>(pad)->heavyMotor = heavy;
+            return 0;
+        };
+        index_ = SDL_JoystickAttachVirtualEx(&description);
+        joystick = SDL_JoystickOpen(index_);
+    }
+
+    ~VirtualPad()
+    {
+        SDL_JoystickClose(joystick);
+        SDL_JoystickDetachVirtual(index_);
+    }
+
+    ControllerID id() const { return SDL_JoystickInstanceID(joystick); }
+
+    SDL_Joystick* joystick;
+    Uint16 heavyMotor = 0;
+
+private:
+    int index_;
+};
+
+struct ControllerHubTest : testing::Test {
+    InputDevices devices;
+    ControllerHub hub{devices};
+};
+
+TEST_F(ControllerHubTest, ReadsControlsWithUpPositiveAndRumbles)
+{
+    VirtualPad pad;
+    hub.poll();
+    SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_START, 1);
+    SDL_JoystickSetVirtualButton(pad.joystick, SDL_CONTROLLER_BUTTON_DPAD_UP, 1);
+    SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_LEFTY, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_JOYSTICK_AXIS_MIN);
+    SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    hub.poll();
+
+    ASSERT_TRUE(devices.currentExtendedGamepad());
+    EXPECT_EQ(*devices.currentExtendedGamepad(),
+              (ExtendedGamepad{.dpad = {0, 1}, .leftThumbstick = {0, 1}, .buttonMenu = true, .rightTrigger = 1}));
+    EXPECT_TRUE(hub.rumble(pad.id(), 1, 0, 0.1));
+    EXPECT_EQ(pad.heavyMotor, SDL_MAX_UINT16);
+    hub.stopRumble(pad.id());
+    EXPECT_EQ(pad.heavyMotor, 0);
+}
+
+TEST_F(ControllerHubTest, TheLastUsedIsCurrentUntilItIsUnplugged)
+{
+    VirtualPad first;
+    hub.poll();
+    std::optional<VirtualPad> second(std::in_place);
+    hub.poll();
+    EXPECT_EQ(devices.currentController()->id, second->id());
+
+    SDL_JoystickSetVirtualAxis(first.joystick, SDL_CONTROLLER_AXIS_LEFTX, 2000);
+    hub.poll();
+    EXPECT_EQ(devices.currentController()->id, second->id()) << "a drifting stick is no use";
+    for (const VirtualPad* pad : {&first, &*second}) {
+        SDL_JoystickSetVirtualButton(pad->joystick, SDL_CONTROLLER_BUTTON_A, 1);
+        hub.poll();
+        EXPECT_EQ(devices.currentController()->id, pad->id());
+    }
+
+    const ControllerID gone = second->id();
+    second.reset();
+    hub.poll();
+    EXPECT_EQ(devices.currentController()->id, first.id());
+    EXPECT_FALSE(hub.rumble(gone, 1, 1, 0.1));
+}
+
+}  // namespace
+}  // namespace vxm
