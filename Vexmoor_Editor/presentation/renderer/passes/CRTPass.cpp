@@ -1,0 +1,31 @@
+#include "Vexmoor_Editor/presentation/renderer/passes/CRTPass.h"
+
+#include "Vexmoor_Editor/presentation/renderer/passes/PassSupport.h"
+
+namespace vxm {
+namespace {
+
+constexpr float scanlineCount = 240;
+/// The glow's sigma as a share of the picture's height.
+constexpr float glowSpread = 1.0F / 102;
+
+}  // namespace
+
+CRTPass::CRTPass() : pass_(makePass("CRTPost.frag")) {}
+
+void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration& configuration,
+                   const gl::Surface& destination)
+{
+    const gl::Texture& glow = glow_.apply(source, static_cast<float>(source.size().height) * glowSpread);
+    const float period = std::max(std::round(static_cast<float>(destination.size.height) / scanlineCount), 2.0F);
+
+    destination.bind();
+    pass_.use();
+    pass_.setTexture("source", 0, source, gl::Filter::nearest);
+    pass_.setTexture("glow", 1, glow, gl::Filter::linear);
+    pass_.set("effect", gl::Float4{configuration.glowIntensity, configuration.scanlineDepth,
+                                   configuration.vignetteIntensity, period});
+    pass_.draw();
+}
+
+}  // namespace vxm

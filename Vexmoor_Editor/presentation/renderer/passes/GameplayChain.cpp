@@ -1,0 +1,278 @@
+#include "Vexmoor_Editor/presentation/renderer/passes/GameplayChain.h"
+
+#include "Platform/base/Fatal.h"
+#include "Platform/base/GeometryText.h"
+#include "Platform/base/Utility.h"
+#include "Platform/scene/Scene.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/FilmGrain.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/PassSupport.h"
+
+#include <utility>
+
+namespace vxm {
+namespace {
+
+using text::describe;
+
+constexpr float gameplayScanlineDepth = 0.11F;
+/// In pixels.
+constexpr double cameraTolerance = 1.0 / 1024;
+
+void checkSceneGeometry(const ScenePresentation& presentation, Size visibleSize, const GameplayRasterGeometry& geometry)
+{
+    const Scene& content = *presentation.contentScene();
+    require(presentation.rasterization() == ScenePresentationRasterization::native,
+            "Gameplay post-processing requires native rasterization");
+    require(content.scaleMode() == Scene::ScaleMode::fill, "Gameplay presentation content must use fill scaling");
+    if (visibleSize != geometry.visibleSize) {
+        fatal(fmt::format("Gameplay visible size {} does not match pixel grid {}", describe(visibleSize),
+                          describe(geometry.visibleSize)));
+    }
+    if (content.size() != geometry.sceneSize) {
+        fatal(fmt::format("Gameplay content size {} does not match visible size {} and bloom overscan",
+                          describe(content.size()), describe(visibleSize)));
+    }
+    if (const auto& terrain = presentation.gameplayTerrainScene()) {
+        require(dynamic_cast<const GameplayLineOfSightProviding*>(&content) != nullptr,
+                "Gameplay terrain presentation content must provide line-of-sight state");
+        require(terrain->scaleMode() == Scene::ScaleMode::fill && terrain->size() == content.size() &&
+                    terrain->anchorPoint() == content.anchorPoint(),
+                "Gameplay terrain scene geometry must match the gameplay content scene");
+    }
+}
+
+Point alignedCamera(const GameplayPostProcessProviding& provider, const Scene& content, Size rasterScale)
+{
+    const Point aligned = gameplayCameraRasterAlignment(provider.exactGameplayCameraTranslation(), rasterScale,
+                                                        content.size(), content.anchorPoint())
+                              .alignedTranslation;
+    const Point position = provider.worldRoot().position();
+    require(position == provider.terrainProjectionWorldRoot().position(),
+            "Gameplay content and terrain camera roots are not aligned");
+    const Vector error = (position - aligned) * rasterScale.width;
+    if (std::max(std::abs(error.dx), std::abs(error.dy)) > cameraTolerance) {
+        fatal(fmt::format("Gameplay rasterized camera {} does not match aligned translation {}", describe(position),
+                          describe(aligned)));
+    }
+    return aligned;
+}
+
+std::optional<GameplayLineOfSightState> lineOfSight(const Scene& content)
+{
+    const auto* provider = dynamic_cast<const GameplayLineOfSightProviding*>(&content);
+    if (!provider)
+        return std::nullopt;
+    GameplayLineOfSightState sight = provider->lineOfSightSnapshot();
+    sight.validate();
+    return sight;
+}
+
+PaintOptions layerOptions(const WorkArea& area)
+{
+    return {.viewport = area.fromSource(area.geometry().sceneViewport)};
+}
+
+/// Where the picture lies in the drawable.
+gl::PixelRect letterboxed(const GameplayPixelGrid& grid)
+{
+    const PixelSize size = wholePixels(grid.contentSize);
+    return {static_cast<int>(grid.letterboxOffset.x), static_cast<int>(grid.letterboxOffset.y), size.width,
+            size.height};
+}
+
+GameplayGlitchUniforms outputGlitch(const GamePostProcess& postProcess, const GameplayPixelGrid& grid)
+{
+    return GamePostProcess::glitchParameters(grid.contentSize, postProcess.time, postProcess.glitchIntensity,
+                                             grid.scale);
+}
+
+/// One line to a gameplay pixel; a grid of single pixels has no room for them.
+gl::Float2 scanlines(const GameplayPixelGrid& grid, float depth)
+{
+    return {static_cast<float>(grid.scale), grid.scale > 1 ? depth : 0};
+}
+
+}  // namespace
+
+GameplayChain::GameplayChain(ScenePainter& painter)
+    : painter_(painter),
+      transparent_(solidTexture(0)),
+      white_(solidTexture(255)),
+      lightPass_(makePass("GameplayLight.frag")),
+      compositePass_(makePass("GameplayComposite.frag")),
+      emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE")),
+      presentationPass_(makePass("GameplayPresentation.frag")),
+      glitchPass_(makePass("GameplayPresentation.frag", "GLITCH"))
+{
+    for (int slice = 0; slice < filmGrainSliceCount; ++slice)
+        grain_.emplace_back(PixelSize{filmGrainSide, filmGrainSide}, gl::Format::r8, filmGrainSlice(slice).data());
+}
+
+void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& destination)
+{
+    const Scene& content = *frame.presentation.contentScene();
+    const auto* provider = dynamic_cast<const GameplayPostProcessProviding*>(&content);
+    require(provider != nullptr, "Gameplay presentation content must provide post-processing state");
+    const auto geometry = gameplayRasterGeometry(GameplayPixelGrid(frame.metrics.drawableSize), frame.quality);
+    checkSceneGeometry(frame.presentation, provider->gameplayVisibleSize(), geometry);
+
+    const WorkArea area(geometry, alignedCamera(*provider, content, geometry.rasterScale), content.anchorPoint());
+    const Source source{.area = area,
+                        .terrain = paintTerrain(frame.presentation, area),
+                        .content = paintContent(frame, area),
+                        .emissive = paintEmissive(content, area),
+                        .sight = lineOfSight(content),
+                        .postProcess = provider->postProcess()};
+    if (!std::exchange(isWarm_, true))
+        warmUp(source, destination);
+    process(source, destination);
+}
+
+void GameplayChain::releaseTargets()
+{
+    for (gl::RenderTarget* target : {&terrain_, &content_, &emissive_, &light_, &graded_})
+        target->release();
+    masks_.releaseTargets();
+    coreBloom_.releaseTargets();
+    wideBloom_.releaseTargets();
+}
+
+const gl::Texture& GameplayChain::paintTerrain(const ScenePresentation& presentation, const WorkArea& area)
+{
+    if (!presentation.gameplayTerrainScene())
+        return transparent_;
+    const gl::Surface surface = terrain_.ensure(area.pixelSize());
+    surface.clear();
+    painter_.paint(*presentation.gameplayTerrainScene(), surface, layerOptions(area));
+    return terrain_.texture();
+}
+
+const gl::Texture& GameplayChain::paintContent(const FrameDescription& frame, const WorkArea& area)
+{
+    const Scene& content = *frame.presentation.contentScene();
+    const Color background = frame.presentation.gameplayTerrainScene() ? Color::clear() : content.backgroundColor();
+    const gl::Surface surface = content_.ensure(area.pixelSize());
+    surface.clear(static_cast<float>(background.red), static_cast<float>(background.green),
+                  static_cast<float>(background.blue), 0);
+
+    PaintOptions options = layerOptions(area);
+    options.showsPhysics = frame.debugOptions.showsPhysics;
+    painter_.paint(content, surface, options);
+    return content_.texture();
+}
+
+/// Null when no motif is in the area.
+const gl::Texture* GameplayChain::paintEmissive(const Scene& content, const WorkArea& area)
+{
+    const auto* provider = dynamic_cast<const GameplayEmissiveProjectionProviding*>(&content);
+    if (!provider)
+        return nullptr;
+    provider->emissiveProjection();
+    Node& cropped = provider->visibilityCropNode();
+    Node& motifs = provider->keyWallMotifContainer();
+    if (std::ranges::all_of(motifs.children(), &Node::isHidden))
+        return nullptr;
+
+    const ScopeExit restore([&, wasCroppedHidden = cropped.isHidden(), wereMotifsHidden = motifs.isHidden()] {
+        cropped.setHidden(wasCroppedHidden);
+        motifs.setHidden(wereMotifsHidden);
+    });
+    cropped.setHidden(true);
+    motifs.setHidden(false);
+    const gl::Surface surface = emissive_.ensure(area.pixelSize());
+    surface.clear();
+    return painter_.paint(content, surface, layerOptions(area)).drawCount > 0 ? &emissive_.texture() : nullptr;
+}
+
+/// Runs the passes that only a hit, a reveal or a motif needs: a driver may put off compiling until the first use.
+void GameplayChain::warmUp(Source source, const gl::Surface& destination)
+{
+    const std::vector<Point> triangle{{0, 0}, {1, 0}, {0, 1}};
+    const GameplayVisibilityRevealState reveal{.previousPolygon = triangle,
+                                               .revealedPolygon = triangle,
+                                               .sources = triangle,
+                                               .featherWidth = 1,
+                                               .edgeIntensity = 1};
+    source.sight = GameplayLineOfSightState{.polygon = triangle, .featherWidth = 1, .reveal = reveal};
+    source.emissive = &source.content;
+    source.postProcess.glitchIntensity = 1;
+    process(source, destination);
+    masks_.releaseTargets();
+}
+
+void GameplayChain::process(const Source& source, const gl::Surface& destination)
+{
+    const GameplayRasterGeometry& geometry = source.area.geometry();
+    const SightMasks::Textures masks =
+        source.sight ? masks_.draw(*source.sight, source.area) : SightMasks::Textures{white_, white_, nullptr};
+    const GameplayLayers layers{source.terrain, source.content, source.emissive ? *source.emissive : transparent_,
+                                masks.hard};
+    gatherLight(layers, masks, source.area);
+
+    // With nothing to enlarge or displace, the composite is the finished picture.
+    const bool isDirect = geometry.geometryDivisor == 1 && source.postProcess.glitchIntensity == 0;
+    if (!isDirect) {
+        graded_.ensure(wholePixels(geometry.gradedSize)).bind();
+        composite(source, layers, geometry.gradedSourceRect, 0);
+    }
+    destination.clear(0, 0, 0, 1);
+    destination.bind(letterboxed(geometry.pixelGrid));
+    if (isDirect)
+        composite(source, layers, geometry.baseLevel.visibleRect, gameplayScanlineDepth);
+    else
+        present(source);
+}
+
+void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::Textures& masks, const WorkArea& area)
+{
+    const auto& core = area.geometry().coreBloomLevel;
+    const auto& wide = area.geometry().wideBloomLevel;
+    const gl::Texture& coreGlow = core ? coreBloom_.draw(layers, *core, area) : transparent_;
+    const gl::Texture& wideGlow = wide ? wideBloom_.draw(layers, *wide, area) : transparent_;
+    const auto [coreX, coreY] = core ? area.offsetOf(*core) : gl::Float2{};
+    const auto [wideX, wideY] = wide ? area.offsetOf(*wide) : gl::Float2{};
+
+    light_.ensure(area.pixelSize(core ? core->scale.width : 1)).bind();
+    lightPass_.use();
+    lightPass_.setTexture("softMask", 0, masks.soft, gl::Filter::linear);
+    lightPass_.setTexture("coreBloom", 1, coreGlow, gl::Filter::linear);
+    lightPass_.setTexture("wideBloom", 2, wideGlow, gl::Filter::linear);
+    lightPass_.setTexture("reveal", 3, masks.revealEdge ? *masks.revealEdge : transparent_, gl::Filter::nearest);
+    lightPass_.set("bloomOffsets", gl::Float4{coreX, coreY, wideX, wideY});
+    lightPass_.draw();
+}
+
+/// Fills the bound viewport with a rectangle of the whole scene's picture.
+void GameplayChain::composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect,
+                              float scanlineDepth)
+{
+    const GameplayRasterGeometry& geometry = source.area.geometry();
+    const Rect& visible = geometry.baseLevel.visibleRect;
+    const auto frameIndex = static_cast<std::size_t>(outputGlitch(source.postProcess, geometry.pixelGrid).a[2]);
+
+    const gl::FullScreenPass& pass = source.emissive ? emissiveCompositePass_ : compositePass_;
+    pass.use();
+    layers.bind(pass);
+    pass.setTexture("light", GameplayLayers::freeUnit, light_.texture(), gl::Filter::linear);
+    pass.setTexture("grain", GameplayLayers::freeUnit + 1, grain_[frameIndex % grain_.size()], gl::Filter::nearest,
+                    gl::Wrap::repeat);
+    pass.set("sourceRect", unitRect(source.area.fromSource(sourceRect), source.area.pixelSize().toSize()));
+    pass.set("visibleRect", unitRect(sourceRect.offset({-visible.x, -visible.y}), visible.size()));
+    pass.set("scanlines", scanlines(geometry.pixelGrid, scanlineDepth));
+    pass.draw();
+}
+
+/// Fills the bound viewport with the visible part of the graded picture.
+void GameplayChain::present(const Source& source)
+{
+    const GameplayRasterGeometry& geometry = source.area.geometry();
+    const gl::FullScreenPass& pass = source.postProcess.glitchIntensity > 0 ? glitchPass_ : presentationPass_;
+    pass.use();
+    pass.setTexture("source", 0, graded_.texture(), gl::Filter::nearest);
+    pass.set("sourceRect", unitRect(geometry.gradedVisibleRect, geometry.gradedSize));
+    pass.set("scanlines", scanlines(geometry.pixelGrid, gameplayScanlineDepth));
+    setGlitchUniforms(pass, outputGlitch(source.postProcess, geometry.pixelGrid));
+    pass.draw();
+}
+
+}  // namespace vxm

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/graphics/ScenePainter.h"
+#include "Vexmoor_Editor/presentation/renderer/Drawable.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/BloomStage.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/SightMasks.h"
+
+namespace vxm {
+
+/// Makes the gameplay picture: paints terrain, content and motifs apart, hides and darkens what the tank cannot see,
+/// and adds the grade, the glows, the grain and the hit glitch.
+class GameplayChain {
+public:
+    explicit GameplayChain(ScenePainter& painter);
+
+    void draw(const FrameDescription& frame, const gl::Surface& destination);
+    void releaseTargets();
+
+private:
+    /// What the passes after the painting work from.
+    struct Source {
+        const WorkArea& area;
+        const gl::Texture& terrain;
+        const gl::Texture& content;
+        const gl::Texture* emissive;
+        std::optional<GameplayLineOfSightState> sight;
+        GamePostProcess postProcess;
+    };
+
+    const gl::Texture& paintTerrain(const ScenePresentation& presentation, const WorkArea& area);
+    const gl::Texture& paintContent(const FrameDescription& frame, const WorkArea& area);
+    const gl::Texture* paintEmissive(const Scene& content, const WorkArea& area);
+
+    void warmUp(Source source, const gl::Surface& destination);
+    void process(const Source& source, const gl::Surface& destination);
+    void gatherLight(const GameplayLayers& layers, const SightMasks::Textures& masks, const WorkArea& area);
+    void composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect, float scanlineDepth);
+    void present(const Source& source);
+
+    ScenePainter& painter_;
+    gl::Texture transparent_;
+    gl::Texture white_;
+    std::vector<gl::Texture> grain_;
+
+    gl::FullScreenPass lightPass_;
+    gl::FullScreenPass compositePass_;
+    gl::FullScreenPass emissiveCompositePass_;
+    gl::FullScreenPass presentationPass_;
+    gl::FullScreenPass glitchPass_;
+    SightMasks masks_;
+    BloomStage coreBloom_;
+    BloomStage wideBloom_;
+    bool isWarm_ = false;
+
+    gl::RenderTarget terrain_;
+    gl::RenderTarget content_;
+    gl::RenderTarget emissive_;
+    gl::RenderTarget light_;
+    gl::RenderTarget graded_;
+};
+
+}  // namespace vxm

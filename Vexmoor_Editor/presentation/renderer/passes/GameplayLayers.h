@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/graphics/Program.h"
+
+namespace vxm {
+
+/// The pictures of one gameplay frame, and the mask that decides where its content counts.
+struct GameplayLayers {
+    const gl::Texture& terrain;
+    const gl::Texture& content;
+    const gl::Texture& emissive;
+    const gl::Texture& hardMask;
+
+    /// The first texture unit that `bind` leaves free.
+    static constexpr int freeUnit = 4;
+
+    /// Sets what "Layers.glsl" declares.
+    void bind(const gl::Program& program) const
+    {
+        program.setTexture("terrain", 0, terrain, gl::Filter::nearest);
+        program.setTexture("content", 1, content, gl::Filter::nearest);
+        program.setTexture("emissive", 2, emissive, gl::Filter::nearest);
+        program.setTexture("hardMask", 3, hardMask, gl::Filter::nearest);
+    }
+};
+
+}  // namespace vxm

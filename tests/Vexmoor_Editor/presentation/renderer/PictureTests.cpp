@@ -1,0 +1,141 @@
+#include "Vexmoor_Editor/presentation/renderer/passes/FilmGrain.h"
+#include "tests/support/SceneStage.h"
+#include "tests/support/SightScene.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace vxm {
+namespace {
+
+using test::SightScene;
+
+/// Three pixels to a point, and two pixels left over.
+constexpr Size viewSize{602, 600};
+
+struct GameplayPicture : testing::Test {
+    test::SceneStage stage{viewSize};
+    std::shared_ptr<SightScene> scene = std::make_shared<SightScene>();
+
+    GameplayPicture() { stage.show(scene->presentation()); }
+
+    NodePtr addSquare(const NodePtr& parent, Point center, Color color = Color::white())
+    {
+        const auto sprite = parent->add<SpriteNode>(color, Size{16, 16});
+        sprite->setPosition(center);
+        return sprite;
+    }
+
+    Pixel at(const Image& picture, Point world) const
+    {
+        const Point camera = scene->root->position();
+        return picture.at(static_cast<int>(301 + (world.x + camera.x) * 3),
+                          static_cast<int>(300 - (world.y + camera.y) * 3));
+    }
+};
+
+TEST_F(GameplayPicture, AnEnemyOutsideThePolygonLeavesNoTraceAtAnyQuality)
+{
+    using enum BloomResolution;
+    scene->camera = {-7, 3};
+    const NodePtr enemies = scene->cropped->add();
+    for (const Point touching : {Point{58, 0}, {-58, 20}, {10, 58}, {-30, -58}})
+        addSquare(enemies, touching);
+    addSquare(scene->cropped, {20, 30}, {1, 0, 0});
+
+    for (const RenderQualityConfiguration quality : {RenderQualityConfiguration{{1}, off, off},
+                                                     {{1}, half, quarter},
+                                                     {{1}, geometry, geometry},
+                                                     {{3}, half, half}}) {
+        stage.renderer().setPendingRenderQualityConfiguration(quality);
+        for (const double glitch : {0, 1}) {
+            scene->process.glitchIntensity = glitch;
+            enemies->setHidden(false);
+            const Image picture = stage.capture();
+            enemies->setHidden(true);
+            EXPECT_TRUE(picture == stage.capture()) << quality.encode() << " glitch " << glitch;
+            EXPECT_GT(at(picture, {20, 30}).red, 200);
+            EXPECT_GT(at(picture, {0, 0}).green, 2 * at(picture, {80, 0}).green);
+            EXPECT_GT(at(picture, {80, 0}).green, 10) << "hidden terrain is dark, not gone";
+            EXPECT_EQ(picture.at(0, 300), (Pixel{0, 0, 0, 255}));
+        }
+    }
+}
+
+TEST_F(GameplayPicture, MotifsShineThroughTheDarkAndLeaveTheSceneAsItWas)
+{
+    addSquare(scene->motifs, {-75, 0}, {0, 0, 1});
+    addSquare(scene->cropped, {75, 0}, {0, 0, 1});
+    const Image picture = stage.capture();
+    EXPECT_GT(at(picture, {-75, 0}).blue, 150);
+    EXPECT_LT(at(picture, {75, 0}).blue, 50);
+    EXPECT_TRUE(scene->motifs->isHidden());
+    EXPECT_FALSE(scene->cropped->isHidden());
+}
+
+TEST_F(GameplayPicture, MasksFollowTheCameraAndARevealOpensFromItsSource)
+{
+    const Point near{-60, 0};
+    const Point far{70, 70};
+    addSquare(scene->cropped, near);
+    addSquare(scene->cropped, far);
+    const auto shown = [&] {
+        const Image picture = stage.capture();
+        return std::pair(at(picture, near).red > 128, at(picture, far).red > 128);
+    };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    scene->camera = {20, 0};
+    EXPECT_EQ(shown(), std::pair(false, false));
+
+    scene->sight = {2,
+                    SightScene::square(90),
+                    {},
+                    8,
+                    {{1, SightScene::square(50), {}, SightScene::square(90), {}, {{-50, 0}}, 0, 8, 0.5F}}};
+    EXPECT_EQ(shown(), std::pair(false, false));
+    scene->sight.reveal->progress = 0.3;
+    EXPECT_EQ(shown(), std::pair(true, false));
+    scene->sight.reveal->progress = 1;
+    EXPECT_EQ(shown(), std::pair(true, true));
+}
+
+TEST(Picture, OverlaysEscapeTheEffectAndTheBoundedGlitchStaysInItsRegion)
+{
+    struct Stripes : Scene, BoundedGameplayGlitchProviding {
+        std::optional<BoundedGameplayGlitch> glitch;
+        std::optional<BoundedGameplayGlitch> boundedGameplayGlitch() const override { return glitch; }
+    };
+    const auto content = std::make_shared<Stripes>();
+    content->setSize({100, 100});
+    for (double x = 0; x < 100; x += 4)
+        content->add<SpriteNode>(Color::white(), Size{2, 100})->setPosition({x, 50});
+    const auto overlay = std::make_shared<Scene>(Size{100, 100});
+    const auto supplemental = std::make_shared<Scene>(Size{100, 100});
+    supplemental->add<SpriteNode>(Color{1, 0, 0}, Size{10, 10});
+    test::SceneStage stage({200, 200});
+
+    stage.show({content, nullptr, overlay, supplemental, ScenePresentationEffect::crt({0.05F, 0.14F, 1.2F}), {}});
+    EXPECT_EQ(stage.capture().at(0, 199), (Pixel{255, 0, 0, 255}));
+    overlay->setHidden(true);
+    EXPECT_NE(stage.capture().at(0, 199), (Pixel{255, 0, 0, 255}));
+
+    stage.show({content, ScenePresentationEffect::none(), ScenePresentationRasterization::reference});
+    const Image clean = stage.capture();
+    content->glitch.emplace(Rect{20.2, 60, 40, 30}, 0, 1);
+    Image glitched = stage.capture();
+    EXPECT_FALSE(glitched == clean);
+    glitched.paste(clean.cropped(41, 20, 79, 60), 41, 20);
+    EXPECT_TRUE(glitched == clean);
+}
+
+TEST(FilmGrain, IsRepeatableAndBalanced)
+{
+    EXPECT_THAT(std::vector(filmGrainSlice(0).begin(), filmGrainSlice(0).begin() + 4),
+                testing::ElementsAre(150, 149, 150, 143));
+    const auto last = filmGrainSlice(filmGrainSliceCount - 1);
+    EXPECT_EQ(std::accumulate(last.begin(), last.end(), 0.0) / last.size(), 127.5);
+}
+
+}  // namespace
+}  // namespace vxm

@@ -1,0 +1,221 @@
+#include "Vexmoor_Editor/presentation/contract/GameplayPresentation.h"
+#include "Vexmoor_Editor/resources/PreparedGameShaders.h"
+#include "tests/support/RecordingScene.h"
+#include "tests/support/SceneStage.h"
+
+#include <gmock/gmock.h>
+
+namespace vxm {
+namespace {
+
+using test::RecordingScene;
+using testing::ElementsAre;
+using Log = std::vector<std::string>;
+
+struct SceneHostTest : testing::Test {
+    Log log;
+    std::shared_ptr<RecordingScene> content = std::make_shared<RecordingScene>("content", log);
+    std::shared_ptr<RecordingScene> overlay = std::make_shared<RecordingScene>("overlay", log);
+    std::shared_ptr<RecordingScene> next = std::make_shared<RecordingScene>("next", log);
+    test::SceneStage stage;
+    SceneHost& host = *stage.host();
+
+    Log taken() { return std::exchange(log, {}); }
+
+    void show()
+    {
+        stage.show({content, nullptr, overlay, nullptr, ScenePresentationEffect::none(), {}});
+        EXPECT_THAT(taken(), ElementsAre("content begin", "content active", "overlay begin", "overlay active"));
+    }
+
+    void presentNext()
+    {
+        host.present({{}, [this] {
+                          log.emplace_back("made");
+                          return ScenePresentation(next, ScenePresentationEffect::none());
+                      }});
+    }
+};
+
+TEST_F(SceneHostTest, AHandoffFreezesBothSidesAndSwapsThemAtItsBoundary)
+{
+    constexpr double step = 1.0 / 128;
+    show();
+    content->onKeyDown = [this] { presentNext(); };
+    stage.input().keyDown(PresentationKey::space);
+    EXPECT_THAT(taken(), ElementsAre("content down", "content all up"));
+
+    const int updatesBefore = content->updateCount;
+    int losingFrames = 0;
+    for (; log.empty(); ++losingFrames) {
+        stage.input().keyDown(PresentationKey::w);
+        stage.input().mouseDown({});
+        stage.step(step);
+    }
+    EXPECT_THAT(taken(), ElementsAre("overlay end", "content end", "made", "next begin", "next active"));
+    EXPECT_EQ(losingFrames, 1 + std::ceil(0.1 / step) + 1);
+    EXPECT_EQ(content->updateCount, updatesBefore);
+
+    int acquiringFrames = 0;
+    for (; next->updateCount == 1; ++acquiringFrames)
+        stage.step(step);
+    EXPECT_EQ(acquiringFrames, std::ceil(0.18 / step) + 1);
+    EXPECT_EQ(next->activeTime, step);
+    stage.input().mouseUp({});
+    stage.input().keyUp(PresentationKey::w);
+    EXPECT_THAT(taken(), ElementsAre()) << "what was pressed during the hand-off is never released";
+}
+
+TEST_F(SceneHostTest, ASceneThatTearsItselfDownLastsUntilTheNextFrame)
+{
+    show();
+    content->onKeyDown = [this] { host.teardownPresentation(); };
+    stage.input().keyDown(PresentationKey::escape);
+    EXPECT_TRUE(stage.content());
+    stage.step();
+    EXPECT_FALSE(stage.content());
+    EXPECT_THAT(taken(), ElementsAre("content down", "content all up", "overlay end", "content end"));
+}
+
+TEST_F(SceneHostTest, ScenesStepByAFifteenthAtMostAndOnlyTheContentCanStandStill)
+{
+    show();
+    stage.step(0.5);
+    stage.step(-1);
+    EXPECT_DOUBLE_EQ(content->activeTime, 0.5);
+    EXPECT_NEAR(content->elapsedTime(), 1.0 / 15, 1e-9);
+
+    content->isRunning = false;
+    stage.step(0.05);
+    EXPECT_NEAR(overlay->elapsedTime() - content->elapsedTime(), 0.05, 1e-9);
+}
+
+TEST_F(SceneHostTest, PausingEndsAllInputAndNoTimePassesUntilItResumes)
+{
+    show();
+    stage.input().keyDown(PresentationKey::w);
+    stage.input().keyDown(PresentationKey::w);
+    stage.input().mouseDown({0, 0});
+    host.setPauseReason(PresentationPauseReason::windowInactive, true);
+    host.setPauseReason(PresentationPauseReason::applicationInactive, true);
+    host.setPauseReason(PresentationPauseReason::windowInactive, false);
+    stage.input().mouseUp({});
+    stage.input().mouseMoved({5, 5});
+    stage.run(1);
+    host.setPauseReason(PresentationPauseReason::applicationInactive, false);
+    stage.step(60);
+
+    EXPECT_THAT(taken(),
+                ElementsAre("content down", "overlay began #1 -50,50", "overlay cancelled #1 -50,50", "content all up",
+                            "overlay inactive", "content inactive", "content active", "overlay active"));
+    EXPECT_EQ(content->activeTime, 0);
+}
+
+TEST_F(SceneHostTest, EveryPressEndsOnceEvenWhenItsReleaseIsLost)
+{
+    show();
+    stage.input().mouseMoved({640, 360});
+    EXPECT_EQ(stage.renderer().presentationInputSession().owner(), PresentationInputOwner::pointer);
+    stage.input().mouseDown({640, 360});
+    stage.input().mouseDown({0, 720});
+    stage.input().mouseMoved({320, 720});
+    stage.input().mouseUp({320, 180});
+    stage.input().mouseMoved({1280, 0});
+    EXPECT_THAT(taken(), ElementsAre("overlay hover", "overlay unhover", "overlay began #1 0,0",
+                                     "overlay cancelled #1 0,0", "overlay began #2 -50,-50", "overlay moved #2 -25,-50",
+                                     "overlay ended #2 -25,25", "overlay hover", "overlay unhover"));
+}
+
+TEST_F(SceneHostTest, ARejectedShapeKeepsTheLastMetricsAndAnAcceptedOneMovesTheQuality)
+{
+    host.setPresentationGeometryProfile(PresentationGeometryProfile::editorPlaytest());
+    const auto quality =
+        std::make_shared<InMemoryRenderQualityPreferencesController>(RenderQualityConfiguration{{4}}, 4);
+    host.installRenderQualityPreferences(quality);
+    show();
+    EXPECT_EQ(stage.renderer().renderQualityConfiguration().geometryResolution.divisor, 3);
+
+    stage.resize({1300, 720});
+    EXPECT_TRUE(std::holds_alternative<PresentationGeometryRejection>(*host.presentationGeometryAdmission()));
+    stage.click({});
+    EXPECT_THAT(taken(), ElementsAre());
+
+    stage.resize({1920, 1080});
+    stage.step();
+    EXPECT_THAT(taken(), ElementsAre("content width 1920", "overlay width 1920"));
+    EXPECT_EQ(stage.renderer().renderQualityConfiguration().geometryResolution.divisor, 5);
+}
+
+struct MockMusic : MenuMusicControlling {
+    MOCK_METHOD(void, acceptPresentation, (std::uint64_t, const PresentationSoundtrackIntent&));
+    MOCK_METHOD(void, commitPresentation, (std::uint64_t, const PresentationSoundtrackIntent&));
+    MOCK_METHOD(void, presentationDidRenderFrame, (std::uint64_t, const PresentationSoundtrackIntent&));
+    MOCK_METHOD(void, updateGameplayMix, (const GameplayMusicMix&, std::uint64_t));
+    MOCK_METHOD(void, setActive, (bool));
+    MOCK_METHOD(void, resumeIfBlocked, ());
+    MOCK_METHOD(void, resetPresentationState, ());
+    MOCK_METHOD(void, stop, ());
+};
+
+TEST_F(SceneHostTest, TheMusicFollowsThePresentationAndHearsOfEachMixOnce)
+{
+    struct Level : Scene, GameplayMusicMixProviding {
+        GameplayMusicMix mix = GameplayMusicMix::idleMix();
+        GameplayMusicMix gameplayMusicMix() const override { return mix; }
+    };
+    const auto level = std::make_shared<Level>();
+    const auto intent = PresentationSoundtrackIntent::gameplayMusic({1, 2});
+    const auto music = std::make_shared<testing::StrictMock<MockMusic>>();
+    const testing::InSequence inOrder;
+    EXPECT_CALL(*music, acceptPresentation(1, intent));
+    EXPECT_CALL(*music, commitPresentation(1, intent));
+    EXPECT_CALL(*music, updateGameplayMix(GameplayMusicMix::idleMix(), 1));
+    EXPECT_CALL(*music, presentationDidRenderFrame(1, intent));
+    EXPECT_CALL(*music, updateGameplayMix(GameplayMusicMix::fightMix(), 1));
+    EXPECT_CALL(*music, resetPresentationState());
+    EXPECT_CALL(*music, stop());
+
+    Int musicStep = 0;
+    const auto preferences = std::make_shared<InMemoryFeedbackPreferencesController>();
+    const PresentationFeedback feedback{music, nullptr, [&](auto channel, auto) { musicStep = channel.step; }};
+    host.installPresentationFeedback([&](bool, const auto&) { return feedback; }, {}, preferences);
+    stage.show({level, ScenePresentationEffect::none()}, intent);
+    stage.run(0.1);
+    level->mix = GameplayMusicMix::fightMix();
+    stage.run(0.1);
+
+    preferences->decrementStep(AudioPreferenceCategory::music);
+    host.teardownPresentation();
+    host.removePresentationFeedback();
+    preferences->decrementStep(AudioPreferenceCategory::music);
+    EXPECT_EQ(musicStep, 9);
+}
+
+TEST_F(SceneHostTest, TelemetryTellsSkippedDrawnAndMissingFramesApart)
+{
+    using Event = MetalSceneRenderTelemetryEvent;
+    std::map<std::uint64_t, std::vector<std::size_t>> kinds;
+    std::optional<double> gpuDuration;
+    stage.step();
+    stage.renderer().setRenderTelemetryHandler([&](const Event& event) {
+        kinds[event.frameID].push_back(event.detail.index());
+        if (const auto* completed = std::get_if<Event::CompletedFrame>(&event.detail))
+            gpuDuration = completed->gpuDuration;
+    });
+    host.setPresentationGeometryProfile(PresentationGeometryProfile::editorPlaytest());
+
+    stage.step();
+    presentNext();
+    stage.drawFrame();
+    stage.resize({1300, 720});
+    stage.drawFrame();
+    stage.renderer().setRenderTelemetryHandler(nullptr);
+
+    EXPECT_THAT(kinds[1], ElementsAre(0, 2));
+    EXPECT_THAT(kinds[2], ElementsAre(0, 2, 3, 4, 5, 6));
+    EXPECT_THAT(kinds[3], ElementsAre(0, 2, 1));
+    EXPECT_TRUE(gpuDuration);
+}
+
+}  // namespace
+}  // namespace vxm
