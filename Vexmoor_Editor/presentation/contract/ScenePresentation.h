@@ -100,6 +100,8 @@ public:
 
     /// Releases the pointers and keys first. There can be no other request until this one's hand-off is over.
     virtual void present(ScenePresentationRequest request) = 0;
+    /// True from a request that had to wait until its hand-off is over.
+    virtual bool isChangingPresentation() const = 0;
     virtual void releaseActivePointers() = 0;
     virtual void releasePressedKeys() = 0;
 };

@@ -31,6 +31,7 @@ public:
     SceneInput& input() { return input_; }
 
     void present(ScenePresentationRequest request) override;
+    bool isChangingPresentation() const override { return renderer_.isChangingPresentation(); }
     void releaseActivePointers() override { input_.releaseActivePointers(); }
     void releasePressedKeys() override { input_.releasePressedKeys(); }
     /// Ends input, the presentation and its sounds. Another presentation can follow.

@@ -1,0 +1,113 @@
+#include "Vexmoor_Editor/frontend/campaign/CampaignFlow.h"
+
+#include "Platform/base/Fatal.h"
+
+namespace vxm {
+
+CampaignFlow::CampaignFlow(CampaignContext context, CampaignSlotRepository repository)
+    : context_(std::move(context)), repository_(std::move(repository))
+{
+    context_.prepareCampaign();
+}
+
+void CampaignFlow::presentStartMenu()
+{
+    session_.reset();
+    slotScene_.reset();
+    CampaignSceneFactory::StartMenuActions actions{
+        .onDeploy = weakCallback(this, &CampaignFlow::presentCampaignSlots),
+        .onConfig = weakCallback(this, &CampaignFlow::presentAudioConfig),
+        .onAbout = weakCallback(this, &CampaignFlow::presentAbout),
+    };
+    startMenuScene_ = context_.scenes->makeStartMenu(context_.materials(), std::move(actions));
+    present(startMenuScene_->screen);
+}
+
+void CampaignFlow::presentCampaignSlots()
+{
+    session_.reset();
+    startMenuScene_.reset();
+    slotScene_ = context_.scenes->makeCampaignSlots(context_.materials(), repository_.summaries(map()), weakCallback(this, &CampaignFlow::handleSlotCommand));
+    present(slotScene_->screen);
+}
+
+void CampaignFlow::presentAudioConfig()
+{
+    require(startMenuScene_.has_value(), "Campaign flow cannot present audio config without a start menu");
+    present(context_.scenes->makeConfig(context_.materials(), weakCallback(this, &CampaignFlow::returnFromAudioConfig)));
+}
+
+void CampaignFlow::presentAbout()
+{
+    require(startMenuScene_.has_value(), "Campaign flow cannot present About without a start menu");
+    present(context_.scenes->makeAbout(context_.materials(), weakCallback(this, &CampaignFlow::returnFromAbout)));
+}
+
+void CampaignFlow::returnFromAudioConfig()
+{
+    require(startMenuScene_.has_value(), "Campaign flow lost the start menu while returning from audio config");
+    returnToStartMenu(StartMenuReturn::config);
+}
+
+void CampaignFlow::returnFromAbout()
+{
+    require(startMenuScene_.has_value(), "Campaign flow lost the start menu while returning from About");
+    returnToStartMenu(StartMenuReturn::about);
+}
+
+void CampaignFlow::returnToStartMenu(StartMenuReturn origin)
+{
+    startMenuScene_->returnFromConfig(origin);
+    present(startMenuScene_->screen);
+}
+
+void CampaignFlow::handleSlotCommand(CampaignSlotCommand command)
+{
+    switch (command.kind) {
+    case CampaignSlotCommand::Kind::play:
+        startSession(command.slot);
+        break;
+    case CampaignSlotCommand::Kind::erase:
+        repository_.erase(command.slot);
+        if (slotScene_)
+            slotScene_->replaceSummaries(repository_.summaries(map()));
+        break;
+    case CampaignSlotCommand::Kind::back:
+        presentStartMenu();
+        break;
+    }
+}
+
+void CampaignFlow::startSession(Int slot)
+{
+    CampaignSession::Options options{
+        .startMode = CampaignStartMode::campaign(),
+        .checkpoint = loadOrCreateRecord(slot),
+        .persistence = repository_.persistence(slot, map()),
+        .restartHandler = weakCallback(this, &CampaignFlow::presentCampaignSlots),
+        .attemptAbandonmentDestination = CampaignSession::AttemptAbandonmentDestination::mainMenu,
+        .attemptAbandonmentHandler = weakCallback(this, &CampaignFlow::presentStartMenu),
+    };
+    slotScene_.reset();
+    session_ = std::make_shared<CampaignSession>(context_, std::move(options));
+    session_->start();
+}
+
+CampaignCheckpoint CampaignFlow::loadOrCreateRecord(Int slot)
+{
+    if (auto stored = repository_.load(slot, map()))
+        return std::move(*stored);
+    require(!map().levels.empty(), "Campaign flow cannot create a record for a campaign with no levels");
+    const CampaignCheckpoint record{.campaignID = map().id, .state = CampaignCheckpoint::Ready{map().levels.front().id}};
+    repository_.save(record, slot, map());
+    return record;
+}
+
+void CampaignFlow::present(CampaignSceneFactory::Screen screen)
+{
+    const auto presenter = context_.presenter.lock();
+    require(presenter != nullptr, "Campaign flow lost its scene presenter");
+    presenter->present({PresentationSoundtrackIntent::menuMusic(), [screen] { return screen->scenePresentation(); }});
+}
+
+}  // namespace vxm
