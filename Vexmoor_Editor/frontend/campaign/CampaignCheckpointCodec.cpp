@@ -121,9 +121,8 @@ Bytes encodeCheckpoint(const CampaignCheckpoint& checkpoint)
     writer.object([&] {
         writer.key("campaignID").string(checkpoint.campaignID.str());
         writer.key("progression").object([&] { writeProgression(writer, checkpoint.progression); });
-        writer.key("state").object([&] {
-            std::visit([&](const auto& state) { writeState(writer, state); }, checkpoint.state);
-        });
+        writer.key("state").object(
+            [&] { std::visit([&](const auto& state) { writeState(writer, state); }, checkpoint.state); });
     });
     return Bytes(writer.take());
 }
@@ -132,7 +131,8 @@ CampaignCheckpoint decodeCheckpoint(const Bytes& json)
 {
     const JsonReader reader(json.view());
     const JsonObject record = reader.root().object();
-    return {readUuid(record.at("campaignID")), readProgression(record.at("progression").object()), readState(record.at("state").object())};
+    return {readUuid(record.at("campaignID")), readProgression(record.at("progression").object()),
+            readState(record.at("state").object())};
 }
 
 }  // namespace vxm

@@ -27,14 +27,16 @@ void CampaignFlow::presentCampaignSlots()
 {
     session_.reset();
     startMenuScene_.reset();
-    slotScene_ = context_.scenes->makeCampaignSlots(context_.materials(), repository_.summaries(map()), weakCallback(this, &CampaignFlow::handleSlotCommand));
+    slotScene_ = context_.scenes->makeCampaignSlots(context_.materials(), repository_.summaries(map()),
+                                                    weakCallback(this, &CampaignFlow::handleSlotCommand));
     present(slotScene_->screen);
 }
 
 void CampaignFlow::presentAudioConfig()
 {
     require(startMenuScene_.has_value(), "Campaign flow cannot present audio config without a start menu");
-    present(context_.scenes->makeConfig(context_.materials(), weakCallback(this, &CampaignFlow::returnFromAudioConfig)));
+    present(
+        context_.scenes->makeConfig(context_.materials(), weakCallback(this, &CampaignFlow::returnFromAudioConfig)));
 }
 
 void CampaignFlow::presentAbout()
@@ -64,17 +66,13 @@ void CampaignFlow::returnToStartMenu(StartMenuReturn origin)
 void CampaignFlow::handleSlotCommand(CampaignSlotCommand command)
 {
     switch (command.kind) {
-    case CampaignSlotCommand::Kind::play:
-        startSession(command.slot);
-        break;
+    case CampaignSlotCommand::Kind::play: startSession(command.slot); break;
     case CampaignSlotCommand::Kind::erase:
         repository_.erase(command.slot);
         if (slotScene_)
             slotScene_->replaceSummaries(repository_.summaries(map()));
         break;
-    case CampaignSlotCommand::Kind::back:
-        presentStartMenu();
-        break;
+    case CampaignSlotCommand::Kind::back: presentStartMenu(); break;
     }
 }
 
@@ -98,7 +96,8 @@ CampaignCheckpoint CampaignFlow::loadOrCreateRecord(Int slot)
     if (auto stored = repository_.load(slot, map()))
         return std::move(*stored);
     require(!map().levels.empty(), "Campaign flow cannot create a record for a campaign with no levels");
-    const CampaignCheckpoint record{.campaignID = map().id, .state = CampaignCheckpoint::Ready{map().levels.front().id}};
+    const CampaignCheckpoint record{.campaignID = map().id,
+                                    .state = CampaignCheckpoint::Ready{map().levels.front().id}};
     repository_.save(record, slot, map());
     return record;
 }

@@ -47,7 +47,8 @@ public:
 
     // The front end.
     virtual StartMenu makeStartMenu(Materials materials, StartMenuActions actions) = 0;
-    virtual CampaignSlots makeCampaignSlots(Materials materials, const CampaignSlotSummaries& summaries, std::function<void(CampaignSlotCommand)> onCommand) = 0;
+    virtual CampaignSlots makeCampaignSlots(Materials materials, const CampaignSlotSummaries& summaries,
+                                            std::function<void(CampaignSlotCommand)> onCommand) = 0;
     virtual Screen makeConfig(Materials materials, Callback onBack) = 0;
     virtual Screen makeAbout(Materials materials, Callback onBack) = 0;
 
@@ -56,7 +57,8 @@ public:
     virtual Screen makeLevelSummary(Materials materials, const LevelSummary& summary, Callback onFinished) = 0;
     virtual Screen makeBriefing(Materials materials, const MapLevel& completedLevel, Callback onFinished) = 0;
     /// `onFinished` takes what was bought.
-    virtual Screen makeUpgrades(Materials materials, const UpgradeSet& ownedUpgrades, Int upgradePoints, std::function<void(const UpgradeSet&)> onFinished) = 0;
+    virtual Screen makeUpgrades(Materials materials, const UpgradeSet& ownedUpgrades, Int upgradePoints,
+                                std::function<void(const UpgradeSet&)> onFinished) = 0;
     virtual Screen makeGameOver(Materials materials, Callback onContinue) = 0;
     virtual Screen makeWin(Materials materials, const std::string& returnTitle, Callback onRestart) = 0;
 };

@@ -40,17 +40,20 @@ std::size_t CampaignSession::startLevelIndex() const
     const CampaignStartMode& mode = options_.startMode;
     if (mode.kind == CampaignStartMode::Kind::campaign)
         return 0;
-    return required(map().levelIndex(mode.levelID), fmt::format("Requested start level '{}' is not present in the admitted campaign", mode.levelID));
+    return required(map().levelIndex(mode.levelID),
+                    fmt::format("Requested start level '{}' is not present in the admitted campaign", mode.levelID));
 }
 
 void CampaignSession::restore(const CampaignCheckpoint& checkpoint)
 {
-    require(options_.startMode.kind == CampaignStartMode::Kind::campaign, "Persisted campaign checkpoints require campaign start mode");
+    require(options_.startMode.kind == CampaignStartMode::Kind::campaign,
+            "Persisted campaign checkpoints require campaign start mode");
     require(checkpoint.campaignID == map().id, "Campaign checkpoint does not belong to the admitted campaign");
     progression_ = checkpoint.progression;
 
     if (const auto* ready = std::get_if<CampaignCheckpoint::Ready>(&checkpoint.state)) {
-        currentLevelIndex_ = required(map().levelIndex(ready->nextLevelID), "Campaign checkpoint next level is missing");
+        currentLevelIndex_ =
+            required(map().levelIndex(ready->nextLevelID), "Campaign checkpoint next level is missing");
         if (progression_.upgradePoints > 0) {
             phase_ = Phase::upgrading;
             upgradeDestinationIndex_ = currentLevelIndex_;
@@ -103,7 +106,8 @@ void CampaignSession::abandonAttempt()
 {
     if (phase_ != Phase::playing || presenter()->isChangingPresentation())
         return;
-    require(static_cast<bool>(options_.attemptAbandonmentHandler), "Attempt abandonment requested without an abandonment handler");
+    require(static_cast<bool>(options_.attemptAbandonmentHandler),
+            "Attempt abandonment requested without an abandonment handler");
     const auto self = shared_from_this();
     phase_ = Phase::abandoning;
     changed.notify();
@@ -151,7 +155,8 @@ void CampaignSession::admitCompletion(const LevelAttemptResult& result)
     const Uuid& levelID = currentLevel().id;
     double& committed = progression_.campaignElapsedTime;
     if (!std::isfinite(result.elapsedTime) || result.elapsedTime < 0)
-        fatal(fmt::format("Level '{}' completed with invalid elapsed time {}", levelID, text::describe(result.elapsedTime)));
+        fatal(fmt::format("Level '{}' completed with invalid elapsed time {}", levelID,
+                          text::describe(result.elapsedTime)));
     if (result.elapsedTime >= CampaignClock::window - committed)
         fatal(fmt::format("Level '{}' completed at or after the campaign midnight deadline", levelID));
     if (!completedLevelIDs_.insert(levelID).second)
@@ -174,9 +179,11 @@ void CampaignSession::presentStoredSummary()
 {
     require(completionReceipt_.has_value(), "Stored summary presentation requires a completion receipt");
     const CampaignCompletionReceipt& receipt = *completionReceipt_;
-    const LevelSummary summary(currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies, receipt.fragmentCountBeforeConversion);
+    const LevelSummary summary(currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies,
+                               receipt.fragmentCountBeforeConversion);
     present(Phase::summary, [this, summary](CampaignSceneFactory& scenes) {
-        return scenes.makeLevelSummary(context_.materials(), summary, weakCallback(this, &CampaignSession::presentBriefing));
+        return scenes.makeLevelSummary(context_.materials(), summary,
+                                       weakCallback(this, &CampaignSession::presentBriefing));
     });
 }
 
@@ -185,7 +192,8 @@ void CampaignSession::presentBriefing()
     if (phase_ != Phase::summary)
         return;
     present(Phase::briefing, [this, level = currentLevel()](CampaignSceneFactory& scenes) {
-        return scenes.makeBriefing(context_.materials(), level, weakCallback(this, &CampaignSession::continueAfterSummary));
+        return scenes.makeBriefing(context_.materials(), level,
+                                   weakCallback(this, &CampaignSession::continueAfterSummary));
     });
 }
 
@@ -208,7 +216,8 @@ void CampaignSession::presentUpgrades(std::size_t destination)
         fatal(fmt::format("Upgrade flow received invalid destination index {}", destination));
     upgradeDestinationIndex_ = destination;
     present(Phase::upgrading, [this](CampaignSceneFactory& scenes) {
-        return scenes.makeUpgrades(context_.materials(), progression_.ownedUpgrades, progression_.upgradePoints, weakCallback(this, &CampaignSession::finishUpgrades));
+        return scenes.makeUpgrades(context_.materials(), progression_.ownedUpgrades, progression_.upgradePoints,
+                                   weakCallback(this, &CampaignSession::finishUpgrades));
     });
 }
 
@@ -272,7 +281,8 @@ void CampaignSession::retryAfterGameOver()
 void CampaignSession::presentWin()
 {
     present(Phase::won, [this](CampaignSceneFactory& scenes) {
-        return scenes.makeWin(context_.materials(), options_.persistence ? "CAMPAIGNS" : "RESTART", weakCallback(this, &CampaignSession::restart));
+        return scenes.makeWin(context_.materials(), options_.persistence ? "CAMPAIGNS" : "RESTART",
+                              weakCallback(this, &CampaignSession::restart));
     });
 }
 
@@ -297,7 +307,8 @@ void CampaignSession::present(Phase phase, ScreenMaker makeScreen)
     const auto self = shared_from_this();
     phase_ = phase;
     presenter()->present({
-        .soundtrackIntent = phase == Phase::playing ? PresentationSoundtrackIntent::gameplayMusic(currentLevel().id) : PresentationSoundtrackIntent::menuMusic(),
+        .soundtrackIntent = phase == Phase::playing ? PresentationSoundtrackIntent::gameplayMusic(currentLevel().id)
+                                                    : PresentationSoundtrackIntent::menuMusic(),
         .makePresentation = [self, makeScreen] { return makeScreen(*self->context_.scenes)->scenePresentation(); },
     });
     changed.notify();

@@ -22,7 +22,8 @@ struct CampaignSessionEvent {
 
 /// One play-through of a campaign: it owns the player's progress, and decides which screen follows which.
 ///
-/// Make it with `std::make_shared`. A call that does not suit the phase is ignored, and any handler may drop the session.
+/// Make it with `std::make_shared`. A call that does not suit the phase is ignored, and any handler may drop the
+/// session.
 class CampaignSession final : public GameplayHost, public std::enable_shared_from_this<CampaignSession> {
 public:
     enum class Phase { playing, summary, briefing, upgrading, won, gameOver, abandoning };

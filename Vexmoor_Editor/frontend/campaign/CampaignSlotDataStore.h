@@ -37,7 +37,10 @@ private:
 /// Slots among the user's preferences. A change that cannot be stored is logged, and play goes on.
 class UserDefaultsCampaignSlotDataStore final : public CampaignSlotDataStoring {
 public:
-    explicit UserDefaultsCampaignSlotDataStore(std::shared_ptr<PreferenceStore> defaults) : defaults_(std::move(defaults)) {}
+    explicit UserDefaultsCampaignSlotDataStore(std::shared_ptr<PreferenceStore> defaults)
+        : defaults_(std::move(defaults))
+    {
+    }
 
     std::optional<Bytes> data(const std::string& key) const override;
     void set(Bytes data, const std::string& key) override;

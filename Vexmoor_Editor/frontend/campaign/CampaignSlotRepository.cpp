@@ -55,7 +55,8 @@ CampaignSlotStatus statusOf(const CampaignCheckpoint& record, const VXMMap& camp
 
 }  // namespace
 
-CampaignSlotRepository::CampaignSlotRepository(std::shared_ptr<CampaignSlotDataStoring> dataStore, std::string_view keyPrefix)
+CampaignSlotRepository::CampaignSlotRepository(std::shared_ptr<CampaignSlotDataStoring> dataStore,
+                                               std::string_view keyPrefix)
     : dataStore_(std::move(dataStore)), keyPrefix_(keyPrefix)
 {
 }

@@ -10,7 +10,8 @@ class CampaignSlotRepository {
 public:
     static constexpr std::string_view standardKeyPrefix = "campaign-save-slot";
 
-    explicit CampaignSlotRepository(std::shared_ptr<CampaignSlotDataStoring> dataStore, std::string_view keyPrefix = standardKeyPrefix);
+    explicit CampaignSlotRepository(std::shared_ptr<CampaignSlotDataStoring> dataStore,
+                                    std::string_view keyPrefix = standardKeyPrefix);
 
     /// A record that is damaged, or that the campaign has outgrown, is logged and counts as none. It stays in the store
     /// until the slot is written.

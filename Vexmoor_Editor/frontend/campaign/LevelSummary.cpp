@@ -19,8 +19,13 @@ void check(bool isSound, std::string_view rule, std::string_view received)
 
 }  // namespace
 
-LevelSummary::LevelSummary(double parTime, double elapsedTime, Int enemiesKilled, Int totalEnemies, Int fragmentCountBeforeConversion)
-    : parTime(parTime), elapsedTime(elapsedTime), enemiesKilled(enemiesKilled), totalEnemies(totalEnemies), fragmentCountBeforeConversion(fragmentCountBeforeConversion)
+LevelSummary::LevelSummary(double parTime, double elapsedTime, Int enemiesKilled, Int totalEnemies,
+                           Int fragmentCountBeforeConversion)
+    : parTime(parTime),
+      elapsedTime(elapsedTime),
+      enemiesKilled(enemiesKilled),
+      totalEnemies(totalEnemies),
+      fragmentCountBeforeConversion(fragmentCountBeforeConversion)
 {
     check(std::isfinite(parTime), "PAR time must be finite", text::describe(parTime));
     check(parTime > 0, "PAR time must be positive", text::describe(parTime));
@@ -30,7 +35,8 @@ LevelSummary::LevelSummary(double parTime, double elapsedTime, Int enemiesKilled
     check(totalEnemies >= 0, "total enemies cannot be negative", fmt::to_string(totalEnemies));
     if (enemiesKilled > totalEnemies)
         fatal(fmt::format("Level summary enemies killed {} exceeds total enemies {}", enemiesKilled, totalEnemies));
-    check(fragmentCountBeforeConversion >= 0, "fragment count cannot be negative", fmt::to_string(fragmentCountBeforeConversion));
+    check(fragmentCountBeforeConversion >= 0, "fragment count cannot be negative",
+          fmt::to_string(fragmentCountBeforeConversion));
 }
 
 }  // namespace vxm

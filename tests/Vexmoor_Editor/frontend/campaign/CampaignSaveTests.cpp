@@ -17,7 +17,9 @@ constexpr Uuid first{0, 0xA};
 constexpr Uuid last{0, 0xB};
 const VXMMap campaign{.id = {0, 1}, .levels = {{.id = first}, {.id = last}}};
 
-const Record record{campaign.id, {{{durability, 1}, {damage, 2}, {damage, 1}}, 1, 2, 934.5}, Record::PostCompletion{{first, 412.25, 7, 9, 5}}};
+const Record record{campaign.id,
+                    {{{durability, 1}, {damage, 2}, {damage, 1}}, 1, 2, 934.5},
+                    Record::PostCompletion{{first, 412.25, 7, 9, 5}}};
 const std::string json =
     R"({"campaignID":"00000000-0000-0000-0000-000000000001","progression":{"campaignElapsedTime":934.5,)"
     R"("ownedUpgrades":[{"tier":1,"track":"damage"},{"tier":2,"track":"damage"},{"tier":1,"track":"durability"}],)"
@@ -48,7 +50,9 @@ TEST(CampaignCheckpoint, NamesTheFirstFault)
         {"damage", "Shield", "Unknown upgrade track 'Shield'"},
         {"postCompletion", "other", "Invalid number of keys found, expected one."},
         {R"("state":{)", R"("state":{"ready":{},)", "Invalid number of keys found, expected one."},
-        {"0001", "0002", "Campaign save slot 2 belongs to campaign 00000000-0000-0000-0000-000000000002, expected " + campaign.id.str()},
+        {"0001", "0002",
+         "Campaign save slot 2 belongs to campaign 00000000-0000-0000-0000-000000000002, expected " +
+             campaign.id.str()},
         {R"(Points":1)", R"(Points":-1)", progression + "upgrade points cannot be negative"},
         {R"(Count":2)", R"(Count":3)", progression + "fragment remainder must be in 0...2"},
         {"934.5", "28800", progression + "campaign elapsed time must be finite and in 0..<28800.0"},
@@ -58,7 +62,8 @@ TEST(CampaignCheckpoint, NamesTheFirstFault)
         {R"(Killed":7)", R"(Killed":10)", state + "completion enemy counts are invalid"},
         {R"(Conversion":5)", R"(Conversion":4)", state + "completion fragment receipt disagrees with progression"},
         {"000A", "000c", state + "completed level 00000000-0000-0000-0000-00000000000C is missing"},
-        {R"("postCompletion")", R"("completed":{"finalLevelID":")" + first.str() + R"("},"other")", state + "completed state does not reference the final campaign level"},
+        {R"("postCompletion")", R"("completed":{"finalLevelID":")" + first.str() + R"("},"other")",
+         state + "completed state does not reference the final campaign level"},
     };
     for (const auto& [from, to, message] : cases)
         EXPECT_EQ(test::errorText([&] { decodeCheckpoint(edited(from, to)).validate(campaign, 1); }), message);
@@ -72,7 +77,8 @@ TEST(CampaignSlotRepository, ARecordThatCannotBeUsedCountsAsEmptyAndIsKept)
     store->set(edited("412.25", "null"), "campaign-save-slot.2");
     store->set(Bytes(json), "campaign-save-slot.3");
 
-    const CampaignSlotSummaries expected{{0}, {1}, {2}, {3, CampaignSlotSummary::PostCompletion{1, 2}, record.progression}};
+    const CampaignSlotSummaries expected{
+        {0}, {1}, {2}, {3, CampaignSlotSummary::PostCompletion{1, 2}, record.progression}};
     EXPECT_EQ(CampaignSlotRepository(store).summaries(campaign), expected);
     EXPECT_EQ(store->dataByKey().size(), 4u);
 }

@@ -53,7 +53,8 @@ TEST_F(CampaignSessionTest, LeadsFromALevelThroughItsSummaryBriefingAndShopToThe
     EXPECT_EQ(session->playerStats().healthCapacity, 11);
     EXPECT_EQ(session->progression(), (CampaignProgression{{{UpgradeTrack::durability, 1}}, 2, 1, 41.5}));
     EXPECT_FALSE(session->canNavigateLevel(-1));
-    EXPECT_THAT(events, ElementsAre(Event{levelChanged, level(1)}, Event{completed, level(1)}, Event{levelChanged, level(2)}));
+    EXPECT_THAT(events,
+                ElementsAre(Event{levelChanged, level(1)}, Event{completed, level(1)}, Event{levelChanged, level(2)}));
 }
 
 TEST_F(CampaignSessionTest, ASingleLevelEndsInTheWinWhoseButtonMayDropTheSession)
@@ -79,7 +80,8 @@ TEST_F(CampaignSessionTest, OnlyADeathIsReportedAndALostAttemptCostsNothing)
 
     EXPECT_EQ(shown().kind, "gameplay");
     EXPECT_EQ(session->progression(), CampaignProgression{});
-    EXPECT_THAT(events, ElementsAre(Event{levelChanged, level(0)}, Event{died, level(0)}, Event{levelChanged, level(0)}, Event{levelChanged, level(1)}));
+    EXPECT_THAT(events, ElementsAre(Event{levelChanged, level(0)}, Event{died, level(0)}, Event{levelChanged, level(0)},
+                                    Event{levelChanged, level(1)}));
 }
 
 TEST_F(CampaignSessionTest, ControlsAreIgnoredDuringAHandOff)
@@ -98,7 +100,8 @@ TEST_F(CampaignSessionTest, ControlsAreIgnoredDuringAHandOff)
 
 TEST_F(CampaignSessionTest, AnAbandonedAttemptCanBeResumed)
 {
-    start({.attemptAbandonmentDestination = CampaignSession::AttemptAbandonmentDestination::restartCurrentLevel, .attemptAbandonmentHandler = [this] { session->resumeAfterAbandonment(); }});
+    start({.attemptAbandonmentDestination = CampaignSession::AttemptAbandonmentDestination::restartCurrentLevel,
+           .attemptAbandonmentHandler = [this] { session->resumeAfterAbandonment(); }});
     session->resumeAfterAbandonment();
     session->abandonAttempt();
     EXPECT_EQ(session->phase(), CampaignSession::Phase::playing);
@@ -107,7 +110,8 @@ TEST_F(CampaignSessionTest, AnAbandonedAttemptCanBeResumed)
 
 TEST_F(CampaignSessionTest, TheCommittedTimeNeverReachesMidnight)
 {
-    const CampaignCheckpoint late{context.campaign->map.id, {.campaignElapsedTime = 28'799.5}, CampaignCheckpoint::Ready{level(0)}};
+    const CampaignCheckpoint late{
+        context.campaign->map.id, {.campaignElapsedTime = 28'799.5}, CampaignCheckpoint::Ready{level(0)}};
     start({.checkpoint = late});
     EXPECT_DEATH(session->levelCompleted({0.5, 0, 0, 0, false}), "at or after the campaign midnight deadline");
     session->levelCompleted({std::nextafter(0.5, 0), 0, 0, 0, false});

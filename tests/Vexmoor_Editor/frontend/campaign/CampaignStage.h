@@ -29,13 +29,15 @@ struct FakeScreen final : Scene, ScenePresentationProviding {
 };
 
 /// Makes fake screens and presents them. As with the renderer, a request waits for its hand-off, and allows no other.
-class CampaignStage final : public ScenePresenting, public CampaignSceneFactory, public std::enable_shared_from_this<CampaignStage> {
+class CampaignStage final : public ScenePresenting,
+                            public CampaignSceneFactory,
+                            public std::enable_shared_from_this<CampaignStage> {
 public:
     /// For a campaign of three levels, with 1, 2 and 3 survivors.
     CampaignContext context()
     {
         VXMMap map = smallCampaign();
-        std::vector levels{openLevel(), openLevel(), openLevel()};
+        std::vector<MapLevel> levels(3, map.levels.front());
         for (std::size_t index = 0; index < levels.size(); ++index) {
             levels[index].id = levelID(index);
             levels[index].survivorCount = static_cast<Int>(index) + 1;
@@ -89,7 +91,8 @@ public:
         return {screen, [screen](StartMenuReturn origin) { screen->returnedFrom = origin; }};
     }
 
-    CampaignSlots makeCampaignSlots(Materials, const CampaignSlotSummaries& summaries, std::function<void(CampaignSlotCommand)> onCommand) override
+    CampaignSlots makeCampaignSlots(Materials, const CampaignSlotSummaries& summaries,
+                                    std::function<void(CampaignSlotCommand)> onCommand) override
     {
         const auto screen = make("records");
         screen->slots = summaries;
@@ -111,7 +114,8 @@ public:
         return screen;
     }
 
-    Screen makeUpgrades(Materials, const UpgradeSet&, Int points, std::function<void(const UpgradeSet&)> onFinished) override
+    Screen makeUpgrades(Materials, const UpgradeSet&, Int points,
+                        std::function<void(const UpgradeSet&)> onFinished) override
     {
         const auto screen = make(fmt::format("shop with {}", points));
         screen->buy = std::move(onFinished);
@@ -126,7 +130,10 @@ public:
     Screen makeConfig(Materials, Callback onBack) override { return make("config", onBack); }
     Screen makeAbout(Materials, Callback onBack) override { return make("about", onBack); }
     Screen makeGameOver(Materials, Callback onContinue) override { return make("game over", onContinue); }
-    Screen makeWin(Materials, const std::string& title, Callback onRestart) override { return make("win: " + title, onRestart); }
+    Screen makeWin(Materials, const std::string& title, Callback onRestart) override
+    {
+        return make("win: " + title, onRestart);
+    }
 
 private:
     static std::shared_ptr<FakeScreen> make(std::string kind, Callback leave = {})
