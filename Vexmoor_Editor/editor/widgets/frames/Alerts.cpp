@@ -115,7 +115,7 @@ private:
             return;
         QDialog::done(0);
         deleteLater();
-        perform(origin_ ? origin_.data() : parentWidget(), choice ? choice->action : Callback());
+        perform(origin_ ? origin_.data() : parentWidget(), choice ? choice->action : alert_.dismissed);
     }
 
     QPointer<QWidget> origin_;

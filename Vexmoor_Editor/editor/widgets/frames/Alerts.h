@@ -30,6 +30,8 @@ struct Alert {
     /// The most important first. Exactly one button's action runs, after the alert has closed.
     std::vector<AlertButton> buttons{{"OK", {}, AlertButton::Role::cancel}};
     AlertKind kind = AlertKind::warning;
+    /// Answers Escape and the close box when no button does.
+    Callback dismissed{};
 };
 
 QDialog* showAlert(QWidget* origin, Alert alert);
