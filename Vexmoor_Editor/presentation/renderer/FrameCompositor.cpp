@@ -117,11 +117,12 @@ void FrameCompositor::drawFlatContent(const FrameDescription& frame, const gl::S
             passes_->boundedGlitch.apply(*glitch, scene, passes_->content);
     }
 
+    const gl::Texture& picture = passes_->content.texture();
     const ScenePresentationEffect& effect = frame.presentation.effect();
     if (effect.kind == ScenePresentationEffect::Kind::crt)
-        passes_->crt.draw(passes_->content.texture(), effect.configuration, destination);
+        passes_->crt.draw(picture, effect.configuration, destination);
     else
-        passes_->copy.draw(passes_->content.texture(), gl::Filter::nearest, destination);
+        passes_->copy.draw(picture, scalingFilter(picture, destination), destination);
 }
 
 void FrameCompositor::drawOverlays(const FrameDescription& frame, const gl::Surface& destination)

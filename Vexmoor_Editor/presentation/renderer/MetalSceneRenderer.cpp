@@ -27,6 +27,12 @@ MetalSceneRenderer::~MetalSceneRenderer()
     inputSession_->ownerDidChange = nullptr;  // a scene may keep the session
 }
 
+MetalSceneRenderer::FrameGuard::FrameGuard(MetalSceneRenderer& renderer) : depth_(++renderer.callDepth_)
+{
+    if (renderer.terminalFont_)
+        fontScope_.emplace(*renderer.terminalFont_);
+}
+
 // What is shown
 
 void MetalSceneRenderer::present(ScenePresentationRequest request)

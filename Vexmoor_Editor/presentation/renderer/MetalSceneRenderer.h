@@ -4,6 +4,7 @@
 #include "Vexmoor_Editor/presentation/renderer/Drawable.h"
 #include "Vexmoor_Editor/presentation/renderer/PresentedScenes.h"
 #include "Vexmoor_Editor/presentation/renderer/RenderTelemetry.h"
+#include "Vexmoor_Editor/resources/PreparedTerminalFont.h"
 
 namespace vxm {
 
@@ -50,6 +51,8 @@ public:
     void updatePresentationMetrics(const std::optional<PresentationMetrics>& metrics);
     const RenderQualityConfiguration& renderQualityConfiguration() const { return quality_; }
     void setPendingRenderQualityConfiguration(const RenderQualityConfiguration& quality) { pendingQuality_ = quality; }
+    /// The font that is the active one whenever this renderer calls a scene or makes a presentation.
+    void setTerminalFont(std::optional<PreparedTerminalFont> font) { terminalFont_ = std::move(font); }
     RendererDebugOptions& debugOptions() { return debugOptions_; }
     /// Has the next frame compile the game's shaders before it draws. Once only.
     void prewarmNodeShaders(const PreparedGameShaders& shaders);
@@ -111,11 +114,12 @@ private:
     /// Marks a stretch in which scenes are being called.
     class [[nodiscard]] FrameGuard {
     public:
-        explicit FrameGuard(MetalSceneRenderer& renderer) : depth_(++renderer.callDepth_) {}
+        explicit FrameGuard(MetalSceneRenderer& renderer);
         ~FrameGuard() { --depth_; }
 
     private:
         int& depth_;
+        std::optional<TerminalFontScope> fontScope_;
     };
 
     bool isPrepared() const { return active_ && active_->isPrepared; }
@@ -154,6 +158,7 @@ private:
     std::optional<PresentationMetrics> appliedMetrics_;
     RenderQualityConfiguration quality_;
     std::optional<RenderQualityConfiguration> pendingQuality_;
+    std::optional<PreparedTerminalFont> terminalFont_;
     RendererDebugOptions debugOptions_;
     std::uint64_t renderTargetGeneration_ = 0;
     bool wasPrewarmed_ = false;

@@ -6,14 +6,15 @@ uniform vec4 effect; // glow intensity, scanline depth, vignette intensity, scan
 in vec2 uv;
 out vec4 color;
 
-const float glowGain = 9.0;
-const vec3 unlitGlass = vec3(0.012, 0.034, 0.020);
+const float glowGain = 13.0;
+const vec3 unlitGlass = vec3(0.014, 0.044, 0.024);
 
 void main()
 {
     vec3 picture = texture(source, uv).rgb;
-    vec3 halo = texture(glow, uv).rgb * (effect.x * glowGain) + unlitGlass;
-    // Screen blending: dark text on a lit button is not washed out as a sum would do.
+    vec3 surround = texture(glow, uv).rgb;
+    // The halo falls off again where the surround is bright, or it would wash out dark text on a lit button.
+    vec3 halo = surround * (1.0 - 0.9 * surround.g) * (effect.x * glowGain) + unlitGlass;
     picture += halo * (1.0 - picture);
     color = vec4(picture * scanline(effect.w, effect.y) * vignette(uv, effect.z), 1.0);
 }

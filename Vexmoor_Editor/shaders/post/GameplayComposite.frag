@@ -11,9 +11,9 @@ uniform vec2 scanlines;   // period in pixels, depth
 in vec2 uv;
 out vec4 color;
 
-const vec3 shadowTint = vec3(0.17, 0.25, 0.27);
+const vec3 shadowTint = vec3(0.21, 0.30, 0.33);
 const vec3 unlitGlass = vec3(0.008, 0.020, 0.016);
-const float exposure = 1.12;
+const float lift = 0.35;
 const float saturation = 1.12;
 const float vignetteIntensity = 0.8;
 const float grainInShadow = 0.03;
@@ -32,7 +32,7 @@ void main()
     float lit = max(lighting.a * 0.85 + seen * 0.15, covered * 0.85);
     float grey = luminance(picture);
     vec3 shadowed = mix(vec3(grey), picture, 0.3) * shadowTint;
-    picture = mix(shadowed, mix(vec3(grey), picture, saturation) * exposure, lit);
+    picture = mix(shadowed, mix(vec3(grey), picture, saturation) * (1.0 + lift * (1.0 - grey)), lit);
 #ifdef EMISSIVE
     vec4 motif = texture(emissive, position);
     picture = max(picture, motif.rgb * mix(0.85, 0.5, lit));

@@ -11,7 +11,7 @@ uniform vec4 bloomOffsets; // core, wide
 in vec2 uv;
 out vec4 color;
 
-const float coreGain = 0.5;
+const float coreGain = 0.7;
 const float wideGain = 0.6;
 
 void main()

@@ -21,6 +21,7 @@ void main()
     float front = reveal.x * (reveal.y + feather);
     float opened = clamp((front - sqrt(nearest)) / feather, 0.0, 1.0);
     float fresh = texture(revealed, uv).r * (1.0 - texture(previous, uv).r);
-    float edge = 4.0 * opened * (1.0 - opened) * reveal.w * (1.0 - reveal.x * reveal.x);
+    float crest = 4.0 * opened * (1.0 - opened);
+    float edge = crest * crest * reveal.w * (1.0 - reveal.x * reveal.x);
     color = vec4(1.0 - fresh * (1.0 - opened), fresh * edge, 0.0, 1.0);
 }

@@ -21,7 +21,7 @@ void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration&
 
     destination.bind();
     pass_.use();
-    pass_.setTexture("source", 0, source, gl::Filter::nearest);
+    pass_.setTexture("source", 0, source, scalingFilter(source, destination));
     pass_.setTexture("glow", 1, glow, gl::Filter::linear);
     pass_.set("effect", gl::Float4{configuration.glowIntensity, configuration.scanlineDepth,
                                    configuration.vignetteIntensity, period});

@@ -11,7 +11,7 @@ class CRTPass {
 public:
     CRTPass();
 
-    /// Scales the source to the destination without filtering. Scanlines follow the destination's rows.
+    /// Scales the source to the destination. Scanlines follow the destination's rows.
     void draw(const gl::Texture& source, const CRTPostProcessConfiguration& configuration,
               const gl::Surface& destination);
     void releaseTargets() { glow_.releaseTargets(); }

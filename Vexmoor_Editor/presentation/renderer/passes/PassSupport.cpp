@@ -44,6 +44,11 @@ gl::Texture solidTexture(std::uint8_t value)
     return {{1, 1}, gl::Format::rgba8, pixel.data()};
 }
 
+gl::Filter scalingFilter(const gl::Texture& source, const gl::Surface& destination)
+{
+    return source.size().height > destination.size.height ? gl::Filter::linear : gl::Filter::nearest;
+}
+
 CopyPass::CopyPass() : pass_(makePass("Copy.frag")) {}
 
 void CopyPass::draw(const gl::Texture& source, gl::Filter filter, const gl::Surface& destination) const

@@ -23,6 +23,9 @@ gl::Float4 unitRect(const Rect& rect, Size whole);
 /// A texture of one pixel with this value in every channel.
 gl::Texture solidTexture(std::uint8_t value);
 
+/// Enlarging keeps pixels sharp. Shrinking must blend them, or it would drop whole rows of small text.
+gl::Filter scalingFilter(const gl::Texture& source, const gl::Surface& destination);
+
 /// Draws a texture over the whole of a surface.
 class CopyPass {
 public:

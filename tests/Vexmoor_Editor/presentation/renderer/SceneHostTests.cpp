@@ -146,6 +146,17 @@ TEST_F(SceneHostTest, ARejectedShapeKeepsTheLastMetricsAndAnAcceptedOneMovesTheQ
     EXPECT_EQ(stage.renderer().renderQualityConfiguration().geometryResolution.divisor, 5);
 }
 
+TEST_F(SceneHostTest, ScenesSeeTheirOwnViewsFont)
+{
+    PreparedTerminalFont font{WADFontPath::fromRawValue("fonts/own.ttf").value(), "Own", nullptr};
+    stage.renderer().setTerminalFont(font);
+    show();
+    content->onKeyDown = [&] { log.emplace_back(PreparedTerminalFont::active() == font ? "own" : "other"); };
+    stage.tap(PresentationKey::space);
+    EXPECT_THAT(taken(), testing::Contains("own"));
+    EXPECT_NE(PreparedTerminalFont::active(), font);
+}
+
 struct MockMusic : MenuMusicControlling {
     MOCK_METHOD(void, acceptPresentation, (std::uint64_t, const PresentationSoundtrackIntent&));
     MOCK_METHOD(void, commitPresentation, (std::uint64_t, const PresentationSoundtrackIntent&));
