@@ -25,9 +25,9 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)
         motion_->forgetEscape(id);
-    motion_->resolve(enemies, planned.motions, tick);
+    EnemyAIDiagnostics diagnostics = motion_->resolve(enemies, planned.motions, tick);
     tick.workCounters.acceptedShotCount += std::ssize(planned.shots);
-    return {planned.anyEnemySeesPlayer, planned.shots};
+    return {planned.anyEnemySeesPlayer, planned.shots, std::move(diagnostics)};
 }
 
 EnemyAITickObservation EnemyAIController::observeTick(const std::vector<Enemy>& enemies,

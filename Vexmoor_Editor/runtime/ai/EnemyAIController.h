@@ -25,6 +25,7 @@ struct EnemyAITickResult {
     bool anyEnemySeesPlayer = false;
     /// In the order in which they were taken; valid until the next tick.
     std::span<const EnemyShotIntent> shots;
+    EnemyAIDiagnostics diagnostics;
 };
 
 /// The enemy AI of one attempt at a level. Given the same generator and input, it behaves the same.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace vxm {
 
@@ -33,6 +35,12 @@ struct EnemyAIActiveComposition {
     static EnemyAIActiveComposition of(std::span<const Enemy> enemies);
 
     bool operator==(const EnemyAIActiveComposition&) const = default;
+};
+
+/// The lines that a tick has for the gameplay log; nearly always none.
+struct EnemyAIDiagnostics {
+    std::vector<std::string> errors;
+    std::optional<std::string> debug;
 };
 
 /// One tick as the performance harness sees it.

@@ -37,6 +37,9 @@ struct EnemyRouteFollowingState {
     double lastProgressTime = 0;
     /// A recovery route has been tried since the last progress.
     bool recoveryAttempted = false;
+    /// Where the enemy last could not go on. Near there it drives only when it faces its way exactly: moving off in
+    /// mid-turn would put it beside its line again, and it would never fit through a gap of one cell.
+    std::optional<Point> stuckPosition;
 
     bool isComplete() const { return pointIndex >= points.size(); }
     const EnemyTrajectoryPoint& currentPoint() const { return points[pointIndex]; }

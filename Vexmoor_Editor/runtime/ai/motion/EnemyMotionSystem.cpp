@@ -1,7 +1,6 @@
 #include "Vexmoor_Editor/runtime/ai/motion/EnemyMotionSystem.h"
 
 #include "Platform/base/Fatal.h"
-#include "Platform/base/Log.h"
 #include "Platform/base/Utility.h"
 #include "Vexmoor_Editor/runtime/ai/motion/MotionRequest.h"
 #include "Vexmoor_Editor/runtime/ai/motion/MovementRecovery.h"
@@ -14,7 +13,6 @@ namespace {
 
 using traffic::Command;
 
-constexpr Log gameplayLog("Gameplay");
 constexpr double predictionHorizon = 0.75;
 
 /// Answers the resolver's questions from the world and from the retreating enemies' constraints.
@@ -78,30 +76,32 @@ void grant(const EnemyMotionIntent& intent, Enemy& enemy)
 
 }  // namespace
 
-void EnemyMotionSystem::resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions,
-                                const EnemyTick& tick)
+EnemyAIDiagnostics EnemyMotionSystem::resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions,
+                                              const EnemyTick& tick)
 {
     if (tick.deltaTime <= 0) {
         require(motions.size() == enemies.size(), "Enemy motion application omitted an intent");
         for (std::size_t index = 0; index < enemies.size(); ++index)
             grant(motions[index].intent, enemies[index]);
-        return;
+        return {};
     }
 
     require(motions.size() == enemies.size(), "Enemy motion resolution omitted an actor snapshot");
-    const std::span<const Command> commands = resolveTraffic(enemies, motions, tick);
+    EnemyAIDiagnostics diagnostics;
+    const std::span<const Command> commands = resolveTraffic(enemies, motions, tick, diagnostics);
     for (std::size_t index = 0; index < enemies.size(); ++index) {
         Enemy& enemy = enemies[index];
         const EnemyMotionPlan& motion = motions[index];
         apply(commands[index], enemy, motion, tick);
-        if (const auto report = updatePatrolWatchdog(enemy, commands[index], motion.intent.velocity, tick.currentTime))
-            gameplayLog.error("{}", *report);
+        if (auto report = updatePatrolWatchdog(enemy, commands[index], motion.intent.velocity, tick.currentTime))
+            diagnostics.errors.push_back(std::move(*report));
     }
+    return diagnostics;
 }
 
 std::span<const Command> EnemyMotionSystem::resolveTraffic(std::span<const Enemy> enemies,
                                                            std::span<const EnemyMotionPlan> motions,
-                                                           const EnemyTick& tick)
+                                                           const EnemyTick& tick, EnemyAIDiagnostics& diagnostics)
 {
     WorldValidator validator(tick);
     requests_.clear();
@@ -119,8 +119,7 @@ std::span<const Command> EnemyMotionSystem::resolveTraffic(std::span<const Enemy
     const traffic::ResolutionStatistics& statistics = motionCoordinator_.lastResolutionStatistics();
     tick.workCounters.motionRequestCount += std::ssize(requests_);
     tick.workCounters.motionInteractionPairCount += statistics.interactionPairCount;
-    if (const auto line = slowResolutions_.report(start, end, commands, statistics))
-        gameplayLog.debug("{}", *line);
+    diagnostics.debug = slowResolutions_.report(start, end, commands, statistics);
     return commands;
 }
 

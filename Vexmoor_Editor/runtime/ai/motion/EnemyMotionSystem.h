@@ -18,14 +18,16 @@ public:
     explicit EnemyMotionSystem(const Clock& performanceClock) : performanceClock_(performanceClock) {}
 
     /// Takes one plan for each enemy, in the same order. A tick without duration grants every wish as it is.
-    void resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions, const EnemyTick& tick);
+    EnemyAIDiagnostics resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions,
+                               const EnemyTick& tick);
 
     void invalidateStaticEnvironment() { motionCoordinator_.invalidateStaticEnvironment(); }
     void forgetEscape(EnemyID id) { motionCoordinator_.removeStaticEscapeState(id.rawValue); }
 
 private:
     std::span<const traffic::Command> resolveTraffic(std::span<const Enemy> enemies,
-                                                     std::span<const EnemyMotionPlan> motions, const EnemyTick& tick);
+                                                     std::span<const EnemyMotionPlan> motions, const EnemyTick& tick,
+                                                     EnemyAIDiagnostics& diagnostics);
     void apply(const traffic::Command& command, Enemy& enemy, const EnemyMotionPlan& motion, const EnemyTick& tick);
 
     EnemyMotionCoordinator motionCoordinator_;

@@ -54,7 +54,9 @@ EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, P
     if (!points)
         return std::nullopt;
     points->insert(points->begin(), stopPoint({centre, routeRadius}, request.limits.maximumSpeed));
-    return following(std::move(*points), request, 0);
+    EnemyRouteFollowingState route = following(std::move(*points), request, 0);
+    route.stuckPosition = request.start;
+    return route;
 }
 
 std::optional<std::vector<EnemyTrajectoryPoint>> EnemyNavigator::pointsAlong(std::span<const Point> path, Point start,
@@ -73,6 +75,7 @@ EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPo
         .commandedSpeed = speed,
         .lastProgressTime = tick_.currentTime,
         .recoveryAttempted = request.isRecovery,
+        .stuckPosition = request.isRecovery ? std::optional(request.start) : std::nullopt,
     };
     route.bestRemainingDistance = route.remainingDistance(request.start);
     return route;

@@ -14,6 +14,7 @@ using Route = EnemyRouteFollowingState;
 constexpr double progressFraction = 0.25;
 /// The look-ahead grows by the distance covered in this many seconds.
 constexpr double lookAheadTime = 0.2;
+constexpr double tightSpotRadius = 1.5 * tileLength;
 
 double progressTolerance(double speed)
 {
@@ -89,6 +90,8 @@ private:
                 route->bestHeadingError = old.bestHeadingError;
             route->lastProgressTime = old.lastProgressTime;
             route->recoveryAttempted = old.recoveryAttempted;
+            if (!route->stuckPosition)
+                route->stuckPosition = old.stuckPosition;
         }
         return next;
     }
@@ -173,6 +176,9 @@ private:
 
     double nextSpeed(const Route& route, Point target, double headingError) const
     {
+        const bool isInTightSpot = route.stuckPosition && driver_.distanceTo(*route.stuckPosition) < tightSpotRadius;
+        if (isInTightSpot && headingError >= steeringTolerance)
+            return 0;
         const EnemyTrajectoryPoint& point = route.currentPoint();
         const double step = tick_.deltaTime;
         const double current = route.commandedSpeed;
