@@ -1,0 +1,38 @@
+#include "tests/support/EnemyArena.h"
+
+#include <benchmark/benchmark.h>
+
+namespace vxm {
+namespace {
+
+/// Mixed personas patrol and fight a wandering tank among walls, after ten seconds in which they spread out.
+void tick(benchmark::State& state, std::size_t enemyCount, MapGrid grid)
+{
+    RandomGenerator generator(9);
+    test::EnemyArena arena(grid, test::randomWalls(grid, 0.12, generator));
+    arena.populate(enemyCount, generator);
+    test::WanderingTarget tank(arena, generator);
+    const auto step = [&] {
+        tank.advance();
+        benchmark::DoNotOptimize(arena.tick());
+    };
+    while (arena.time < 10)
+        step();
+
+    arena.workCounters = {};
+    for (auto _ : state)
+        step();
+
+    const auto perTick = [](Int count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["routeSearches"] = perTick(arena.workCounters.routeSearchCount);
+    state.counters["sightQueries"] = perTick(arena.workCounters.lineOfSightQueryCount);
+    state.counters["interactionPairs"] = perTick(arena.workCounters.motionInteractionPairCount);
+}
+
+BENCHMARK_CAPTURE(tick, few, 24, MapGrid{45, 45})->Name("AI/tick/24")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tick, many, 192, MapGrid{128, 128})->Name("AI/tick/192")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vxm

@@ -1,0 +1,248 @@
+#include "tests/support/EnemyArena.h"
+
+#include <gmock/gmock.h>
+
+namespace vxm {
+namespace {
+
+using test::EnemyArena;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+constexpr Point nowhere{1e6, 1e6};
+
+std::vector<double> shotTimes(EnemyArena& arena, double seconds)
+{
+    std::vector<double> times;
+    for (const double start = arena.time; arena.time < start + seconds; arena.move()) {
+        if (!arena.think().shots.empty())
+            times.push_back(arena.time - start);
+    }
+    return times;
+}
+
+/// At that time, or one tick later.
+auto tickAt(double time)
+{
+    return DoubleNear(time + 0.017, 0.018);
+}
+
+TEST(Turret, FiresAfterItsDelayThenAtItsIntervalAndStartsOverWhenSightBreaks)
+{
+    EnemyArena arena({15, 5});
+    const Enemy& turret = arena.add(test::turretPersona(), {7, 2});
+    arena.target.position = arena.centre(1, 2);
+    const std::vector<double> times = shotTimes(arena, 2.85);
+    ASSERT_EQ(times.size(), 2U);
+    EXPECT_THAT(times[0], tickAt(0.5));
+    EXPECT_THAT(times[1] - times[0], tickAt(1.2));
+
+    arena.setWalls({{4, 2}});
+    EXPECT_FALSE(arena.tick().anyEnemySeesPlayer);
+    arena.setWalls({});
+    EXPECT_THAT(shotTimes(arena, 1), ElementsAre(tickAt(0.5)));
+    EXPECT_EQ(turret.heading, 0);
+    EXPECT_EQ(turret.body.position, turret.spawnPosition);
+}
+
+TEST(Turret, WatchesBeyondItsRangeAndLeadsAMovingTargetWithinIt)
+{
+    EnemyArena arena({15, 5});
+    Enemy& turret = arena.add(test::turretPersona(), {0, 2});
+    turret.assignedSoundRoles = {MobSoundRole::fire};
+    arena.target = {arena.centre(9, 2), {0, 72}};
+    EXPECT_THAT(shotTimes(arena, 1), ElementsAre());
+
+    arena.target.position = arena.centre(8, 2);
+    const EnemyAITickResult result = arena.tick();
+    ASSERT_EQ(result.shots.size(), 1U);
+    const EnemyShotIntent& intent = result.shots[0];
+    EXPECT_NEAR(intent.shot.heading, std::atan(0.5 * 72 / 288), 1e-12);
+    EXPECT_NEAR(distance(intent.shot.origin, turret.body.position), 8, 1e-12);
+    EXPECT_EQ(intent.cueMobID, Identifier("mob"));
+    EXPECT_EQ(arena.workCounters.acceptedShotCount, 1);
+
+    const EnemyShotIntent atOrigin{.hitboxRadius = 8};
+    EXPECT_TRUE(atOrigin.excludesOriginHitbox({9, 0}));
+    EXPECT_FALSE(atOrigin.excludesOriginHitbox({9.001, 0}));
+}
+
+TEST(EnemySight, TheConeAndTheDistanceDependOnTheBehaviour)
+{
+    const EnemyAwareness alerted{0};
+    const struct {
+        EnemyBehavior behavior;
+        Int column;
+        bool sees;
+    } cases[] = {
+        {EnemyIdleState{}, 22, true},
+        {EnemyIdleState{}, 23, false},
+        {EnemyIdleState{}, 10, false},
+        {EnemyReturnToBaseState{}, 10, false},
+        {EnemyReturnToBaseState{alerted}, 10, true},
+        {EnemyInvestigationState{alerted}, 1, false},
+        {EnemyChaseState{}, 0, true},
+    };
+    for (const auto& [behavior, column, sees] : cases) {
+        EnemyArena arena({25, 3});
+        arena.add(test::brawlerPersona(), {12, 1}).behavior = behavior;
+        arena.target.position = arena.centre(column, 1);
+        EXPECT_EQ(arena.tick().anyEnemySeesPlayer, sees) << behavior.index() << " at " << column;
+    }
+}
+
+TEST(EnemySight, AWitnessAlertsThoseItCanSeeButTheyTellNoOne)
+{
+    EnemyArena arena({30, 7}, test::wallsOf({"", "", "", "", "....###"}));
+    arena.add(test::turretPersona(), {5, 1});
+    arena.add(test::brawlerPersona(), {14, 1});
+    arena.add(test::brawlerPersona(), {18, 1});
+    arena.add(test::brawlerPersona(), {5, 5});
+    arena.target.position = arena.centre(2, 1);
+    arena.time = 7;
+    arena.tick();
+    const auto* told = arena.enemies[1].behaviorAs<EnemyInvestigationState>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->awareness.detectionTime, 7);
+    EXPECT_EQ(told->lastSeenPosition, arena.target.position);
+    EXPECT_TRUE(arena.enemies[2].behaviorAs<EnemyIdleState>()) << "too far from the witness";
+    EXPECT_TRUE(arena.enemies[3].behaviorAs<EnemyIdleState>()) << "behind a wall";
+
+    arena.target.position.x += 3;
+    arena.tick();
+    EXPECT_EQ(arena.workCounters.routeSearchCount, 1) << "the same cell keeps the route";
+    arena.target.position = arena.centre(1, 1);
+    arena.tick();
+    EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
+    EXPECT_EQ(arena.enemies[1].awareness().detectionTime, 7);
+}
+
+TEST(MobileEnemy, SearchesWhereItLastSawTheTankThenReturnsExactlyToItsPost)
+{
+    EnemyArena arena({16, 7}, test::wallsOf({"", "", ".....#", "", "", ".......#"}));
+    const Enemy& enemy = arena.add(test::brawlerPersona(), {2, 3}, 0.3);
+    const Point lastSeen = arena.centre(11, 3) + Vector{2, 3};
+    arena.target.position = lastSeen;
+    arena.tick();
+    ASSERT_TRUE(enemy.behaviorAs<EnemyChaseState>());
+
+    arena.target.position = nowhere;
+    ASSERT_TRUE(arena.runUntil(10, [&] {
+        const auto* investigation = enemy.behaviorAs<EnemyInvestigationState>();
+        return investigation && !investigation->progress.isTraveling();
+    }));
+    EXPECT_LE(distance(enemy.body.position, lastSeen), 0.25);
+    const double arrivalTime = arena.time;
+    ASSERT_TRUE(arena.runUntil(3, [&] { return enemy.behaviorAs<EnemyReturnToBaseState>(); }));
+    EXPECT_THAT(arena.time - arrivalTime, tickAt(2));
+
+    ASSERT_TRUE(arena.runUntil(10, [&] { return enemy.behaviorAs<EnemyIdleState>(); }));
+    EXPECT_EQ(enemy.body.position, enemy.spawnPosition);
+    EXPECT_NEAR(enemy.heading, 0.3, 1e-12);
+    EXPECT_EQ(enemy.body.velocity, Vector{});
+}
+
+TEST(MobileEnemy, AloneItReachesAnyConnectedCellAndGetsHome)
+{
+    const MapGrid grid{20, 20};
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        RandomGenerator generator(seed);
+        EnemyArena arena(grid, test::randomWalls(grid, 0.25, generator));
+        MobRuntimeConfiguration persona = test::randomPersona(generator);
+        if (persona.archetype.isTurret())
+            continue;
+        persona.archetype.mobile->initialState = MobInitialState::idle;
+        Enemy& enemy = arena.add(persona, arena.randomOpenCell(generator));
+        const Point goal = grid.scenePosition(arena.randomOpenCell(generator));
+        EnemyAIController::reactToHit(enemy, goal);
+
+        ASSERT_TRUE(arena.runUntil(90, [&] { return !enemy.behaviorAs<EnemyInvestigationState>(); })) << seed;
+        if (arena.world.hasGridPath(enemy.spawnPosition, goal)) {
+            EXPECT_LE(distance(enemy.body.position, goal), 0.25) << seed;
+        }
+        ASSERT_TRUE(arena.runUntil(90, [&] { return enemy.behaviorAs<EnemyIdleState>(); })) << seed;
+        EXPECT_EQ(enemy.body.position, enemy.spawnPosition) << seed;
+    }
+}
+
+TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
+{
+    EnemyArena arena({15, 15});
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    persona.archetype.mobile->initialState = MobInitialState::patrol;
+    const Enemy& enemy = arena.add(persona, {7, 7});
+    std::set<MapCell> rests;
+    while (arena.time < 60) {
+        arena.tick();
+        ASSERT_LE(enemy.body.velocity.length(), 32 + 1e-9);
+        if (std::holds_alternative<EnemyPatrolState::Dwelling>(enemy.behaviorAs<EnemyPatrolState>()->leg))
+            rests.insert(arena.grid().gridPosition(enemy.body.position));
+    }
+    EXPECT_GE(rests.size(), 8U);
+    for (const MapCell rest : rests)
+        EXPECT_LE(distance(arena.grid().scenePosition(rest), enemy.spawnPosition), 64);
+}
+
+TEST(MobileEnemy, ReturningToItsPostItPivotsFastAndFiresWithoutANewDelay)
+{
+    EnemyArena arena({15, 5});
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    persona.archetype.mobile->targetLossBehavior = MobTargetLossBehavior::returnToPost;
+    persona.acquisitionDelay = 5;
+    Enemy& enemy = arena.add(persona, {7, 2});
+    enemy.body.position.x += 8;
+    enemy.behavior = EnemyChaseState{.detectionTime = -5};
+    arena.tick();
+    ASSERT_TRUE(enemy.behaviorAs<EnemyReturnToBaseState>());
+
+    arena.target.position = arena.centre(1, 2);
+    EXPECT_THAT(shotTimes(arena, 1), ElementsAre(DoubleNear(0.43, 0.05)));
+}
+
+TEST(MobileEnemy, AHitTurnsItsAttentionAndKeepsWhatItKnew)
+{
+    EnemyArena arena({9, 9});
+    const Point origin{5, 6};
+    const std::pair<EnemyBehavior, std::optional<double>> cases[] = {
+        {EnemyPatrolState{}, std::nullopt},
+        {EnemyIdleState{}, std::nullopt},
+        {EnemyReturnToBaseState{{3}}, 3},
+        {EnemyInvestigationState{{4}, {}, {9}}, 4},
+    };
+    for (const auto& [behavior, detectionTime] : cases) {
+        Enemy& enemy = arena.add(test::brawlerPersona(), {1, 1});
+        enemy.behavior = behavior;
+        enemy.navigation = EnemyRouteFollowingState{};
+        EnemyAIController::reactToHit(enemy, origin);
+        const auto& investigation = std::get<EnemyInvestigationState>(enemy.behavior);
+        EXPECT_EQ(investigation.awareness.detectionTime, detectionTime);
+        EXPECT_EQ(investigation.lastSeenPosition, origin);
+        EXPECT_TRUE(investigation.progress.isTraveling());
+        EXPECT_EQ(description(enemy.navigation), "needsRoute");
+    }
+
+    Enemy& chaser = arena.add(test::brawlerPersona(), {1, 1});
+    chaser.behavior = EnemyChaseState{};
+    chaser.navigation = EnemyRouteFollowingState{};
+    EnemyAIController::reactToHit(chaser, origin);
+    EXPECT_EQ(std::get<EnemyChaseState>(chaser.behavior).lastSeenPosition, origin);
+    EXPECT_NE(description(chaser.navigation), "needsRoute");
+}
+
+TEST(MobileEnemy, AKnockbackCarriesItWithoutTurningItAndLeavesItAtRest)
+{
+    EnemyArena arena({9, 9});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {4, 4});
+    EnemyAIController::reactToHit(enemy, arena.centre(1, 4));
+    enemy.knockback = {.until = EnemyArena::tickDuration, .velocity = {0, 120}};
+    arena.tick();
+    EXPECT_EQ(enemy.body.velocity, (Vector{0, 120}));
+    EXPECT_EQ(enemy.heading, 0);
+    arena.tick();
+    EXPECT_FALSE(enemy.knockback);
+    EXPECT_EQ(enemy.body.velocity, Vector{});
+    EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
+}
+
+}  // namespace
+}  // namespace vxm

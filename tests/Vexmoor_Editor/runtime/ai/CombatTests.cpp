@@ -1,0 +1,168 @@
+#include "tests/support/EnemyArena.h"
+
+#include <gmock/gmock.h>
+
+namespace vxm {
+namespace {
+
+using test::EnemyArena;
+using Cause = EnemyCombatTaskTerminalReason::Cause;
+using Intent = EnemyCombatIntent;
+
+EnemyCombatState& combatOf(Enemy& enemy)
+{
+    return std::get<EnemyChaseState>(enemy.behavior).combat;
+}
+
+TEST(CombatUtility, WeighsTheShotAgainstTheWishToRetreat)
+{
+    using enum MobRetreatPreference;
+    using enum EnemyShotOpportunity;
+    using enum EnemyCombatCandidateIneligibility;
+    const struct {
+        double distance;
+        MobRetreatPreference preference;
+        EnemyShotOpportunity opportunity;
+        Intent selected;
+        std::optional<EnemyCombatCandidateIneligibility> whyNoRetreat;
+        double standoff = 50;
+        bool hasPlan = true;
+        bool isExcluded = false;
+    } cases[] = {
+        {101, eager, notReady, Intent::closeDistance, outsideStandoff},
+        {100, eager, notReady, Intent::attack, outsideStandoff},
+        {50 - 0.0001, eager, notReady, Intent::attack, outsideStandoff},
+        {20, eager, prepared, Intent::createDistance},
+        {20, normal, prepared, Intent::attack},
+        {20, normal, notReady, Intent::createDistance},
+        {20, reluctant, notReady, Intent::attack},
+        {20, reluctant, blocked, Intent::createDistance},
+        {20, never, blocked, Intent::attack, retreatDisabled, 0},
+        {20, eager, blocked, Intent::attack, standoffDisabled, 0},
+        {20, eager, blocked, Intent::attack, missingPlan, 50, false},
+        {20, eager, blocked, Intent::attack, excludedAfterPlanFailure, 50, false, true},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(&given - cases);
+        EnemyCombatSnapshot snapshot{given.distance, given.standoff, 100};
+        snapshot.shotOpportunity = given.opportunity;
+        snapshot.excludesCreateDistance = given.isExcluded;
+        snapshot.retreatPreference = given.preference;
+        if (given.opportunity == prepared)
+            snapshot.preparedShot.emplace();
+        if (given.hasPlan)
+            snapshot.createDistancePlan = EnemyCreateDistancePlan({}, {{60, 0}});
+        const EnemyCombatDecisionEvidence evidence = EnemyCombatState::selectIntent(snapshot);
+        EXPECT_EQ(evidence.selectedIntent, given.selected);
+        EXPECT_EQ(evidence.candidates[1].ineligibility, given.whyNoRetreat);
+    }
+}
+
+/// What an enemy did in five seconds with the tank standing two cells in front of it.
+struct Duel {
+    explicit Duel(const MobRuntimeConfiguration& persona)
+    {
+        EnemyArena arena({21, 9});
+        const Enemy& enemy = arena.add(persona, {10, 4});
+        arena.target.position = arena.centre(12, 4);
+        while (arena.time < 5) {
+            const bool hasFired = !arena.tick().shots.empty();
+            const bool isMoving = enemy.body.velocity != Vector{};
+            (isMoving ? shotsOnTheMove : shotsAtRest) += hasFired;
+            const double forwardSpeed = dot(enemy.body.velocity, Vector::fromAngle(enemy.heading));
+            fastestForward = std::max(fastestForward, forwardSpeed);
+            fastestBackward = std::max(fastestBackward, -forwardSpeed);
+        }
+        finalDistance = distance(enemy.body.position, arena.target.position);
+    }
+
+    int shotsOnTheMove = 0;
+    int shotsAtRest = 0;
+    double fastestForward = 0;
+    double fastestBackward = 0;
+    double finalDistance = 0;
+};
+
+TEST(Combat, AKiterReversesWhileFiring)
+{
+    const Duel duel(test::kiterPersona());
+    EXPECT_GE(duel.shotsOnTheMove, 1);
+    EXPECT_EQ(duel.fastestForward, 0);
+    EXPECT_NEAR(duel.fastestBackward, 48, 1e-9);
+    EXPECT_NEAR(duel.finalDistance, 96, 0.001);
+}
+
+TEST(Combat, ACowardTurnsAndDrivesOffBeforeItFires)
+{
+    const Duel duel(test::cowardPersona());
+    EXPECT_EQ(duel.shotsOnTheMove, 0);
+    EXPECT_GE(duel.shotsAtRest, 1);
+    EXPECT_NEAR(duel.fastestForward, 64, 1e-9);
+    EXPECT_EQ(duel.fastestBackward, 0);
+    EXPECT_NEAR(duel.finalDistance, 96, 0.001);
+}
+
+TEST(Combat, ABrawlerNeverRetreats)
+{
+    const Duel duel(test::brawlerPersona());
+    EXPECT_EQ(duel.shotsAtRest, 4);
+    EXPECT_EQ(duel.finalDistance, 32);
+}
+
+TEST(Combat, ATargetThatComesCloseEndsAnAttackWithOneSearch)
+{
+    EnemyArena arena({21, 9});
+    Enemy& enemy = arena.add(test::kiterPersona(), {10, 4});
+    arena.target.position = arena.centre(17, 4);
+    arena.tick();
+    ASSERT_TRUE(combatOf(enemy).taskAs<EnemyAttackTaskState>());
+
+    arena.target.position = arena.centre(14, 4);
+    arena.tick();
+    EXPECT_TRUE(combatOf(enemy).taskAs<EnemyCreateDistanceTaskState>());
+    EXPECT_EQ(combatOf(enemy).terminalReason,
+              (EnemyCombatTaskTerminalReason{Cause::spacingInvalidated, Intent::attack}));
+    EXPECT_EQ(arena.workCounters.routeSearchCount, 1);
+
+    arena.setWalls({{0, 0}});
+    EXPECT_FALSE(combatOf(enemy).task);
+    EXPECT_EQ(combatOf(enemy).terminalReason->cause, Cause::navigationInvalidated);
+}
+
+TEST(Combat, AFailedRetreatIsNotTriedAgainFromTheSameSpotAtOnce)
+{
+    EnemyArena arena({21, 9});
+    Enemy& enemy = arena.add(test::kiterPersona(), {10, 4});
+    arena.target.position = arena.centre(12, 4);
+    const EnemyCreateDistancePlan pastTheTarget(arena.target.position, {arena.centre(19, 4)});
+    enemy.behavior = EnemyChaseState{.combat = {.task = EnemyCreateDistanceTaskState{pastTheTarget}}};
+    arena.tick();
+    EXPECT_EQ(combatOf(enemy).terminalReason->cause, Cause::planInvalidated);
+    arena.tick();
+    EXPECT_EQ(combatOf(enemy).decisionEvidence->candidates[1].ineligibility,
+              EnemyCombatCandidateIneligibility::excludedAfterPlanFailure);
+    EXPECT_EQ(arena.workCounters.routeSearchCount, 0);
+    EXPECT_TRUE(arena.runUntil(1, [&] { return combatOf(enemy).taskAs<EnemyCreateDistanceTaskState>(); }));
+}
+
+TEST(Combat, ChasersPassAnEnemyInTheirWayOnDifferentSides)
+{
+    EnemyArena arena({31, 15});
+    arena.add(test::turretPersona(), {10, 7});
+    arena.add(test::brawlerPersona(), {6, 7}).behavior = EnemyChaseState{};
+    arena.add(test::brawlerPersona(), {3, 7}).behavior = EnemyChaseState{};
+    arena.target.position = arena.centre(20, 7);
+    arena.tick();
+    const auto passing = [&](std::size_t index) {
+        return *combatOf(arena.enemies[index]).taskAs<EnemyCloseDistanceTaskState>();
+    };
+    EXPECT_EQ(passing(1).passingWaypoint, (arena.centre(6, 7) + Vector{0, 29}));
+    EXPECT_EQ(passing(2).passingWaypoint, (arena.centre(3, 7) + Vector{0, -29}));
+    EXPECT_TRUE(arena.runUntil(10, [&] {
+        return std::ranges::all_of(std::span(arena.enemies).subspan(1),
+                                   [](const Enemy& enemy) { return enemy.nextFireTime > 0; });
+    }));
+}
+
+}  // namespace
+}  // namespace vxm

@@ -1,0 +1,250 @@
+#include "VXMMapCore/geometry/MapLaserTopology.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/CreateDistanceTraversal.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
+#include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
+#include "tests/support/EnemyArena.h"
+
+#include <gmock/gmock.h>
+
+namespace vxm {
+namespace {
+
+using test::EnemyArena;
+using test::wallsOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Optional;
+
+EnemyTick tickOf(EnemyArena& arena)
+{
+    return {arena.world, arena.workCounters, arena.target, arena.time, EnemyArena::tickDuration};
+}
+
+EnemyNavigationState routeIn(EnemyArena& arena, Point start, Point goal)
+{
+    return EnemyNavigator(tickOf(arena)).buildRoute({start, goal, {.maximumSpeed = 64, .turnRate = pi}, 20});
+}
+
+TEST(EnemyNavigationGraph, CellsCostMoreNearWallsAndTheBorder)
+{
+    const EnemyArena arena({7, 7}, {{3, 3}});
+    const EnemyNavigationGraph& graph = *arena.world.navGraph();
+    EXPECT_FALSE(graph.hasNode({3, 3}));
+    EXPECT_EQ(graph.traversalCost({0, 3}), 3.63671875f);
+    EXPECT_EQ(graph.traversalCost({3, 2}), 3.63671875f);
+    EXPECT_NEAR(graph.traversalCost({2, 2}), 1.8215, 1e-4);
+    EXPECT_EQ(graph.traversalCost({1, 1}), 1);
+}
+
+TEST(EnemyNavigationGraph, TiesGoToTheLowerIndex)
+{
+    const EnemyArena arena({5, 5});
+    EXPECT_THAT(arena.world.navGraph()->findPath({1, 1}, {2, 2}),
+                ElementsAre(MapCell{1, 1}, MapCell{2, 1}, MapCell{2, 2}));
+}
+
+TEST(EnemyNavigationGraph, PathsAreAsCheapAsExhaustiveRelaxationFinds)
+{
+    RandomGenerator generator(3);
+    const MapGrid grid{14, 11};
+    for (int level = 0; level < 10; ++level) {
+        const EnemyArena arena(grid, test::randomWalls(grid, 0.35, generator));
+        const EnemyNavigationGraph& graph = *arena.world.navGraph();
+        const MapCell start = arena.randomOpenCell(generator);
+        std::map<MapCell, double> cheapest{{start, 0}};
+        for (std::size_t round = 0; round < grid.cellCount(); ++round) {
+            for (const auto& [cell, cost] : cheapest) {
+                const auto [x, y] = cell;
+                for (const MapCell next : {MapCell{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                    if (!graph.hasNode(next))
+                        continue;
+                    double& best = cheapest.try_emplace(next, infinity).first->second;
+                    best = std::min(best, cost + graph.traversalCost(next));
+                }
+            }
+        }
+        for (std::size_t index = 0; index < grid.cellCount(); ++index) {
+            const std::vector<MapCell> path = graph.findPath(start, grid.cell(index));
+            ASSERT_EQ(!path.empty(), cheapest.contains(grid.cell(index)));
+            if (path.empty())
+                continue;
+            double cost = 0;
+            for (const MapCell cell : std::span(path).subspan(1))
+                cost += graph.traversalCost(cell);
+            EXPECT_EQ(cost, cheapest[grid.cell(index)]);
+        }
+    }
+}
+
+TEST(EnemyClearance, TouchingBlocksAndOnlyBackingOutIsAllowed)
+{
+    // The wall spans -8...8 and the map -56...56.
+    const EnemyArena arena({7, 7}, {{3, 3}});
+    const struct {
+        const char* name;
+        Point from, to;
+        bool isClear;
+    } cases[] = {
+        {"standing at exactly the radius", {15.5, 0}, {15.5, 0}, false},
+        {"standing just beyond", {15.51, 0}, {15.51, 0}, true},
+        {"right through", {-40, 0.1}, {40, 0.2}, false},
+        {"grazing", {-40, 15.5}, {40, 15.5}, false},
+        {"past the corner", {30, 0}, {0, 30}, true},
+        {"backing out", {12, 0}, {13, 0}, true},
+        {"deeper", {12, 0}, {11, 0}, false},
+        {"along", {12, 0}, {12, 2}, false},
+        {"out by the far side", {12, 0}, {-30, 0}, false},
+        {"up to the border", {30, 30}, {48.5, 30}, true},
+        {"over the border", {30, 30}, {48.6, 30}, false},
+        {"back from the border", {-52, 30}, {-51, 30}, true},
+        {"staying at the border", {-52, 30}, {-52, 30}, false},
+        {"far away", {30, 30}, {1e300, 30}, false},
+    };
+    for (const auto& [name, from, to, isClear] : cases)
+        EXPECT_EQ(arena.world.enemyMovementClearance(from, to, 7), isClear) << name;
+}
+
+TEST(EnemyClearance, LongMovesMissNoWall)
+{
+    RandomGenerator generator(5);
+    const MapGrid grid{24, 24};
+    const EnemyArena arena(grid, test::randomWalls(grid, 0.03, generator));
+    const auto randomPoint = [&] { return Point{generator.uniform(-170, 170), generator.uniform(-170, 170)}; };
+    for (int trial = 0; trial < 3000; ++trial) {
+        const SweptCircle sweep{randomPoint(), randomPoint(), trial % 2 ? 7.5 : 15.5};
+        const bool isClear =
+            std::ranges::none_of(arena.walls(), [&](MapCell wall) { return sweep.isBlockedBy(grid.square(wall)); });
+        ASSERT_EQ(arena.world.enemyMovementClearance(sweep.start, sweep.end, sweep.radius - 0.5), isClear) << trial;
+    }
+}
+
+TEST(EnemyClearance, ABeamBlocksOnlyItsThinRectangleButClosesWholeCellsToRoutes)
+{
+    EnemyArena arena({5, 5}, {{0, 2}, {4, 2}});
+    const std::array beams{MapLaserConnection({"laser", {0, 2}}, {"laser", {4, 2}})};
+    arena.world.setActiveBeams(beams);
+    arena.world.rebuildNavigationGraph();
+    EXPECT_TRUE(arena.world.enemyMovementClearance({0, 30}, {0, 8.6}, 7));
+    EXPECT_FALSE(arena.world.enemyMovementClearance({0, 30}, {0, 8.5}, 7));
+    EXPECT_FALSE(arena.world.gridPath({0, 32}, {0, -32}));
+
+    arena.world.setActiveBeams({});
+    arena.world.rebuildNavigationGraph();
+    EXPECT_TRUE(arena.world.enemyMovementClearance({0, 30}, {0, -30}, 7));
+    EXPECT_TRUE(arena.world.gridPath({0, 32}, {0, -32}));
+}
+
+TEST(EnemyGridPath, EndsAtTheGoalOrAsNearAsThereIsRoom)
+{
+    const EnemyArena arena({5, 3}, {{4, 1}});
+    const Point start = arena.centre(1, 1);
+    const Point middle = arena.centre(2, 1);
+    const Point last = arena.centre(3, 1);
+    const Vector aside{4, 0};
+    EXPECT_THAT(arena.world.gridPath(start, start), Optional(IsEmpty()));
+    EXPECT_THAT(arena.world.gridPath(start, middle + aside), Optional(ElementsAre(middle, middle + aside)));
+    EXPECT_THAT(arena.world.gridPath(start, last + aside), Optional(ElementsAre(middle, last)));
+    EXPECT_THAT(arena.world.gridPath(last - aside, last + aside), Optional(ElementsAre(last)));
+    EXPECT_THAT(arena.world.gridPath(last, last + aside), Optional(IsEmpty()));
+    EXPECT_FALSE(arena.world.gridPath(last + aside, last + aside));
+    EXPECT_FALSE(arena.world.gridPath(start, arena.centre(4, 1)));
+}
+
+TEST(EnemyNavigator, PullsOpenFloorTightAndFitsThroughALevelOneCellHigh)
+{
+    for (const auto& [height, radius] : {std::pair{5, 15.0}, {1, 7.25}}) {
+        EnemyArena arena({9, height});
+        const Point goal = arena.centre(7, height / 2);
+        const auto route = std::get<EnemyRouteFollowingState>(routeIn(arena, arena.centre(1, height / 2), goal));
+        EXPECT_THAT(route.points, ElementsAre(EnemyTrajectoryPoint{goal, 64, 0, radius, true}));
+        EXPECT_EQ(route.commandedSpeed, 20);
+        EXPECT_EQ(route.bestRemainingDistance, 96);
+    }
+}
+
+TEST(EnemyNavigator, RoundsACornerAtASpeedThatCanBeTurnedAndBrakedFor)
+{
+    EnemyArena arena({5, 5});
+    const std::array anchors{EnemyRouteAnchor{{0, 0}, 7}, EnemyRouteAnchor{{0, 16}, 7.25}};
+    const auto points = trajectory(arena.world, anchors, {-16, 0}, {64, pi}).value();
+    const double radius = 0.45 * 16;
+    ASSERT_EQ(points.size(), 14U);
+    EXPECT_EQ(points.front().segmentSpeedLimit, 64);
+    EXPECT_EQ(points.front().clearanceRadius, 7);
+    for (const EnemyTrajectoryPoint& point : std::span(points).first(13)) {
+        EXPECT_NEAR(distance(point.position, {-radius, radius}), radius, 1e-9);
+        EXPECT_NEAR(point.speedLimit, 0.85 * pi * radius, 1e-9);
+    }
+    EXPECT_TRUE(points.back().requiresStop);
+}
+
+TEST(EnemyNavigator, RecentresAnEnemyThatTouchesAWallAndWaitsWhenThereIsNoWay)
+{
+    EnemyArena arena({5, 3}, wallsOf({"...#.", "...#.", "...#."}));
+    const Point centre = arena.centre(2, 1);
+    const auto route = std::get<EnemyRouteFollowingState>(routeIn(arena, centre + Vector{2, 0}, arena.centre(0, 1)));
+    EXPECT_EQ(route.points.front(), (EnemyTrajectoryPoint{centre, 64, 0, 7, true}));
+    EXPECT_EQ(route.commandedSpeed, 0);
+
+    EXPECT_EQ(description(routeIn(arena, centre, arena.centre(4, 1))), "waitingToRetry(time: 1.000, reason: noRoute)");
+    EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
+}
+
+TEST(EnemyNavigator, PatrolsToEveryReachableCellHoweverLargeTheRadius)
+{
+    EnemyArena arena({4, 2}, wallsOf({"..#.", "..#."}));
+    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
+    RandomGenerator generator(1);
+    const auto destinationsWithin = [&](double radius) {
+        enemy.configuration.archetype.mobile->patrolRadius = radius;
+        std::set<MapCell> cells;
+        for (int draw = 0; draw < 60; ++draw)
+            cells.insert(arena.grid().gridPosition(
+                EnemyNavigator(tickOf(arena)).randomPatrolDestination(enemy, generator).value()));
+        return cells;
+    };
+    EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
+    EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
+}
+
+TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)
+{
+    for (const bool isManeuvering : {false, true}) {
+        EnemyArena arena({9, 5});
+        Enemy& enemy = arena.add(test::brawlerPersona(), {1, 2});
+        if (isManeuvering)
+            enemy.recovery.emplace();
+        RouteProgress progress = RouteProgress::moving;
+        for (; arena.time < 0.9 && progress == RouteProgress::moving; arena.time += EnemyArena::tickDuration) {
+            const EnemyTick tick = tickOf(arena);
+            EnemyMotionIntent intent;
+            EnemyDriver driver{tick, enemy, intent};
+            progress = routeProgress(driver, EnemyRouteMotionOwner::investigation, arena.centre(7, 2), 64);
+        }
+        EXPECT_EQ(progress, isManeuvering ? RouteProgress::moving : RouteProgress::blocked);
+        EXPECT_EQ(arena.workCounters.routeSearchCount, isManeuvering ? 1 : 2);
+    }
+}
+
+TEST(CreateDistanceTraversal, FindsTheNearestCellInTheBandByWayOfCellsInSight)
+{
+    EnemyArena arena({9, 9});
+    const Point target = arena.centre(4, 4);
+    const auto waypoints = [&](MapCell from, double standoff, double range) {
+        const auto plan = createDistanceTraversal(arena.world, arena.centre(from.x, from.y), target, standoff, range);
+        return plan ? plan->waypoints() : std::vector<Point>{};
+    };
+    EXPECT_THAT(waypoints({5, 4}, 48, 48.5), ElementsAre(arena.centre(6, 4), arena.centre(7, 4)));
+    EXPECT_THAT(waypoints({5, 4}, 40, 48), ElementsAre(arena.centre(6, 4), arena.centre(7, 4)));
+    EXPECT_THAT(waypoints({5, 5}, 30, 64), ElementsAre(arena.centre(6, 5))) << "the upper of two";
+    EXPECT_THAT(waypoints({5, 4}, 100, 200), IsEmpty()) << "beyond the map";
+
+    arena.setWalls({{6, 4}});
+    EXPECT_THAT(waypoints({5, 4}, 20, 64), IsEmpty()) << "the first step may not run sideways";
+    arena.setWalls({{5, 5}, {7, 4}, {5, 3}});
+    EXPECT_THAT(waypoints({5, 4}, 34, 64), IsEmpty()) << "the cells to the sides are hidden";
+}
+
+}  // namespace
+}  // namespace vxm
