@@ -37,6 +37,13 @@ public:
             remove(std::prev(entries_.end()));
     }
 
+    void erase(const Key& key)
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto found = index_.find(key.identity()); found != index_.end())
+            remove(found->second);
+    }
+
     /// The remembered value, or else the result of `compute()`, which runs outside the lock.
     template <class Compute>
     Value get(const Key& key, Compute&& compute, std::size_t cost = 1)

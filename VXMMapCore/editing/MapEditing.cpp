@@ -1,6 +1,7 @@
 #include "VXMMapCore/editing/MapEditing.h"
 
 #include "VXMMapCore/editing/LevelEditor.h"
+#include "VXMMapCore/editing/ListEditing.h"
 
 #include <algorithm>
 
@@ -13,14 +14,6 @@ void editOnce(VXMMap& map, const Uuid& levelID, Edit edit, const Arguments&... a
     LevelEditor editor(map, levelID);
     (editor.*edit)(arguments...);
     editor.commit();
-}
-
-/// Leaves the list shared when nothing matches.
-template <class Item, class Predicate>
-void removeIf(SharedList<Item>& list, Predicate matches)
-{
-    if (std::ranges::any_of(list, matches))
-        std::erase_if(list.edit(), matches);
 }
 
 /// Unlike `std::clamp`, this is defined for a size below one.

@@ -40,9 +40,7 @@ void checkImages(const std::set<WADImagePath>& paths, const MapImageDimensionTab
 
 void checkLevelSize(const MapLevel& level, std::string_view label, const MapImageDimensionTable& imageDimensions)
 {
-    checkLimit("level width", level.width, maximumLevelDimension, label);
-    checkLimit("level height", level.height, maximumLevelDimension, label);
-    checkLimit("level cells", checkedMultiply(level.width, level.height), maximumLevelCellCount, label);
+    validateLevelArea(level, label);
     checkLimit("placed items", placedItemCount(level), maximumPlacedItemCount, label);
     if (const auto* floor = level.floorImagePath ? lookup(imageDimensions, *level.floorImagePath) : nullptr) {
         const auto sprites =
@@ -117,6 +115,13 @@ void checkOpeningWalls(const VXMMap& map, const DefinitionIndex& definitions)
 }
 
 }  // namespace
+
+void validateLevelArea(const MapLevel& level, std::string_view label)
+{
+    checkLimit("level width", level.width, maximumLevelDimension, label);
+    checkLimit("level height", level.height, maximumLevelDimension, label);
+    checkLimit("level cells", checkedMultiply(level.width, level.height), maximumLevelCellCount, label);
+}
 
 void validateGameplayCapacity(const VXMMap& map, const MapImageDimensionTable& imageDimensions)
 {

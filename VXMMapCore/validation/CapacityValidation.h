@@ -8,4 +8,7 @@ namespace vxm {
 /// Throws `MapError` for the first problem, in a fixed order.
 void validateGameplayCapacity(const VXMMap& map, const MapImageDimensionTable& imageDimensions);
 
+/// The part of that check that makes a level safe to walk: its sides and its cell count.
+void validateLevelArea(const MapLevel& level, std::string_view label);
+
 }  // namespace vxm

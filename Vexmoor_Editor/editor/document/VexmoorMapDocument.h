@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Error.h"
 #include "VXMMapCore/package/VXMWAD.h"
 
 #include <functional>

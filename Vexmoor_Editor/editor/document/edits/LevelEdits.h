@@ -9,8 +9,12 @@ namespace vxm {
 /// A level of 32 by 24 bare cells, with a new ID.
 MapLevel makeEmptyLevel();
 
-/// Throws `MapDocumentError` when the campaign has no such level.
+// These throw `MapDocumentError` when the campaign has no such level.
+
 std::size_t levelIndex(const Uuid& levelID, const VXMMap& map);
+
+/// Lets `edit` change a copy of one level, and commits that unless it is still equal.
+void editLevel(VexmoorMapDocument& document, const Uuid& levelID, const std::function<void(MapLevel&)>& edit);
 
 }  // namespace vxm
 

@@ -1,0 +1,36 @@
+#include "Vexmoor_Editor/editor/document/DefinitionNames.h"
+
+namespace vxm {
+namespace {
+
+std::string firstFreeName(std::string_view stem, std::size_t number, const DisplayNames& taken)
+{
+    while (taken.contains(fmt::format("{} {}", stem, number)))
+        ++number;
+    return fmt::format("{} {}", stem, number);
+}
+
+}  // namespace
+
+std::string appendingCopySuffix(std::string_view name, const DisplayNames& taken)
+{
+    const std::string copyName = fmt::format("{} Copy", name);
+    return taken.contains(copyName) ? firstFreeName(copyName, 2, taken) : copyName;
+}
+
+std::string nextPersonaName(const VXMMap& map)
+{
+    return firstFreeName("Persona", map.personas.size() + 1, displayNames(map.personas));
+}
+
+std::string nextMobName(const VXMMap& map)
+{
+    return firstFreeName("Mob", map.mobs.size() + 1, displayNames(map.mobs));
+}
+
+std::string nextPowerupName(const VXMMap& map)
+{
+    return firstFreeName("Powerup", map.powerups.size() + 1, displayNames(map.powerups));
+}
+
+}  // namespace vxm
