@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/base/SplitMix.h"
+
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -14,13 +16,7 @@ public:
     /// Different every time.
     static RandomGenerator seededBySystem();
 
-    constexpr std::uint64_t next()
-    {
-        std::uint64_t z = state_ += 0x9E3779B97F4A7C15;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
+    constexpr std::uint64_t next() { return SplitMix::mix(state_ += SplitMix::increment); }
 
     /// Uniform below `upperBound`, which must be positive (multiply-high with rejection).
     std::uint64_t next(std::uint64_t upperBound);
