@@ -18,7 +18,19 @@ constexpr double mostSubSteps = 64;
 constexpr int blocksPerSharedBody = 64;
 /// Thick enough to catch a bullet that is fired from beyond the edge.
 constexpr double boundaryThickness = 64;
+// Sizes and speeds come from files, and Box2D's single precision fails on extreme ones.
 constexpr double smallestRadius = 0.25;
+constexpr double largestRadius = 512;
+/// What the sub-steps can follow at 15 frames a second.
+constexpr double highestSpeed = longestStride * mostSubSteps * 15;
+
+/// Keeps the direction of a velocity that is too great; one that is not finite has none.
+Vector limited(Vector velocity)
+{
+    if (!velocity.isFinite())
+        return {};
+    return velocity.length() > highestSpeed ? Vector::fromAngle(velocity.angle()) * highestSpeed : velocity;
+}
 
 Point positionIn(const Node& space, const PhysicsBody& body)
 {
@@ -52,7 +64,7 @@ void addFixtures(PhysicsProxy& proxy, Point origin)
     case PhysicsBody::Shape::circle: {
         b2CircleShape shape;
         shape.m_p = toMetres(origin.x, origin.y);
-        shape.m_radius = toMetres(std::max(bounds.width / 2, smallestRadius));
+        shape.m_radius = toMetres(std::clamp(bounds.width / 2, smallestRadius, largestRadius));
         addFixture(proxy, shape);
         break;
     }
@@ -274,9 +286,8 @@ b2Body& PhysicsSimulation::sharedStaticBody()
 void PhysicsSimulation::loadVelocities()
 {
     for (PhysicsProxy* proxy : simulated_) {
-        const Vector velocity = proxy->body->velocity();
-        const b2Vec2 converted = toMetres(velocity.dx, velocity.dy);
-        proxy->solverVelocity = std::isfinite(converted.LengthSquared()) ? converted : b2Vec2(0, 0);
+        const Vector velocity = limited(proxy->body->velocity());
+        proxy->solverVelocity = toMetres(velocity.dx, velocity.dy);
         proxy->solverBody->SetLinearVelocity(proxy->solverVelocity);
     }
 }
