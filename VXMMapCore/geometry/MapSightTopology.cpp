@@ -61,6 +61,12 @@ MapSightTopology::MapSightTopology(Int width, Int height, std::set<MapCell> bloc
     }
 }
 
+void MapSightTopology::unblock(MapCell cell)
+{
+    if (blockingCells_.erase(cell) > 0)
+        grid_[std::size_t(cell.y * width_ + cell.x)] = 0;
+}
+
 bool MapSightTopology::isVantagePoint(MapSightPoint point) const
 {
     if (!(point.x > 0 && point.x < double(width_) && point.y > 0 && point.y < double(height_)))

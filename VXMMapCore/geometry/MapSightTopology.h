@@ -38,6 +38,9 @@ public:
     Int height() const { return height_; }
     const std::set<MapCell>& blockingCells() const { return blockingCells_; }
 
+    /// Lets sight through a cell, as when a wall opens.
+    void unblock(MapCell cell);
+
     /// False for a cell outside the map.
     bool isBlocking(Int x, Int y) const { return contains(x, y) && grid_[std::size_t(y * width_ + x)] != 0; }
     bool contains(Int x, Int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }

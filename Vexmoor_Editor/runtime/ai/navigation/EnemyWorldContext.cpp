@@ -64,6 +64,12 @@ void EnemyWorldContext::setSolidCells(std::span<const MapCell> cells)
     mark(cells, solid);
 }
 
+void EnemyWorldContext::removeSolidCell(MapCell cell)
+{
+    if (grid_.contains(cell))
+        cells_[grid_.index(cell)] &= ~solid;
+}
+
 void EnemyWorldContext::setActiveBeams(std::span<const MapLaserConnection> connections)
 {
     clear(beam);

@@ -30,6 +30,7 @@ public:
     /// Replaces the cells that nothing may enter: walls, closed breach panels and key walls, and laser endpoints.
     /// Cells outside the map are ignored.
     void setSolidCells(std::span<const MapCell> cells);
+    void removeSolidCell(MapCell cell);
     /// Replaces the beams that are on.
     void setActiveBeams(std::span<const MapLaserConnection> connections);
     void setSightTopology(std::shared_ptr<const MapSightTopology> topology);
