@@ -22,8 +22,6 @@ public:
     void open(MapCell cell, Vector impactVelocity);
 
 private:
-    void validate(const MapPlacement& placement) const;
-
     const WorldContext& context_;
     Terrain& terrain_;
     std::unordered_map<const Node*, MapCell> breachPanelCellByNode_;
