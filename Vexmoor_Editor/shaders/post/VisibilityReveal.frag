@@ -9,6 +9,9 @@ uniform vec2 sources[MAXIMUM_SOURCES];
 in vec2 uv;
 out vec4 color;
 
+// The opened cells are uncovered from the start, or the wall that dissolves on them would blink out for a frame.
+const float cellRadius = 11.5;
+
 void main()
 {
     float nearest = 1.0e9;
@@ -18,7 +21,7 @@ void main()
     }
 
     float feather = reveal.z;
-    float front = reveal.x * (reveal.y + feather);
+    float front = mix(cellRadius, max(reveal.y, cellRadius), reveal.x) + feather;
     float opened = clamp((front - sqrt(nearest)) / feather, 0.0, 1.0);
     float fresh = texture(revealed, uv).r * (1.0 - texture(previous, uv).r);
     float crest = 4.0 * opened * (1.0 - opened);

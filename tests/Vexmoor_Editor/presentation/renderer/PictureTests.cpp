@@ -76,8 +76,10 @@ TEST_F(GameplayPicture, MotifsShineThroughTheDarkAndLeaveTheSceneAsItWas)
 
 TEST_F(GameplayPicture, MasksFollowTheCameraAndARevealOpensFromItsSource)
 {
-    const Point near{-60, 0};
+    const Point onOpenedCell{-56, 0};
+    const Point near{-80, 0};
     const Point far{70, 70};
+    addSquare(scene->cropped, onOpenedCell);
     addSquare(scene->cropped, near);
     addSquare(scene->cropped, far);
     const auto shown = [&] {
@@ -94,6 +96,7 @@ TEST_F(GameplayPicture, MasksFollowTheCameraAndARevealOpensFromItsSource)
                     8,
                     {{1, SightScene::square(50), {}, SightScene::square(90), {}, {{-50, 0}}, 0, 8, 0.5F}}};
     EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_GT(at(stage.capture(), onOpenedCell).red, 128);
     scene->sight.reveal->progress = 0.3;
     EXPECT_EQ(shown(), std::pair(true, false));
     scene->sight.reveal->progress = 1;
