@@ -16,10 +16,13 @@ constexpr Color hoverWash = darkGreen.withAlpha(0.18);
 /// The share of the button that a shrunk title takes, so that it stands clear of the outline.
 constexpr double shrunkTitleShare = 0.88;
 
-} // namespace
+}  // namespace
 
 CRTButtonNode::CRTButtonNode(std::string title, Role role)
-    : role_(role), background_(add<ShapeNode>()), hoverIndicator_(add<ShapeNode>()), focusIndicator_(add<ShapeNode>()),
+    : role_(role),
+      background_(add<ShapeNode>()),
+      hoverIndicator_(add<ShapeNode>()),
+      focusIndicator_(add<ShapeNode>()),
       label_(addTerminalLabel(*this, std::move(title), textGreen, {.zPosition = 1}))
 {
     background_->setLineWidth(role == Role::primary ? 2 : 1);
@@ -145,4 +148,4 @@ void placeButton(CRTButtonNode& button, double fontSize, const Rect& rect)
     button.layout(rect);
 }
 
-} // namespace vxm
+}  // namespace vxm

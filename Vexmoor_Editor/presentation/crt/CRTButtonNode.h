@@ -76,4 +76,4 @@ CRTButtonPtr addCRTButton(Node& parent, std::string title, std::string name, dou
 /// Sets the font size and lays out.
 void placeButton(CRTButtonNode& button, double fontSize, const Rect& rect);
 
-} // namespace vxm
+}  // namespace vxm

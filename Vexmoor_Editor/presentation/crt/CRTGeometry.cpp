@@ -35,4 +35,4 @@ std::string describe(const PresentationInsets& insets)
                        text::describe(insets.left), text::describe(insets.bottom), text::describe(insets.right));
 }
 
-} // namespace vxm
+}  // namespace vxm

@@ -20,4 +20,4 @@ Path cornerBrackets(const Rect& rect, double arm);
 /// For messages about a safe area.
 std::string describe(const PresentationInsets& insets);
 
-} // namespace vxm
+}  // namespace vxm

@@ -14,7 +14,7 @@ void forEachResponder(Node& node, const Visit& visit)
         forEachResponder(*child, visit);
 }
 
-} // namespace
+}  // namespace
 
 void propagateInputOwner(PresentationInputOwner owner, Node& node)
 {
@@ -29,4 +29,4 @@ void releasePointerCaptures(Node& node)
     forEachResponder(node, [](CRTInputResponder& responder) { responder.cancelPress(); });
 }
 
-} // namespace vxm
+}  // namespace vxm

@@ -25,4 +25,4 @@ void propagateInputOwner(PresentationInputOwner owner, Node& node);
 /// Cancels the press of every button at or below `node`.
 void releasePointerCaptures(Node& node);
 
-} // namespace vxm
+}  // namespace vxm

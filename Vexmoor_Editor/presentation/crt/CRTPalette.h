@@ -12,4 +12,4 @@ inline constexpr Color signalGreen{0.2, 0.85, 0.45};
 inline constexpr Color dimGreen = textGreen.withAlpha(0.35);
 inline constexpr Color darkGreen{0.11, 0.55, 0.11};
 
-} // namespace vxm::CRTPalette
+}  // namespace vxm::CRTPalette

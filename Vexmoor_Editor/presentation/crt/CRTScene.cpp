@@ -168,4 +168,4 @@ FrameTimer::Step FrameTimer::advance(double currentTime)
     return elapsed > 0 ? Step{elapsed, std::min(elapsed, CRTScene::maximumAnimationStep)} : Step{};
 }
 
-} // namespace vxm
+}  // namespace vxm

@@ -102,4 +102,4 @@ private:
     std::optional<double> lastTime_;
 };
 
-} // namespace vxm
+}  // namespace vxm

@@ -63,7 +63,8 @@ void CRTSelectableListRowNode::setPresentationInputOwner(PresentationInputOwner 
 bool CRTSelectableListRowNode::textsFit() const
 {
     const Rect leading = leadingLabel_->frame();
-    const bool areApart = trailingLabel_->text().empty() || leading.maxX() + textInset_ <= trailingLabel_->frame().minX();
+    const bool areApart =
+        trailingLabel_->text().empty() || leading.maxX() + textInset_ <= trailingLabel_->frame().minX();
     return areApart && Rect::centered({}, hitRect_.size()).contains(leading);
 }
 
@@ -104,4 +105,4 @@ void CRTSelectableListRowNode::refreshAppearance()
     trailingLabel_->setFontColor(state_.isEnabled ? state_.trailingColor : dimGreen);
 }
 
-} // namespace vxm
+}  // namespace vxm

@@ -55,4 +55,4 @@ private:
     PresentationInputOwner owner_ = PresentationInputOwner::focus;
 };
 
-} // namespace vxm
+}  // namespace vxm

@@ -44,7 +44,7 @@ std::string valueText(BloomResolution resolution)
     return texts[static_cast<std::size_t>(resolution)];
 }
 
-} // namespace
+}  // namespace
 
 /// The sizes of a layout, and the two columns of three rows that it makes.
 struct ConfigPanel::Metrics {
@@ -100,8 +100,10 @@ ConfigPanel::ConfigPanel(std::shared_ptr<FeedbackPreferencesEditing> feedbackPre
                          std::shared_ptr<InterfaceSoundPlaying> soundPlayer, std::function<void()> onFocusInputAccepted,
                          std::function<void()> onBack)
     : feedbackPreferences_(std::move(feedbackPreferences)),
-      renderQualityPreferences_(std::move(renderQualityPreferences)), soundPlayer_(std::move(soundPlayer)),
-      onFocusInputAccepted_(std::move(onFocusInputAccepted)), onBack_(std::move(onBack))
+      renderQualityPreferences_(std::move(renderQualityPreferences)),
+      soundPlayer_(std::move(soundPlayer)),
+      onFocusInputAccepted_(std::move(onFocusInputAccepted)),
+      onBack_(std::move(onBack))
 {
     backdrop_ = add<SpriteNode>(Color::black(), Size{1, 1});
     titleLabel_ = addLabel("SETTINGS", "config-title", highlightGreen);
@@ -201,7 +203,8 @@ ConfigPanel::RowValue ConfigPanel::value(Focus row) const
 
     const RenderQualityConfiguration quality = renderQualityPreferences_->current();
     if (row == Focus::geometry)
-        return choice(renderQualityPreferences_->availableGeometryResolutions(), quality.geometryResolution, "geometry");
+        return choice(renderQualityPreferences_->availableGeometryResolutions(), quality.geometryResolution,
+                      "geometry");
     if (row == Focus::coreBloom)
         return choice(coreBloomChoices, quality.coreBloomResolution, "core bloom");
     if (row == Focus::wideBloom)
@@ -362,4 +365,4 @@ bool ConfigPanel::stepValue(Action action)
     return isUp ? feedbackPreferences_->incrementStep(category) : feedbackPreferences_->decrementStep(category);
 }
 
-} // namespace vxm
+}  // namespace vxm

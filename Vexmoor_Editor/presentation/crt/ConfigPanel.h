@@ -112,4 +112,4 @@ private:
     PresentationInputOwner owner_ = PresentationInputOwner::focus;
 };
 
-} // namespace vxm
+}  // namespace vxm

@@ -46,7 +46,7 @@ MenuInput read(const Controller& controller, const MenuInputOptions& options)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 void PressedKeys::receive(const std::optional<PresentationKeyEvent>& event)
 {
@@ -120,4 +120,4 @@ void MenuInputSampler::arm(const MenuInput& alreadyHeld)
     previous_ = alreadyHeld;
 }
 
-} // namespace vxm
+}  // namespace vxm

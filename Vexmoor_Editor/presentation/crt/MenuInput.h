@@ -91,4 +91,4 @@ private:
     bool isArmed_ = false;
 };
 
-} // namespace vxm
+}  // namespace vxm

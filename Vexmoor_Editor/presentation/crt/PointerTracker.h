@@ -93,4 +93,4 @@ private:
     bool isOverTarget_ = false;
 };
 
-} // namespace vxm
+}  // namespace vxm

@@ -42,7 +42,7 @@ double fittingRatio(double extent, double room)
     return extent > std::max(room, 0.0) ? std::max(room, 0.0) / extent : 1;
 }
 
-} // namespace
+}  // namespace
 
 LabelNode::FontPtr terminalFont()
 {
@@ -103,4 +103,4 @@ double fitLabels(const std::vector<LabelPtr>& labels, double fontSize, double wi
     return fontSize;
 }
 
-} // namespace vxm
+}  // namespace vxm

@@ -38,4 +38,4 @@ double fitLabel(LabelNode& label, double fontSize, double width);
 /// The same for lines that must keep one size between them.
 double fitLabels(const std::vector<LabelPtr>& labels, double fontSize, double width);
 
-} // namespace vxm
+}  // namespace vxm
