@@ -1,0 +1,142 @@
+#include "Vexmoor_Editor/editor/shell/window/ContentView.h"
+
+#include "Vexmoor_Editor/editor/shell/window/AssetPanel.h"
+#include "Vexmoor_Editor/editor/shell/window/CanvasFrame.h"
+#include "Vexmoor_Editor/editor/shell/window/DiagnosticsPanel.h"
+#include "Vexmoor_Editor/editor/shell/window/WindowBars.h"
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
+
+#include <QSplitter>
+
+namespace vxm {
+namespace {
+
+constexpr double idealSidebarWidth = 220;
+/// The sidebar gives way before a level page has to.
+constexpr ui::SplitLimits sidebarLimits{180, 280, 960};
+constexpr double defaultLevelListWidth = 180;
+constexpr ui::SplitLimits levelListLimits{160, 400, 320};
+constexpr QSize minimumCanvasSize{420, 320};
+constexpr int canvasMargin = 12;
+
+/// The room that a pane beside the main one takes, across its divider.
+struct PaneExtent {
+    int minimum;
+    int ideal;
+    int maximum;
+};
+constexpr PaneExtent inspectorWidth{260, 420, 520};
+constexpr PaneExtent diagnosticsHeight{80, 150, QWIDGETSIZE_MAX};
+
+/// The main pane takes whatever room the window gains or loses.
+ui::View split(Qt::Orientation orientation, ui::View main, ui::View side, PaneExtent extent)
+{
+    if (orientation == Qt::Horizontal) {
+        side->setMinimumWidth(extent.minimum);
+        side->setMaximumWidth(extent.maximum);
+    } else {
+        side->setMinimumHeight(extent.minimum);
+        side->setMaximumHeight(extent.maximum);
+    }
+    auto* splitter = new QSplitter(orientation);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(main);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({1, extent.ideal});
+    return splitter;
+}
+
+const PageFactory* campaignPage(const EditorPages& pages, EditorDestination::Kind kind)
+{
+    using enum EditorDestination::Kind;
+    switch (kind) {
+    case gameplay: return &pages.gameplayPanel;
+    case kestrix: return &pages.kestrixPanel;
+    case audio: return &pages.gameAudioPanel;
+    case font: return &pages.gameFontPanel;
+    case personas: return &pages.personaPanel;
+    case tiles: return &pages.tilePanel;
+    case mobs: return &pages.mobPanel;
+    case powerups: return &pages.powerupPanel;
+    case soundEffects: return &pages.soundEffectsPanel;
+    case files: return &pages.wadAssetsPanel;
+    case level: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const WindowChrome& chrome)
+    : Page(workspace),
+      pages_(pages),
+      chrome_(chrome),
+      canvasFrame_([&pages](Workspace& state, QWidget* host) { return new CanvasFrame(state, pages.mapCanvas, host); }),
+      assetPanel_([&pages](Workspace& state, QWidget* host) { return new AssetPanel(state, pages, host); }),
+      sidebarWidth_(idealSidebarWidth)
+{
+    const ui::View toolbar = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
+    const ui::View panes = split(Qt::Vertical, navigationArea(), new DiagnosticsPanel(workspace), diagnosticsHeight);
+    ui::setContent(this,
+                   ui::column({toolbar, panes.grow(), ui::divider(), editorStatusBar(workspace)}, {.spacing = 0}));
+}
+
+ui::View ContentView::navigationArea()
+{
+    const ui::View sidebar = hostWhile(pages_.projectNavigator, [this] { return chrome_.showsSidebar; });
+    return new ui::ResizableHorizontalSplitView(sidebarWidth_, sidebarLimits, sidebar, pageArea());
+}
+
+ui::View ContentView::pageArea()
+{
+    const auto listWidth = workspace().services().preferences.number("LevelNavigator.width", defaultLevelListWidth);
+    const ui::View levelList = hostWhile(pages_.levelNavigator, [this] { return showsLevel(); });
+    return new ui::ResizableHorizontalSplitView(listWidth, levelListLimits, levelList, detailColumn());
+}
+
+ui::View ContentView::detailColumn()
+{
+    const ui::View otherPage = new PageHost(
+        workspace(), [this] { return PageHost::Choice{campaignPage(pages_, workspace().destination().kind)}; });
+    const ui::View inspector =
+        hostWhile(assetPanel_, [this] { return showsLevel() && workspace().mapUtilitiesPresented; });
+    const ui::View level = split(Qt::Horizontal, levelPage(), inspector, inspectorWidth);
+    return ui::column({level.visibleIf([this] { return showsLevel(); }).grow(), otherPage.grow()}, {.spacing = 0});
+}
+
+ui::View ContentView::levelPage()
+{
+    const ui::View canvas = new PageHost(workspace(), [this] { return canvasChoice(); });
+    const ui::View placeholder =
+        ui::emptyState(ui::EmptyState{"Draft Level Removed", "square.slash",
+                                      "Discard the unapplied trigger draft to continue editing the map."})
+            .visibleIf([this] { return showsDraftPlaceholder(); });
+    const QSize minimum = minimumCanvasSize.grownBy(ui::inset(canvasMargin));
+    return ui::column({canvas.grow(), placeholder.grow()}, {.spacing = 0, .margins = ui::inset(canvasMargin)})
+        .minimumSize(minimum.width(), minimum.height());
+}
+
+PageHost::Choice ContentView::canvasChoice() const
+{
+    const auto levelID = workspace().selectedLevelID();
+    if (!levelID || showsDraftPlaceholder())
+        return {};
+    return {&canvasFrame_, *levelID};
+}
+
+bool ContentView::showsDraftPlaceholder() const
+{
+    return workspace().assetPanelSection() == AssetPanelSection::triggers && workspace().triggerDraftLevelWasRemoved();
+}
+
+ui::View ContentView::hostWhile(const PageFactory& factory, std::function<bool()> condition)
+{
+    return new PageHost(workspace(), [&factory, condition = std::move(condition)] {
+        return PageHost::Choice{condition() ? &factory : nullptr};
+    });
+}
+
+}  // namespace vxm

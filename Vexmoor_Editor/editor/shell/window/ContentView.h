@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Vexmoor_Editor/editor/shell/window/PageHost.h"
+#include "Vexmoor_Editor/editor/workspace/Page.h"
+
+namespace vxm {
+
+/// Which of a window's optional parts the View menu has left showing.
+struct WindowChrome {
+    bool showsToolbar = true;
+    bool showsSidebar = true;
+};
+
+/// All of an editor window below its menu bar: the toolbar, the navigators, the page, the findings and the status bar.
+class ContentView : public Page {
+public:
+    ContentView(Workspace& workspace, const EditorPages& pages, const WindowChrome& chrome);
+
+private:
+    ui::View navigationArea();
+    ui::View pageArea();
+    ui::View detailColumn();
+    ui::View levelPage();
+    PageHost::Choice canvasChoice() const;
+    bool showsDraftPlaceholder() const;
+    bool showsLevel() const { return workspace().destination().isLevel(); }
+    /// A host of the factory's page for as long as the condition holds.
+    ui::View hostWhile(const PageFactory& factory, std::function<bool()> condition);
+
+    const EditorPages& pages_;
+    const WindowChrome& chrome_;
+    PageFactory canvasFrame_;
+    PageFactory assetPanel_;
+    double sidebarWidth_;
+};
+
+}  // namespace vxm
