@@ -2,6 +2,7 @@
 
 #include "Platform/graphics/painter/DrawList.h"
 #include "Platform/scene/CropNode.h"
+#include "Platform/scene/EffectNode.h"
 #include "Platform/scene/EmitterNode.h"
 #include "Platform/scene/SpriteNode.h"
 #include "Platform/scene/TileLayer.h"
@@ -52,7 +53,7 @@ private:
         DrawItem item{&node, parent.transform * node.transform(), parent.z + node.zPosition(),
                       parent.alpha * node.alpha(), parent.clip};
         switch (node.kind()) {
-        case Node::Kind::effect: return addIfVisible(item, node.subtreeBounds());
+        case Node::Kind::effect: return visitEffect(static_cast<const EffectNode&>(node), item);
         case Node::Kind::tileLayer: return visitTiles(static_cast<const TileLayer&>(node), item);
         case Node::Kind::crop: {
             const Rect crop = item.transform.apply(static_cast<const CropNode&>(node).cropRect());
@@ -68,6 +69,17 @@ private:
         }
         if (!item.clip.isEmpty())
             visitChildren(item);
+    }
+
+    void visitEffect(const EffectNode& effect, const DrawItem& item)
+    {
+        if (effect.shader() || item.alpha < 1)
+            return addIfVisible(item, effect.subtreeBounds());
+        // A picture would be shown unchanged, so its content is drawn in its place.
+        for (DrawItem content : drawOrder(item)) {
+            content.z = item.z;
+            items_.push_back(content);
+        }
     }
 
     void visitTiles(const TileLayer& layer, const DrawItem& item)
