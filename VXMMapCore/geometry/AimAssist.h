@@ -8,6 +8,9 @@
 /// Chooses what the player's auto-aim locks onto.
 namespace vxm::AimAssist {
 
+/// How far auto-aim reaches, in points.
+inline constexpr double maximumRange = 200;
+
 /// One possible target.
 struct Candidate {
     Point position;

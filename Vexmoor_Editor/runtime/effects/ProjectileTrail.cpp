@@ -1,7 +1,7 @@
 #include "Vexmoor_Editor/runtime/effects/ProjectileTrail.h"
 
 #include "Platform/base/Fatal.h"
-#include "Platform/base/Random.h"
+#include "Platform/base/SplitMix.h"
 #include "Platform/base/Text.h"
 #include "Platform/media/Image.h"
 #include "Platform/scene/EmitterNode.h"
@@ -33,10 +33,10 @@ TexturePtr makeGlowTexture()
 /// Within half a point each way. A particle has its own place in the seed's sequence, so it needs no history.
 Vector jitter(std::uint64_t seed, Int particle)
 {
-    // The generator steps before it draws.
-    RandomGenerator generator(seed + (2 * static_cast<std::uint64_t>(particle) - 1) * seedStep);
-    const auto draw = [&] { return static_cast<double>(generator.next()) / 0x1p64 - 0.5; };
-    return {draw(), draw()};
+    const auto draw = [seed](std::uint64_t index) {
+        return static_cast<double>(SplitMix::mix(seed + index * SplitMix::increment)) / 0x1p64 - 0.5;
+    };
+    return {draw(2 * particle), draw(2 * particle + 1)};
 }
 
 }  // namespace

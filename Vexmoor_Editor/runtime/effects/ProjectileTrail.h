@@ -14,8 +14,6 @@ namespace vxm::ProjectileTrail {
 inline constexpr double particleLifetime = 0.16;
 /// A newborn particle's size, relative to the glow texture.
 inline constexpr double particleScale = 0.14;
-/// The step of the random sequence that scatters the particles.
-inline constexpr std::uint64_t seedStep = 0x9E3779B97F4A7C15;
 
 /// One particle at one instant.
 struct Sample {
