@@ -15,15 +15,15 @@ Point ThreeHitSequence::targetPosition(double time) const
 
 std::optional<double> ThreeHitSequence::reactionElapsed(double time) const
 {
-    const ThreeHitPhase now = phase(time);
-    if (now.kind != ThreeHitPhase::Kind::survivingHit)
+    const DurabilityPreviewPhase now = phase(time);
+    if (now.kind != DurabilityPreviewPhase::Kind::survivingHit)
         return std::nullopt;
     return time - impactTimes[now.shot - 1];
 }
 
-ThreeHitPhase ThreeHitSequence::phase(double time) const
+DurabilityPreviewPhase ThreeHitSequence::phase(double time) const
 {
-    using enum ThreeHitPhase::Kind;
+    using enum DurabilityPreviewPhase::Kind;
     if (time >= UpgradePreviewTimeline::resetStart)
         return {reset};
     if (time >= destructionTime)

@@ -6,15 +6,15 @@
 
 namespace vxm {
 
-/// Where a loop of three hits stands.
-struct ThreeHitPhase {
+/// Where a loop stands that tries how many hits a tank can take.
+struct DurabilityPreviewPhase {
     enum class Kind { ready, projectile, survivingHit, destroyed, reset };
 
     Kind kind = Kind::ready;
     /// Counted from 1 for `projectile` and `survivingHit`, and otherwise 0.
     int shot = 0;
 
-    bool operator==(const ThreeHitPhase&) const = default;
+    bool operator==(const DurabilityPreviewPhase&) const = default;
 };
 
 /// The timeline of a tank that is shot three times: it recoils from two hits and is destroyed by the third.
@@ -33,7 +33,7 @@ struct ThreeHitSequence {
     Point targetPosition(double time) const;
     /// The seconds since the hit to which the target is reacting, if there is one.
     std::optional<double> reactionElapsed(double time) const;
-    ThreeHitPhase phase(double time) const;
+    DurabilityPreviewPhase phase(double time) const;
 
     /// Each shot's trail seed is `seedStep` beyond the one before.
     std::vector<PreviewShot> shots(std::uint64_t firstSeed, std::uint64_t seedStep) const;
