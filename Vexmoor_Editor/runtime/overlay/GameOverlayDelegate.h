@@ -1,8 +1,8 @@
 #pragma once
 
-namespace vxm {
+#include "Vexmoor_Editor/runtime/overlay/GameplayPauseState.h"
 
-enum class PauseConfirmationIntent { restart, quit };
+namespace vxm {
 
 /// The gameplay under an overlay, which follows the overlay's pause state.
 class GameOverlayDelegate {
