@@ -2,8 +2,11 @@
 
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 
+#include <QAbstractButton>
 #include <QAbstractFileIconProvider>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 
 #include <fmt/format.h>
 
@@ -13,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr QSize dialogSize{760, 480};
+constexpr int placesWidth = 170;
+enum Column { nameColumn, sizeColumn, typeColumn, dateColumn };
 
 bool hasPackageName(const fs::path& path)
 {
@@ -24,7 +29,6 @@ class PackageIcons : public QAbstractFileIconProvider {
 public:
     QIcon icon(IconType) const override { return folder_; }
     QIcon icon(const QFileInfo& file) const override { return isPackage(file) ? package_ : folder_; }
-    QString type(const QFileInfo& file) const override { return isPackage(file) ? "Vexmoor Campaign" : "Folder"; }
 
 private:
     static bool isPackage(const QFileInfo& file) { return hasPackageName(pathFromQString(file.fileName())); }
@@ -33,6 +37,33 @@ private:
     QIcon folder_ = ui::symbolIcon("folder", ui::Tone::secondary);
     QIcon package_ = ui::symbolIcon("shippingbox", ui::Tone::accent);
 };
+
+/// Leaves out what says nothing about a package, and gives the buttons the editor's symbols.
+void tidy(QFileDialog& dialog)
+{
+    for (const char* name : {"fileTypeLabel", "fileTypeCombo", "listModeButton", "detailModeButton"}) {
+        if (auto* part = dialog.findChild<QWidget*>(name))
+            part->hide();
+    }
+    for (const auto& [name, symbol] : {std::pair{"backButton", "chevron.left"},
+                                       {"forwardButton", "chevron.right"},
+                                       {"toParentButton", "arrow.up"},
+                                       {"newFolderButton", "folder.badge.plus"}}) {
+        if (auto* button = dialog.findChild<QAbstractButton*>(name))
+            button->setIcon(ui::symbolIcon(symbol));
+    }
+    if (auto* places = dialog.findChild<QAbstractItemView*>("sidebar")) {
+        places->setIconSize({ui::metrics::symbolSize, ui::metrics::symbolSize});
+        places->setMinimumWidth(placesWidth);
+    }
+    if (auto* files = dialog.findChild<QTreeView*>("treeView")) {
+        files->hideColumn(sizeColumn);
+        files->hideColumn(typeColumn);
+        files->header()->setStretchLastSection(false);
+        files->header()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
+        files->header()->setSectionResizeMode(dateColumn, QHeaderView::ResizeToContents);
+    }
+}
 
 }  // namespace
 
@@ -47,6 +78,8 @@ PackageDialog::PackageDialog(QWidget* window, const QString& title, const fs::pa
     setDirectory(pathToQString(folder));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(window ? Qt::WindowModal : Qt::NonModal);
+    setViewMode(Detail);
+    tidy(*this);
     resize(dialogSize);
     connect(this, &QFileDialog::directoryEntered, this, &PackageDialog::directoryWasEntered);
 }
@@ -66,7 +99,6 @@ void PackageDialog::chooseDestination(QWidget* window, const fs::path& proposal,
     auto* dialog = new PackageDialog(window, "Save Campaign As", proposal.parent_path(), std::move(choose));
     dialog->setAcceptMode(AcceptSave);
     dialog->setOption(ShowDirsOnly);
-    dialog->setNameFilter("Vexmoor Campaigns (*.vxmwad)");
     dialog->setLabelText(FileName, "Save as:");
     dialog->selectFile(pathToQString(proposal.stem()));
     dialog->show();
@@ -82,7 +114,8 @@ void PackageDialog::accept()
         propose(path);
     } else if (QFileInfo(selection).isDir()) {
         setDirectory(selection);
-        findChild<QLineEdit*>("fileNameEdit")->clear();
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit"))
+            name->clear();
     } else {
         propose(path += extension);
     }

@@ -113,11 +113,13 @@ void addCanvasMenu(ui::Menu menu, Workspace& workspace, const EditCommands& comm
     }
     menu.separator();
     for (const ZoomCommand& command : zoomCommands()) {
-        // The keys are only shown here: a shortcut that is registered twice does not fire at all.
-        const std::string keys = fromQString(command.keys.front().toString(QKeySequence::NativeText));
-        menu.item(command.title + "\t" + keys,
-                  [&workspace, action = command.action] { (workspace.canvas.zoomActions.*action)(); })
-            .enabledIf([&] { return CanvasFrame::holds(commands.focusedWidget()); });
+        const ui::MenuItem item =
+            menu.item(command.title,
+                      [&workspace, action = command.action] { (workspace.canvas.zoomActions.*action)(); })
+                .shortcut(command.keys.front())
+                .enabledIf([&] { return CanvasFrame::holds(commands.focusedWidget()); });
+        // The menu only shows the keys; the canvas's frame answers them.
+        item.action()->setShortcutContext(Qt::WidgetShortcut);
     }
 }
 

@@ -1,0 +1,85 @@
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
+
+namespace vxm::test {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using Window = ShellFixture;
+
+TEST_F(Window, AFindingLeadsToItsLevelOnANewCanvasThatKeepsTheFocus)
+{
+    EditorWindow& window = openWindow();
+    const QPointer canvas = &named(window, "Canvas");
+    canvas->setFocus();
+    addLevel(window);
+    click(window, "Validate");
+    EXPECT_THAT(answerAlert(window), testing::StartsWith("Gameplay Validation: The campaign has 3 gameplay errors"));
+    EXPECT_THAT(visibleTexts(window), IsSupersetOf({"3 errors", "Level 1", "2/128 levels"}));
+
+    canvas->setFocus();
+    chooseCommand(window, "Level", "Next Level");
+    EXPECT_FALSE(canvas);
+    EXPECT_EQ(window.focusWidget(), &named(window, "Canvas"));
+
+    click(window, "Previous Level");
+    clickItem(*findVisible<ui::RowList>(window), {0, 0});
+    EXPECT_THAT(visibleTexts(window), Contains("Level 2"));
+
+    chooseCommand(window, "Edit", "Undo");
+    EXPECT_THAT(visibleTexts(window), IsSupersetOf({"0 errors", "Level 1"}));
+}
+
+TEST_F(Window, ACampaignPageHidesAllThatConcernsALevel)
+{
+    EditorWindow& window = openWindow();
+    Workspace& workspace = window.document().workspace();
+    workspace.setHoveredCell(MapCell{3, 7});
+    EXPECT_THAT(visibleTexts(window), Contains("3, 7"));
+
+    ui::perform(&window, [&] { workspace.navigate(EditorDestination::page(EditorDestination::Kind::tiles)); });
+    flushEvents();
+    EXPECT_THAT(visibleTexts(window), IsSupersetOf({"Tiles", "The tile page"}));
+    for (const char* name : {"Canvas", "Search", "Canvas Tool", "Next Level", "Canvas Display", "Hide Map Utilities"})
+        EXPECT_FALSE(findNamed(window, name)) << name;
+}
+
+TEST_F(Window, UndoGoesToTheDraftThenToTheTextThenToTheDocument)
+{
+    EditorWindow& window = openWindow();
+    Workspace& workspace = window.document().workspace();
+    const auto undo = [&] { pressKey(named(window, "Search"), Qt::Key_Z, Qt::ControlModifier); };
+    addLevel(window);
+    paintDraft(window);
+    typeText(named(window, "Search"), "a");
+
+    undo();
+    undo();
+    EXPECT_FALSE(workspace.triggerWorkspace.hasDraftContent());
+    EXPECT_EQ(workspace.tiles.searchText, "a");
+
+    ui::perform(&window, [&] { workspace.discardTriggerDraft(); });
+    undo();
+    EXPECT_EQ(workspace.tiles.searchText, "");
+    EXPECT_TRUE(window.isWindowModified());
+    undo();
+    EXPECT_FALSE(window.isWindowModified());
+}
+
+TEST_F(Window, ZoomShortcutsFireOnceWhereverTheFocusIs)
+{
+    EditorWindow& window = openWindow();
+    const CanvasZoom& zoom = window.document().workspace().canvas.zoom;
+    for (const char* name : {"Canvas", "Search"}) {
+        named(window, name).setFocus();
+        pressKey(named(window, name), Qt::Key_Equal, Qt::ControlModifier);
+    }
+    EXPECT_EQ(zoom.zoomScale(), 1.25 * 1.25);
+    for (const Qt::Key key : {Qt::Key_0, Qt::Key_ParenRight})
+        pressKey(window, key, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(zoom.zoomScale(), 1);
+}
+
+}  // namespace
+}  // namespace vxm::test
