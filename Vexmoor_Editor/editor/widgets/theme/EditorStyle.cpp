@@ -230,7 +230,7 @@ QSize EditorStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (type == CT_MenuItem && item) {
         if (item->menuItemType == QStyleOptionMenuItem::Separator)
-            return {0, menuSeparatorHeight};
+            return {1, menuSeparatorHeight};  // A menu leaves out an item without width.
         const int trailing = item->text.contains('\t') ? 2 * menuColumn : menuColumn + 6;
         return {menuTextInset(*item) + contents.width() + trailing, metrics::controlHeight};
     }
