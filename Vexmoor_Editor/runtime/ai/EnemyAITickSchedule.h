@@ -16,13 +16,16 @@ public:
     std::optional<double> advance(double frameDuration)
     {
         elapsedTime_ += frameDuration;
-        if (hasUpdated_ && elapsedTime_ < enemyAITickInterval)
+        if (hasUpdated_ && elapsedTime_ < enemyAITickInterval - tolerance)
             return std::nullopt;
         hasUpdated_ = true;
         return std::min(std::exchange(elapsedTime_, 0), maximumTickDuration);
     }
 
 private:
+    /// Two frames of 1/60 s, taken as differences of a growing time, often fall a hair short of the interval.
+    static constexpr double tolerance = 1e-9;
+
     double elapsedTime_ = 0;
     bool hasUpdated_ = false;
 };
