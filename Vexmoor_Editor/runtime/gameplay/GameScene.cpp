@@ -66,15 +66,15 @@ void GameScene::setUpScene()
     if (const std::size_t index = host_->currentLevelIndex(); index >= levelCount)
         fatal(fmt::format("Level index {} is out of range for campaign with {} levels", index, levelCount));
 
-    const LevelPlay::Stage stage{.host = *host_,
-                                 .delegate = *this,
-                                 .layers = layers_,
-                                 .physics = physicsWorld(),
-                                 .camera = camera_,
-                                 .glitch = glitch_,
-                                 .hooks = hooks_,
-                                 .tankTransitionContainer =
-                                     overlayScene()->playerTankTransitionPresentationContainer()};
+    const LevelPlay::Stage stage{
+        .host = *host_,
+        .delegate = *this,
+        .layers = layers_,
+        .physics = physicsWorld(),
+        .camera = camera_,
+        .glitch = glitch_,
+        .hooks = hooks_,
+        .tankTransitionContainer = overlayScene()->playerTankTransitionPresentationContainer()};
     play_ = std::make_unique<LevelPlay>(stage, generator_);
     physicsWorld().setContactHandler([this](const PhysicsContact& contact) { receiveContact(contact); });
     camera_.placeWorldExactly();

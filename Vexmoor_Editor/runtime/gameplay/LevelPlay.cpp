@@ -41,15 +41,9 @@ void LevelPlay::populateLevel()
             combatants_.enemies.attach(
                 resolveEnemySpawn(context_.campaign, {entity.id, entity.cell, entity.facing}, "initial spawn"));
             break;
-        case MapEntityType::flag:
-            objectives_.makeFlagNode(entity.cell);
-            break;
-        case MapEntityType::powerup:
-            powerups_.makePowerupNode(entity.id, entity.cell);
-            break;
-        case MapEntityType::key:
-            world_.keys().makeKeyPickup(entity.id, entity.cell);
-            break;
+        case MapEntityType::flag: objectives_.makeFlagNode(entity.cell); break;
+        case MapEntityType::powerup: powerups_.makePowerupNode(entity.id, entity.cell); break;
+        case MapEntityType::key: world_.keys().makeKeyPickup(entity.id, entity.cell); break;
         }
     }
 }

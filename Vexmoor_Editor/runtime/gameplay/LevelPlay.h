@@ -81,7 +81,7 @@ private:
     NodePtr tankNode() const override;
     std::vector<NodePtr> enemyNodes() const override;
     bool isTankKnockedBack() const override { return combatants_.tank.isKnockedBack(now()); }
-    void laserDidHitTank(Vector direction) override { combat_.hitTank(direction, now()); }
+    void laserDidHitTank(Vector direction) override { combat_.laserDidHitTank(direction, now()); }
     void laserDidHitEnemy(const Node& enemy, Vector direction) override;
     void removeProjectile(Node& projectile) override { combatants_.projectiles.remove(projectile); }
     void staticEnvironmentDidChange() override { director_.invalidateStaticEnvironment(); }

@@ -70,12 +70,10 @@ std::vector<PhysicsContact> LevelWorld::consumeLaserProjectileContacts(std::span
 
 void LevelWorld::processKeyWallContacts(std::span<const PhysicsContact> contacts)
 {
-    const bool didCollect = keys_.collect(contacts);
+    keys_.collect(contacts);
     const std::set<MapCell> opened = keyWalls_.openTouchedWalls(contacts, keys_);
     if (!opened.empty())
         refreshStaticMap(opened, VisibilityRevealStyle::keyWall());
-    if (didCollect || !opened.empty())
-        delegate_.keyInventoryDidChange();
 }
 
 std::vector<PhysicsContact> LevelWorld::consumeBreachPanelProjectileContacts(std::span<const PhysicsContact> contacts)

@@ -25,8 +25,6 @@ public:
     /// Must take the projectile out of the scene, leaving its trail to fade.
     virtual void removeProjectile(Node& projectile) = 0;
 
-    /// A key was collected or a wall was opened.
-    virtual void keyInventoryDidChange() = 0;
     /// The navigation graph was rebuilt, so the enemies' routes are stale.
     virtual void staticEnvironmentDidChange() = 0;
 };

@@ -62,8 +62,8 @@ void Combat::landEnemyProjectile(Node& projectile, const PhysicsContact& contact
     projectiles_.remove(projectile);
     if (const NodePtr hitbox = liveNode(contact, PhysicsCategory::enemyHitbox))
         damageEnemy(*hitbox, {.source = EnemyDamageSource::enemyProjectile, .direction = velocity}, now);
-    else if (firstBody(contact, PhysicsCategory::tank))
-        hitTank(velocity, now);
+    else if (firstBody(contact, PhysicsCategory::tank) && !shield_.absorbHit(-velocity))
+        applyPlayerHit(velocity, now);
 }
 
 void Combat::landPlayerBullet(Node& bullet, const PhysicsContact& contact, double now)
@@ -102,9 +102,15 @@ void Combat::processEnemyCollisions(std::span<const EnemyCollision> collisions, 
         damageEnemy(*enemy, damage, now);
 }
 
-void Combat::hitTank(Vector direction, double now)
+void Combat::laserDidHitTank(Vector direction, double now)
 {
-    if (!shield_.absorbHit(-direction) && !tank_.isKnockedBack(now) && direction != Vector{})
+    if (!shield_.absorbHit(direction))
+        applyPlayerHit(direction, now);
+}
+
+void Combat::applyPlayerHit(Vector direction, double now)
+{
+    if (!tank_.isKnockedBack(now) && direction != Vector{})
         losePlayerHealth(direction, now);
 }
 

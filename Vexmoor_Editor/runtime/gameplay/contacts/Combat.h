@@ -25,8 +25,8 @@ public:
     /// Each enemy takes one point for each partner, and the sum of their pushes.
     void processEnemyCollisions(std::span<const EnemyCollision> collisions, double now);
 
-    /// A shot or a laser that pushes along `direction`. The shield takes it if it is up.
-    void hitTank(Vector direction, double now);
+    /// The shield takes it if it is up.
+    void laserDidHitTank(Vector direction, double now);
     /// `node` is the sprite or the hit box of a live enemy.
     void damageEnemy(const Node& node, const EnemyDamage& damage, double now);
 
@@ -35,6 +35,7 @@ private:
     void ram(const Node& enemy, double now);
     void landEnemyProjectile(Node& projectile, const PhysicsContact& contact, double now);
     void landPlayerBullet(Node& bullet, const PhysicsContact& contact, double now);
+    void applyPlayerHit(Vector direction, double now);
     void losePlayerHealth(Vector direction, double now);
     std::optional<Point> attackerPosition() const;
 

@@ -10,7 +10,12 @@ namespace vxm {
 
 EnemyDirector::EnemyDirector(const GameplayContext& context, GameplayHost& host, const EnemyWorldContext& world,
                              EnemyRoster& roster, Projectiles& projectiles, RandomGenerator generator)
-    : context_(context), host_(host), world_(world), roster_(roster), projectiles_(projectiles), aiController_(generator)
+    : context_(context),
+      host_(host),
+      world_(world),
+      roster_(roster),
+      projectiles_(projectiles),
+      aiController_(generator)
 {
 }
 

@@ -10,7 +10,6 @@
 namespace vxm {
 namespace {
 
-constexpr double autoAimRange = 200;
 /// Without it, rounding would hold back a shot that is due on a frame's very time until the next frame.
 constexpr double fireIntervalTolerance = 1e-9;
 
@@ -48,13 +47,14 @@ double PlayerGun::aimDirection(Point muzzle, const EnemyRoster& enemies, const E
     if (!halfAngle)
         return heading;
 
+    constexpr double range = AimAssist::maximumRange;
     std::vector<AimAssist::Candidate> candidates;
     for (const EnemyActor& enemy : enemies.actors()) {
-        if (AimAssist::isTargetInCone(tank_.position(), enemy.position(), heading, *halfAngle, autoAimRange) &&
+        if (AimAssist::isTargetInCone(tank_.position(), enemy.position(), heading, *halfAngle, range) &&
             world.enemyHasLineOfSight(muzzle, enemy.position()))
             candidates.push_back({enemy.position(), enemy.body().velocity()});
     }
-    const auto best = AimAssist::bestCandidate(tank_.position(), heading, *halfAngle, autoAimRange, candidates);
+    const auto best = AimAssist::bestCandidate(tank_.position(), heading, *halfAngle, range, candidates);
     if (!best)
         return heading;
 

@@ -24,9 +24,8 @@ void KeyInventory::makeKeyPickup(Identifier keyWallID, MapCell cell)
     keyWallIDByPickupNode_.emplace(sprite.get(), keyWallID);
 }
 
-bool KeyInventory::collect(std::span<const PhysicsContact> contacts)
+void KeyInventory::collect(std::span<const PhysicsContact> contacts)
 {
-    const std::size_t countBefore = collected_.size();
     for (const PhysicsContact& contact : contacts) {
         const NodePtr pickup = liveNode(contact, PhysicsCategory::pickup);
         const Identifier* keyWallID = lookup(keyWallIDByPickupNode_, pickup.get());
@@ -35,7 +34,6 @@ bool KeyInventory::collect(std::span<const PhysicsContact> contacts)
         collected_.push_back(pickup);
         ++keyCounts_[*keyWallID];
     }
-    return collected_.size() > countBefore;
 }
 
 bool KeyInventory::spend(Identifier keyWallID)

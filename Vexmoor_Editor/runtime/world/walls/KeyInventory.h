@@ -21,8 +21,8 @@ public:
 
     /// Adds a sprite named "key" to the powerup container.
     void makeKeyPickup(Identifier keyWallID, MapCell cell);
-    /// Counts each key that the tank touched, once. Returns whether there was one.
-    bool collect(std::span<const PhysicsContact> contacts);
+    /// Counts each key that the tank touched, once.
+    void collect(std::span<const PhysicsContact> contacts);
     /// False when no such key is held.
     bool spend(Identifier keyWallID);
     void removeCollectedKeys();

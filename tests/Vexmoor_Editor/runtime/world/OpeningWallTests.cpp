@@ -112,7 +112,6 @@ TEST(KeyWalls, BlockWithoutAKeyAndDissolveWholeForOne)
 
     scene->drive({72, 0}, 1);
     EXPECT_LT(scene->tank->position().x, scene->at({4, 1}).x - 14);
-    EXPECT_EQ(scene->inventoryChanges, 0);
 
     scene->drive({-72, 0}, 1);
     EXPECT_THAT(scene->world.keys().keyCounts(), ElementsAre(Pair("door", 2)));
@@ -120,7 +119,6 @@ TEST(KeyWalls, BlockWithoutAKeyAndDissolveWholeForOne)
 
     scene->drive({72, 0}, 0.8);
     EXPECT_THAT(scene->world.keys().keyCounts(), ElementsAre(Pair("door", 1)));
-    EXPECT_EQ(scene->inventoryChanges, 3);
     EXPECT_TRUE(scene->isNavigable({4, 2}));
     EXPECT_TRUE(scene->sees({6, 2}));
     EXPECT_EQ(scene->world.lineOfSightSnapshot().reveal.value().featherWidth, 12);

@@ -44,7 +44,6 @@ public:
     void laserDidHitTank(Vector direction) override;
     void laserDidHitEnemy(const Node&, Vector direction) override { enemyHits.push_back(direction.normalized()); }
     void removeProjectile(Node& projectile) override { projectile.removeFromParent(); }
-    void keyInventoryDidChange() override { ++inventoryChanges; }
     void staticEnvironmentDidChange() override { ++environmentChanges; }
 
     const PreparedCampaignPtr campaign;
@@ -56,7 +55,6 @@ public:
     /// Unit directions.
     std::vector<Vector> tankHits;
     std::vector<Vector> enemyHits;
-    int inventoryChanges = 0;
     int environmentChanges = 0;
 
 private:
