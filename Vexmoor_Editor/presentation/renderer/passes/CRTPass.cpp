@@ -18,13 +18,15 @@ void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration&
 {
     const gl::Texture& glow = glow_.apply(source, static_cast<float>(source.size().height) * glowSpread);
     const float period = std::max(std::round(static_cast<float>(destination.size.height) / scanlineCount), 2.0F);
+    const float enlargement = static_cast<float>(destination.size.height) / static_cast<float>(source.size().height);
 
     destination.bind();
     pass_.use();
-    pass_.setTexture("source", 0, source, scalingFilter(source, destination));
+    pass_.setTexture("source", 0, source, gl::Filter::linear);
     pass_.setTexture("glow", 1, glow, gl::Filter::linear);
     pass_.set("effect", gl::Float4{configuration.glowIntensity, configuration.scanlineDepth,
                                    configuration.vignetteIntensity, period});
+    pass_.set("enlargement", std::max(enlargement, 1.0F));
     pass_.draw();
 }
 
