@@ -1,5 +1,9 @@
 #include "Vexmoor_Editor/app/Pages.h"
 
+#include "Vexmoor_Editor/editor/libraries/mobs/MobPanel.h"
+#include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
+#include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
+
 namespace vxm {
 
 EditorPages editorPages()
@@ -16,7 +20,9 @@ EditorPages editorPages()
 
     // The library of tiles.
 
-    // The other libraries.
+    pages.mobPanel = pageFactory<MobPanel>();
+    pages.personaPanel = pageFactory<PersonaPanel>();
+    pages.powerupPanel = pageFactory<PowerupPanel>();
 
     return pages;
 }
