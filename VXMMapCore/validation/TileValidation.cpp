@@ -1,25 +1,16 @@
-#include "VXMMapCore/geometry/MapAtlas.h"
 #include "VXMMapCore/validation/DefinitionValidation.h"
 #include "VXMMapCore/validation/FieldCheck.h"
+#include "VXMMapCore/validation/TileImageRules.h"
 
 namespace vxm {
 
 namespace {
-
-constexpr MapImageDimensions atlasDimensions{64, 64};
-constexpr Int laserFrameCount = 4;
 
 /// The images that the wall definitions so far have taken, by kind of wall.
 struct WallImages {
     std::unordered_set<WADImagePath> keyWalls;
     std::unordered_set<WADImagePath> touchWalls;
 };
-
-bool isLaserStrip(MapImageDimensions image)
-{
-    constexpr Int frame = MapAtlas::spriteSize;
-    return image.width >= laserFrameCount * frame && image.width % frame == 0 && image.height == frame;
-}
 
 void validateSource(const MapTile& tile, MapImageDimensions image, WallImages& wallImages, const FieldCheck& check)
 {
@@ -33,7 +24,7 @@ void validateSource(const MapTile& tile, MapImageDimensions image, WallImages& w
     switch (tile.source.kind) {
     case MapTileSource::Kind::staticTile: check.sourceRectangle("tile", tile.source.x, tile.source.y, image); break;
     case MapTileSource::Kind::autotile:
-        checkImage(image == atlasDimensions, "Autotile images must be exactly 64x64 pixels");
+        checkImage(isFixedAtlas(image), "Autotile images must be exactly 64x64 pixels");
         break;
     case MapTileSource::Kind::laser:
         check(tile.collidable, "collidable", "Laser blocks must be collidable.");
@@ -42,13 +33,13 @@ void validateSource(const MapTile& tile, MapImageDimensions image, WallImages& w
         break;
     case MapTileSource::Kind::keyWall:
         check(tile.collidable, "collidable", "Key walls must be collidable.");
-        checkImage(image == atlasDimensions, "Key-wall images must be exactly 64x64 pixels");
+        checkImage(isFixedAtlas(image), "Key-wall images must be exactly 64x64 pixels");
         check(wallImages.keyWalls.insert(tile.imagePath).second, "imagePath",
               "A key-wall image may belong to only one key-wall definition.");
         break;
     case MapTileSource::Kind::touchWall:
         check(tile.collidable, "collidable", "Touch walls must be collidable.");
-        checkImage(image == atlasDimensions, "Touch-wall images must be exactly 64x64 pixels");
+        checkImage(isFixedAtlas(image), "Touch-wall images must be exactly 64x64 pixels");
         check(wallImages.touchWalls.insert(tile.imagePath).second, "imagePath",
               "A touch-wall image may belong to only one touch-wall definition.");
         break;

@@ -3,6 +3,7 @@
 #include "Vexmoor_Editor/editor/libraries/mobs/MobPanel.h"
 #include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
+#include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
 
 namespace vxm {
 
@@ -18,7 +19,7 @@ EditorPages editorPages()
 
     // The game's settings.
 
-    // The library of tiles.
+    pages.tilePanel = pageFactory<TilePanel>();
 
     pages.mobPanel = pageFactory<MobPanel>();
     pages.personaPanel = pageFactory<PersonaPanel>();

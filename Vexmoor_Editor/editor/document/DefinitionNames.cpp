@@ -3,11 +3,16 @@
 namespace vxm {
 namespace {
 
-std::string firstFreeName(std::string_view stem, std::size_t number, const DisplayNames& taken)
+std::size_t firstFreeNumber(std::string_view stem, std::size_t number, const DisplayNames& taken)
 {
     while (taken.contains(fmt::format("{} {}", stem, number)))
         ++number;
-    return fmt::format("{} {}", stem, number);
+    return number;
+}
+
+std::string firstFreeName(std::string_view stem, std::size_t number, const DisplayNames& taken)
+{
+    return fmt::format("{} {}", stem, firstFreeNumber(stem, number, taken));
 }
 
 }  // namespace
@@ -31,6 +36,16 @@ std::string nextMobName(const VXMMap& map)
 std::string nextPowerupName(const VXMMap& map)
 {
     return firstFreeName("Powerup", map.powerups.size() + 1, displayNames(map.powerups));
+}
+
+std::string nextAutotileName(const VXMMap& map)
+{
+    return firstFreeName("Autotile", map.tiles.size() + 1, displayNames(map.tiles));
+}
+
+Int nextTileNumber(const VXMMap& map)
+{
+    return static_cast<Int>(firstFreeNumber("Tile", map.tiles.size() + 1, displayNames(map.tiles)));
 }
 
 }  // namespace vxm

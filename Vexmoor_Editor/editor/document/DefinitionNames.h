@@ -14,6 +14,9 @@ std::string appendingCopySuffix(std::string_view name, const DisplayNames& taken
 std::string nextPersonaName(const VXMMap& map);
 std::string nextMobName(const VXMMap& map);
 std::string nextPowerupName(const VXMMap& map);
+std::string nextAutotileName(const VXMMap& map);
+/// The number of the first free name of the form "Tile 4", found in the same way.
+Int nextTileNumber(const VXMMap& map);
 
 template <class Definition>
 DisplayNames displayNames(const SharedList<Definition>& definitions)

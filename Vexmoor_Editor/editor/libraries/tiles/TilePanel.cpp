@@ -1,0 +1,66 @@
+#include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
+
+#include "Vexmoor_Editor/editor/document/edits/DefinitionList.h"
+#include "Vexmoor_Editor/editor/libraries/tiles/TileEntries.h"
+#include "Vexmoor_Editor/editor/libraries/tiles/TileSheets.h"
+#include "Vexmoor_Editor/editor/libraries/tiles/TileTile.h"
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
+
+namespace vxm {
+namespace {
+
+struct AddItem {
+    MapTileSource::Kind kind;
+    const char* title;
+    const char* symbol;
+};
+
+constexpr AddItem addItems[] = {
+    {MapTileSource::Kind::staticTile, "Static Tile", "square"},
+    {MapTileSource::Kind::autotile, "Autotile", "square.grid.3x3"},
+    {MapTileSource::Kind::laser, "Laser", "bolt.horizontal"},
+    {MapTileSource::Kind::keyWall, "Key Wall", "key.fill"},
+    {MapTileSource::Kind::touchWall, "Touch Wall", "hand.tap.fill"},
+};
+
+}  // namespace
+
+TilePanel::TilePanel(Workspace& workspace, QWidget* parent)
+    : LibraryPage(workspace, DefinitionFamily::tile, workspace.tiles, tileEntries, parent)
+{
+    const auto card = [this](const VXMMap& map, std::size_t position) {
+        return tileCard(document(), map.tiles[position]);
+    };
+    const auto edit = [this, &workspace](Identifier id) {
+        presentEditTileSheet(this, workspace, tileList.at(campaign(), id));
+    };
+    build({.addButton = addMenu(),
+           .card = card,
+           .edit = edit,
+           .duplicateObstacle = [this] { return duplicateObstacle(); },
+           .duplicateNeedsDefinition = true});
+}
+
+ui::View TilePanel::addMenu()
+{
+    const auto listKinds = [this](ui::Menu& menu) {
+        for (const AddItem& item : addItems) {
+            menu.item(item.title, [this, &item] { presentAddTileSheet(this, workspace(), item.kind); })
+                .symbol(item.symbol);
+        }
+    };
+    return ui::menuButton("plus", "Add Tile", listKinds).help("Add a tile definition").enabledIf([this] {
+        return !document().wad().imagePaths().empty();
+    });
+}
+
+std::optional<std::string> TilePanel::duplicateObstacle() const
+{
+    const std::optional<Identifier>& id = workspace().tiles.selectedID;
+    const MapTile* tile = id ? campaign().tile(*id) : nullptr;
+    if (tile && tile->source.isKeyOrTouchWall())
+        return "Opening walls require a different fixed-layout image";
+    return std::nullopt;
+}
+
+}  // namespace vxm
