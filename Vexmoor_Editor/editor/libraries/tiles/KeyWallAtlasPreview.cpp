@@ -20,10 +20,11 @@ struct LabelledSprite {
 LabelledSprite hudSprite(const Workspace& workspace)
 {
     const auto index = [&workspace] { return workspace.campaign().gameplay.hud.key.spriteIndex; };
-    return {[index] { return fmt::format("HUD {}", index()); },
-            [index] {
-                return MapKeyWallAtlas::hudSpriteOrigin(std::clamp<Int>(index(), 0, MapKeyWallAtlas::hudSpriteCount - 1));
-            }};
+    return {
+        [index] { return fmt::format("HUD {}", index()); },
+        [index] {
+            return MapKeyWallAtlas::hudSpriteOrigin(std::clamp<Int>(index(), 0, MapKeyWallAtlas::hudSpriteCount - 1));
+        }};
 }
 
 ui::View spriteColumn(const Workspace& workspace, const LiveImagePath& imagePath, const LabelledSprite& sprite)
@@ -53,7 +54,8 @@ ui::View keyWallAtlasPreview(const Workspace& workspace, const LiveImagePath& im
     if (showsKeySprites)
         shared.insert(shared.end(), {{"Motif", motifOrigin}, {"Pickup", keyOrigin}, hudSprite(workspace)});
     return ui::column(
-        {row("Vertical", {{"Top", verticalTopOrigin}, {"Middle", verticalMiddleOrigin}, {"Bottom", verticalBottomOrigin}}),
+        {row("Vertical",
+             {{"Top", verticalTopOrigin}, {"Middle", verticalMiddleOrigin}, {"Bottom", verticalBottomOrigin}}),
          row("Horizontal",
              {{"Left", horizontalLeftOrigin}, {"Middle", horizontalMiddleOrigin}, {"Right", horizontalRightOrigin}}),
          row("Shared", shared)},

@@ -150,7 +150,8 @@ void present(QWidget* origin, Workspace& workspace, const ui::Sheet::Description
     describe(sheet.form(), workspace, input);
     sheet.form().problem(problem);
     sheet.confirm(title, problem, [&] {
-        workspace.tiles.selectedID = workspace.edit([&](VexmoorMapDocument& document) { return input.store(document); });
+        workspace.tiles.selectedID =
+            workspace.edit([&](VexmoorMapDocument& document) { return input.store(document); });
     });
     sheet.present();
 }

@@ -1,5 +1,4 @@
 #include "Vexmoor_Editor/editor/libraries/common/AtlasCells.h"
-
 #include "tests/support/SampleCampaigns.h"
 
 #include <gmock/gmock.h>

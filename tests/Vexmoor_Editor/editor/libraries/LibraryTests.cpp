@@ -1,5 +1,4 @@
 #include "Vexmoor_Editor/editor/libraries/common/Library.h"
-
 #include "Vexmoor_Editor/editor/libraries/tiles/TileEntries.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/SampleCampaigns.h"
@@ -127,7 +126,8 @@ TEST_F(LibraryRules, RevealsItsOwnTargetsOnly)
 {
     state.unusedOnly = true;
     state.searchText = "wall";
-    for (const Target& other : {Target{Target::Kind::tile, "gone"}, {Target::Kind::mob, "wall"}, {Target::Kind::unusedMobs}})
+    for (const Target& other :
+         {Target{Target::Kind::tile, "gone"}, {Target::Kind::mob, "wall"}, {Target::Kind::unusedMobs}})
         EXPECT_EQ(library.reveal(other), Library::Scroll::none);
     EXPECT_TRUE(state.unusedOnly);
 

@@ -1,6 +1,5 @@
-#include "Vexmoor_Editor/editor/libraries/tiles/TileInput.h"
-
 #include "Vexmoor_Editor/editor/libraries/tiles/TileBatchInput.h"
+#include "Vexmoor_Editor/editor/libraries/tiles/TileInput.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/SampleCampaigns.h"
 

@@ -1,6 +1,5 @@
-#include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
-
 #include "Vexmoor_Editor/editor/document/edits/TileEdits.h"
+#include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
 #include "Vexmoor_Editor/editor/widgets/collections/RowList.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/SampleCampaigns.h"
@@ -34,7 +33,8 @@ struct TileLibraryPage : testing::Test {
 
     const MapTile& selectedTile() const { return *workspace.campaign().tile(*workspace.tiles.selectedID); }
 
-    WorkspaceWindow editor{VexmoorMapDocument(placeholderPackage(sampleCampaign()))};
+    WorkspaceWindow editor{
+        VexmoorMapDocument(placeholderPackage(sampleCampaign(), {{"images/wall.png", solidPng(64, 64)}}))};
     Workspace& workspace = editor.workspace;
     TilePanel& panel = editor.show<TilePanel>();
     ui::CardGrid& cards = *findVisible<ui::CardGrid>(panel);
