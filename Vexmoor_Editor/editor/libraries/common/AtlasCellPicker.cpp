@@ -8,7 +8,7 @@ namespace vxm {
 namespace {
 
 constexpr int multipleGridHeight = 280;
-constexpr int singleGridHeight = 190;
+constexpr int singleGridHeight = 200;
 constexpr int gridMargin = 2;
 
 /// The image that a picker shows, as it is whenever asked. There must be one.

@@ -28,8 +28,8 @@ std::string AIAdjustment::effectiveValueText() const
     if (!effective_)
         return change + " → Invalid";
     const std::string_view suffix = unit(parameter_);
-    return fmt::format("{} → {}{}{}", change, ui::numberText(*effective_, fractionDigits), suffix == "°" ? "" : " ",
-                       suffix);
+    const std::string_view gap = suffix.starts_with("°") ? "" : " ";
+    return fmt::format("{} → {}{}{}", change, ui::numberText(*effective_, fractionDigits), gap, suffix);
 }
 
 }  // namespace vxm

@@ -42,7 +42,8 @@ std::vector<LibraryEntry> mobLibraryEntries(const VXMMap& map)
 MobPanel::MobPanel(Workspace& workspace, QWidget* parent)
     : LibraryPage(workspace, DefinitionFamily::mob, workspace.mobs, mobLibraryEntries, parent)
 {
-    const ui::View add = ui::iconButton("plus", "Add Mob", [this, &workspace] { presentAddMobSheet(this, workspace); });
+    const ui::View add =
+        ui::iconButton("plus", "Add Mob", [this, &workspace] { AddMobSheet::present(this, workspace); });
     build({.addButton = add.help("Add mob").enabledIf([this] { return canAdd(); }),
            .card = [this](const VXMMap& map, std::size_t position) { return mobCard(document(), map.mobs[position]); },
            .detailLines = 2,
@@ -59,7 +60,7 @@ void MobPanel::edit(Identifier id)
     const MapMob* mob = campaign().mob(id);
     if (!mob)
         throw MapDocumentError::unknownMob(id);
-    presentEditMobSheet(this, workspace(), *mob);
+    EditMobSheet::present(this, workspace(), *mob);
 }
 
 }  // namespace vxm

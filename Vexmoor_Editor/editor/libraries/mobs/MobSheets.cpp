@@ -188,13 +188,13 @@ AIAdjustment MobFormFields::adjustment(MapMobAIParameter parameter) const
 
 }  // namespace
 
-void presentAddMobSheet(QWidget* origin, Workspace& workspace)
+void AddMobSheet::present(QWidget* origin, Workspace& workspace)
 {
     DefinitionForm::present(origin, std::make_unique<MobFormFields>(workspace), mobSheetChrome,
                             workspace.mobs.selectedID);
 }
 
-void presentEditMobSheet(QWidget* origin, Workspace& workspace, const MapMob& mob)
+void EditMobSheet::present(QWidget* origin, Workspace& workspace, const MapMob& mob)
 {
     DefinitionForm::present(origin, std::make_unique<MobFormFields>(workspace, mob), mobSheetChrome,
                             workspace.mobs.selectedID);

@@ -9,7 +9,12 @@ namespace vxm {
 
 class Workspace;
 
-void presentAddMobSheet(QWidget* origin, Workspace& workspace);
-void presentEditMobSheet(QWidget* origin, Workspace& workspace, const MapMob& mob);
+namespace AddMobSheet {
+void present(QWidget* origin, Workspace& workspace);
+}
+
+namespace EditMobSheet {
+void present(QWidget* origin, Workspace& workspace, const MapMob& mob);
+}
 
 }  // namespace vxm

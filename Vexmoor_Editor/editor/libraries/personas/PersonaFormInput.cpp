@@ -4,8 +4,6 @@
 #include "VXMMapCore/model/MapUnits.h"
 #include "Vexmoor_Editor/editor/libraries/common/SpriteRules.h"
 
-#include <fmt/format.h>
-
 #include <tuple>
 
 namespace vxm {
@@ -32,43 +30,43 @@ constexpr Preset presets[] = {
     {MobCombatPreset::coward, {6.0, MobRetreatPreference::eager, MobRetreatManeuver::turnAndDrive, false, 3.0}},
 };
 
-void check(bool holds, std::string_view subject, std::string_view rule)
+void check(bool holds, const std::string& message)
 {
     if (!holds)
-        throw PersonaFormError(fmt::format("{} {}", subject, rule));
+        throw PersonaFormError(message);
 }
 
 /// A huge value is finite as typed but not once snapped, so it is the result that is tested.
-double validatedSnapped(double value, std::string_view name)
+double validatedSnapped(double value, const std::string& name)
 {
     const double snapped = MapUnits::roundedToPointGrid(value);
-    check(std::isfinite(snapped), name, "must be a finite number.");
+    check(std::isfinite(snapped), name + " must be a finite number.");
     return snapped;
 }
 
-double validatedPositiveSnapped(double value, std::string_view name)
+double validatedPositiveSnapped(double value, const std::string& name)
 {
     const double snapped = validatedSnapped(value, name);
-    check(snapped > 0, name, "must be greater than zero after snapping to the nearest 1/16 unit.");
+    check(snapped > 0, name + " must be greater than zero after snapping to the nearest 1/16 unit.");
     return snapped;
 }
 
-double validatedNonNegativeSnapped(double value, std::string_view name)
+double validatedNonNegativeSnapped(double value, const std::string& name)
 {
     const double snapped = validatedSnapped(value, name);
-    check(snapped >= 0, name, "must be zero or greater after snapping to the nearest 1/16 unit.");
+    check(snapped >= 0, name + " must be zero or greater after snapping to the nearest 1/16 unit.");
     return snapped;
 }
 
-double validatedSeconds(double value, std::string_view name)
+double validatedSeconds(double value, const std::string& name)
 {
-    check(std::isfinite(value) && value >= 0, name, "must be a finite number of seconds of zero or greater.");
+    check(std::isfinite(value) && value >= 0, name + " must be a finite number of seconds of zero or greater.");
     return value;
 }
 
 MapMobileMobConfiguration validatedMobileConfiguration(const PersonaFormInput& form)
 {
-    check(form.patrolRadius >= 0, "Patrol radius", "must be zero or greater.");
+    check(form.patrolRadius >= 0, "Patrol radius must be zero or greater.");
     // The members are initialised in order, which is also the order in which problems are reported.
     const MapMobileMobConfiguration mobile{
         .initialState = form.initialState,
@@ -87,11 +85,11 @@ MapMobileMobConfiguration validatedMobileConfiguration(const PersonaFormInput& f
         .visionConeDegrees = form.visionConeDegrees,
         .turnRate = form.turnRate,
     };
-    check(!form.fireWhileRetreating || form.retreatManeuver == MobRetreatManeuver::reverse, "Firing while retreating",
-          "requires the reverse maneuver.");
-    check(form.visionConeDegrees >= 1 && form.visionConeDegrees <= 360, "Vision cone",
-          "must be between 1 and 360 degrees.");
-    check(std::isfinite(form.turnRate) && form.turnRate > 0, "Turn rate", "must be a finite number greater than zero.");
+    check(!form.fireWhileRetreating || form.retreatManeuver == MobRetreatManeuver::reverse,
+          "Firing while retreating requires the reverse maneuver.");
+    check(form.visionConeDegrees >= 1 && form.visionConeDegrees <= 360,
+          "Vision cone must be between 1 and 360 degrees.");
+    check(std::isfinite(form.turnRate) && form.turnRate > 0, "Turn rate must be a finite number greater than zero.");
     return mobile;
 }
 

@@ -55,7 +55,7 @@ std::vector<ui::View> PersonaPanel::headerButtons()
             return selection().has_value();
         });
     };
-    const auto add = [this] { presentAddPersonaSheet(this, workspace()); };
+    const auto add = [this] { AddPersonaSheet::present(this, workspace()); };
     return {ui::iconButton("plus", "Add Persona", add).help("Add persona"),
             onSelection("plus.square.on.square", "Duplicate Persona", "Duplicate selected persona",
                         &PersonaPanel::duplicateSelected),
@@ -108,7 +108,7 @@ void PersonaPanel::editSelected()
     const MapMobPersona* persona = campaign().persona(*selection());
     if (!persona)
         throw MapDocumentError::unknownPersona(*selection());
-    presentEditPersonaSheet(this, workspace(), *persona);
+    EditPersonaSheet::present(this, workspace(), *persona);
 }
 
 void PersonaPanel::removeSelected()

@@ -100,13 +100,13 @@ void PersonaFormFields::addCombatMovementRows(ui::Form& form)
 
 }  // namespace
 
-void presentAddPersonaSheet(QWidget* origin, Workspace& workspace)
+void AddPersonaSheet::present(QWidget* origin, Workspace& workspace)
 {
     DefinitionForm::present(origin, std::make_unique<PersonaFormFields>(workspace), personaSheetChrome,
                             workspace.selectedPersonaID);
 }
 
-void presentEditPersonaSheet(QWidget* origin, Workspace& workspace, const MapMobPersona& persona)
+void EditPersonaSheet::present(QWidget* origin, Workspace& workspace, const MapMobPersona& persona)
 {
     DefinitionForm::present(origin, std::make_unique<PersonaFormFields>(workspace, persona), personaSheetChrome,
                             workspace.selectedPersonaID);

@@ -9,7 +9,12 @@ namespace vxm {
 
 class Workspace;
 
-void presentAddPersonaSheet(QWidget* origin, Workspace& workspace);
-void presentEditPersonaSheet(QWidget* origin, Workspace& workspace, const MapMobPersona& persona);
+namespace AddPersonaSheet {
+void present(QWidget* origin, Workspace& workspace);
+}
+
+namespace EditPersonaSheet {
+void present(QWidget* origin, Workspace& workspace, const MapMobPersona& persona);
+}
 
 }  // namespace vxm

@@ -25,7 +25,7 @@ std::vector<LibraryEntry> powerupLibraryEntries(const VXMMap& map)
 PowerupPanel::PowerupPanel(Workspace& workspace, QWidget* parent)
     : LibraryPage(workspace, DefinitionFamily::powerup, workspace.powerups, powerupLibraryEntries, parent)
 {
-    const auto add = [this, &workspace] { presentAddPowerupSheet(this, workspace); };
+    const auto add = [this, &workspace] { AddPowerupSheet::present(this, workspace); };
     const auto card = [this](const VXMMap& map, std::size_t position) {
         return powerupCard(document(), map.powerups[position]);
     };
@@ -46,7 +46,7 @@ void PowerupPanel::edit(Identifier id)
     const MapPowerup* powerup = campaign().powerup(id);
     if (!powerup)
         throw MapDocumentError::unknownPowerup(id);
-    presentEditPowerupSheet(this, workspace(), *powerup);
+    EditPowerupSheet::present(this, workspace(), *powerup);
 }
 
 }  // namespace vxm

@@ -70,13 +70,13 @@ private:
 
 }  // namespace
 
-void presentAddPowerupSheet(QWidget* origin, Workspace& workspace)
+void AddPowerupSheet::present(QWidget* origin, Workspace& workspace)
 {
     DefinitionForm::present(origin, std::make_unique<PowerupFormFields>(workspace), powerupSheetChrome,
                             workspace.powerups.selectedID);
 }
 
-void presentEditPowerupSheet(QWidget* origin, Workspace& workspace, const MapPowerup& powerup)
+void EditPowerupSheet::present(QWidget* origin, Workspace& workspace, const MapPowerup& powerup)
 {
     DefinitionForm::present(origin, std::make_unique<PowerupFormFields>(workspace, powerup), powerupSheetChrome,
                             workspace.powerups.selectedID);

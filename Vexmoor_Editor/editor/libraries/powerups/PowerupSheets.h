@@ -9,7 +9,12 @@ namespace vxm {
 
 class Workspace;
 
-void presentAddPowerupSheet(QWidget* origin, Workspace& workspace);
-void presentEditPowerupSheet(QWidget* origin, Workspace& workspace, const MapPowerup& powerup);
+namespace AddPowerupSheet {
+void present(QWidget* origin, Workspace& workspace);
+}
+
+namespace EditPowerupSheet {
+void present(QWidget* origin, Workspace& workspace, const MapPowerup& powerup);
+}
 
 }  // namespace vxm

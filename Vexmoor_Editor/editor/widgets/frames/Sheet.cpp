@@ -14,6 +14,27 @@
 #include <QScreen>
 
 namespace vxm::ui {
+namespace {
+
+/// The first field for words, or else the first for a number; never one that is out of sight.
+QWidget* fieldToStartIn(const QWidget& sheet)
+{
+    QWidget* firstNumber = nullptr;
+    for (QWidget* child : sheet.findChildren<QWidget*>()) {
+        const auto* line = qobject_cast<QLineEdit*>(child);
+        const bool takesText = line || qobject_cast<QPlainTextEdit*>(child);
+        if (!takesText || !child->isEnabled() || !child->isVisibleTo(&sheet) ||
+            !sheet.rect().contains(child->mapTo(&sheet, QPoint())))
+            continue;
+        if (!line || !line->alignment().testFlag(Qt::AlignRight))
+            return child;
+        if (!firstNumber)
+            firstNumber = child;
+    }
+    return firstNumber;
+}
+
+}  // namespace
 
 Sheet& Sheet::create(QWidget* origin, const Description& description)
 {
@@ -142,16 +163,10 @@ void Sheet::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (focusWidget())
         return;
-    // The first text field, unless reaching it would mean typing into something out of sight.
-    for (QWidget* child : findChildren<QWidget*>()) {
-        const bool takesText = qobject_cast<QLineEdit*>(child) || qobject_cast<QPlainTextEdit*>(child);
-        if (takesText && child->isEnabled() && child->isVisibleTo(this) &&
-            rect().contains(child->mapTo(this, QPoint()))) {
-            child->setFocus(Qt::OtherFocusReason);
-            if (auto* field = qobject_cast<QLineEdit*>(child))
-                field->selectAll();
-            return;
-        }
+    if (QWidget* first = fieldToStartIn(*this)) {
+        first->setFocus(Qt::OtherFocusReason);
+        if (auto* field = qobject_cast<QLineEdit*>(first))
+            field->selectAll();
     }
 }
 

@@ -131,6 +131,28 @@ TEST_F(DefinitionPanels, ANewMobFollowsItsArchetypeAndIsSelected)
     EXPECT_EQ(workspace.mobs.selectedID, added.id);
 }
 
+TEST_F(DefinitionPanels, TheMobSheetSaysWhatThePersonasCannotOffer)
+{
+    workspace.edit([](VexmoorMapDocument& document) {
+        document.editCampaign([](VXMMap& map) {
+            map.editLevel(sampleLevelID).triggers = {};
+            map.mobs.edit().pop_back();
+            map.personas.edit().pop_back();
+            map.personas.edit().front().configuration.archetype.mobile->patrolRadius = 0;
+        });
+    });
+    editor.show<MobPanel>();
+    QDialog& sheet = openSheet("Add Mob");
+    EXPECT_EQ(sheet.focusWidget(), &named(sheet, "Display Name"));
+    EXPECT_FALSE(named(sheet, "Patrol Radius").isEnabled());
+    EXPECT_TRUE(shows(sheet, "This persona's baseline is zero. Create another persona to enable this behavior."));
+
+    choose(named(sheet, "Archetype"), "Turret");
+    EXPECT_TRUE(shows(sheet, "Create a turret persona before saving this mob."));
+    EXPECT_TRUE(shows(sheet, "Select a compatible persona to tune AI parameters."));
+    EXPECT_FALSE(named(sheet, "Add").isEnabled());
+}
+
 TEST_F(DefinitionPanels, APowerupsAmountCountsOnlyWhileItsEffectHasOne)
 {
     workspace.powerups.selectedID = "health";

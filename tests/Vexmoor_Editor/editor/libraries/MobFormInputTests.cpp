@@ -91,7 +91,7 @@ TEST_F(MobForm, DescribesEffectiveValues)
     patroller().patrolRadius = 0;
     const std::tuple<MapMobAIParameter, Int, std::string> rows[] = {
         {visionDistance, 10, "+10% → 8.8 units"},  {visionConeDegrees, -25, "-25% → 68°"},
-        {visionConeDegrees, 0, "0% → 90°"},        {turnRate, -25, "-25% → 135 °/sec"},
+        {visionConeDegrees, 0, "0% → 90°"},        {turnRate, -25, "-25% → 135°/sec"},
         {acquisitionDelay, -5, "-5% → 0.475 sec"}, {patrolRadius, 20, "0% → 0 units"},
     };
     for (const auto& [parameter, percentage, expected] : rows) {
