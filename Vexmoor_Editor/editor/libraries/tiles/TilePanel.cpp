@@ -10,17 +10,17 @@ namespace vxm {
 namespace {
 
 struct AddItem {
-    MapTileSource::Kind kind;
     const char* title;
     const char* symbol;
+    void (*presentSheet)(QWidget*, Workspace&);
 };
 
 constexpr AddItem addItems[] = {
-    {MapTileSource::Kind::staticTile, "Static Tile", "square"},
-    {MapTileSource::Kind::autotile, "Autotile", "square.grid.3x3"},
-    {MapTileSource::Kind::laser, "Laser", "bolt.horizontal"},
-    {MapTileSource::Kind::keyWall, "Key Wall", "key.fill"},
-    {MapTileSource::Kind::touchWall, "Touch Wall", "hand.tap.fill"},
+    {"Static Tile", "square", presentAddTileSheet},
+    {"Autotile", "square.grid.3x3", presentAddAutotileSheet},
+    {"Laser", "bolt.horizontal", presentAddLaserSheet},
+    {"Key Wall", "key.fill", presentAddKeyWallSheet},
+    {"Touch Wall", "hand.tap.fill", presentAddTouchWallSheet},
 };
 
 }  // namespace
@@ -32,7 +32,11 @@ TilePanel::TilePanel(Workspace& workspace, QWidget* parent)
         return tileCard(document(), map.tiles[position]);
     };
     const auto edit = [this, &workspace](Identifier id) {
-        presentEditTileSheet(this, workspace, tileList.at(campaign(), id));
+        const MapTile& tile = tileList.at(campaign(), id);
+        if (tile.source.kind == MapTileSource::Kind::keyWall)
+            presentEditKeyWallSheet(this, workspace, tile);
+        else
+            presentEditTileSheet(this, workspace, tile);
     };
     build({.addButton = addMenu(),
            .card = card,
@@ -45,8 +49,7 @@ ui::View TilePanel::addMenu()
 {
     const auto listKinds = [this](ui::Menu& menu) {
         for (const AddItem& item : addItems) {
-            menu.item(item.title, [this, &item] { presentAddTileSheet(this, workspace(), item.kind); })
-                .symbol(item.symbol);
+            menu.item(item.title, [this, &item] { item.presentSheet(this, workspace()); }).symbol(item.symbol);
         }
     };
     return ui::menuButton("plus", "Add Tile", listKinds).help("Add a tile definition").enabledIf([this] {

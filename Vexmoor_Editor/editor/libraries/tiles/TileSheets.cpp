@@ -34,11 +34,6 @@ constexpr WallTexts keyWallTexts{
 constexpr WallTexts touchWallTexts{"Touch-Wall Image", "Wall and editor sprites use fixed positions.",
                                    "Opens when touched by the tank", "Touch-Wall Error"};
 
-const WallTexts& wallTexts(Kind kind)
-{
-    return kind == Kind::keyWall ? keyWallTexts : touchWallTexts;
-}
-
 /// Vision follows collision, and can be switched by itself only while the tile collides.
 void addCollisionToggles(ui::Form& form, Kind kind, bool& collidable, bool& blocksVision)
 {
@@ -109,7 +104,7 @@ void describeNewLaser(ui::Form& form, const Workspace& workspace, TileInput& inp
 
 void describeWall(ui::Form& form, const Workspace& workspace, TileInput& input)
 {
-    const WallTexts& texts = wallTexts(input.kind);
+    const WallTexts& texts = input.kind == Kind::keyWall ? keyWallTexts : touchWallTexts;
     const auto imagePath = [&] { return input.imagePath; };
     form.section(input.id ? "Fixed Key-Wall Atlas" : texts.imageSection);
     addImagePicker(form, workspace, input.imagePath);
@@ -138,10 +133,13 @@ void describeStoredTile(ui::Form& form, const Workspace& workspace, TileInput& i
     addInfoSection(form, input);
 }
 
+template <class Input>
+using Describe = void (*)(ui::Form&, const Workspace&, Input&);
+
 /// The frame of every tile sheet: the form, with the warning as its last row, over Cancel and the confirm button.
 template <class Input>
 void present(QWidget* origin, Workspace& workspace, const ui::Sheet::Description& description, Input initialInput,
-             void (*describe)(ui::Form&, const Workspace&, Input&))
+             Describe<Input> describe)
 {
     auto& sheet = ui::Sheet::create(origin, description);
     Input& input = sheet.keep(std::move(initialInput));
@@ -156,32 +154,51 @@ void present(QWidget* origin, Workspace& workspace, const ui::Sheet::Description
     sheet.present();
 }
 
+void presentAdding(QWidget* origin, Workspace& workspace, Kind kind, const char* errorTitle, int width,
+                   Describe<TileInput> describe)
+{
+    const TileInput input = TileInput::forAdding(kind, workspace.document(), workspace.preferredWADImagePath);
+    present(origin, workspace, {input.confirmTitle(), errorTitle, width}, input, describe);
+}
+
 }  // namespace
 
-void presentAddTileSheet(QWidget* origin, Workspace& workspace, Kind kind)
+void presentAddTileSheet(QWidget* origin, Workspace& workspace)
 {
-    if (kind == Kind::staticTile) {
-        const TileBatchInput batch(workspace.document(), workspace.preferredWADImagePath);
-        return present(origin, workspace, {"Add Static Tile", "Tile Error", batchSheetWidth}, batch, describeBatch);
-    }
+    present(origin, workspace, {"Add Static Tile", "Tile Error", batchSheetWidth},
+            TileBatchInput(workspace.document(), workspace.preferredWADImagePath), describeBatch);
+}
 
-    const TileInput input = TileInput::forAdding(kind, workspace.document(), workspace.preferredWADImagePath);
-    const std::string title = input.confirmTitle();
-    if (kind == Kind::autotile)
-        present(origin, workspace, {title, "Autotile Error", narrowSheetWidth}, input, describeNewAutotile);
-    else if (kind == Kind::laser)
-        present(origin, workspace, {title, "Laser Error", narrowSheetWidth}, input, describeNewLaser);
-    else
-        present(origin, workspace, {title, wallTexts(kind).errorTitle, wallSheetWidth}, input, describeWall);
+void presentAddAutotileSheet(QWidget* origin, Workspace& workspace)
+{
+    presentAdding(origin, workspace, Kind::autotile, "Autotile Error", narrowSheetWidth, describeNewAutotile);
+}
+
+void presentAddLaserSheet(QWidget* origin, Workspace& workspace)
+{
+    presentAdding(origin, workspace, Kind::laser, "Laser Error", narrowSheetWidth, describeNewLaser);
+}
+
+void presentAddKeyWallSheet(QWidget* origin, Workspace& workspace)
+{
+    presentAdding(origin, workspace, Kind::keyWall, keyWallTexts.errorTitle, wallSheetWidth, describeWall);
+}
+
+void presentAddTouchWallSheet(QWidget* origin, Workspace& workspace)
+{
+    presentAdding(origin, workspace, Kind::touchWall, touchWallTexts.errorTitle, wallSheetWidth, describeWall);
 }
 
 void presentEditTileSheet(QWidget* origin, Workspace& workspace, const MapTile& tile)
 {
-    const TileInput input = TileInput::forEditing(tile);
-    if (input.kind == Kind::keyWall)
-        present(origin, workspace, {"Edit Key Wall", keyWallTexts.errorTitle, wallSheetWidth}, input, describeWall);
-    else
-        present(origin, workspace, {"Edit Tile", "Tile Error", narrowSheetWidth}, input, describeStoredTile);
+    present(origin, workspace, {"Edit Tile", "Tile Error", narrowSheetWidth}, TileInput::forEditing(tile),
+            describeStoredTile);
+}
+
+void presentEditKeyWallSheet(QWidget* origin, Workspace& workspace, const MapTile& keyWall)
+{
+    present(origin, workspace, {"Edit Key Wall", keyWallTexts.errorTitle, wallSheetWidth},
+            TileInput::forEditing(keyWall), describeWall);
 }
 
 }  // namespace vxm

@@ -9,7 +9,15 @@ namespace vxm {
 
 class Workspace;
 
-void presentAddTileSheet(QWidget* origin, Workspace& workspace, MapTileSource::Kind kind);
+/// Adds a static tile for each cell chosen.
+void presentAddTileSheet(QWidget* origin, Workspace& workspace);
+void presentAddAutotileSheet(QWidget* origin, Workspace& workspace);
+void presentAddLaserSheet(QWidget* origin, Workspace& workspace);
+void presentAddKeyWallSheet(QWidget* origin, Workspace& workspace);
+void presentAddTouchWallSheet(QWidget* origin, Workspace& workspace);
+
+/// For every kind but key walls.
 void presentEditTileSheet(QWidget* origin, Workspace& workspace, const MapTile& tile);
+void presentEditKeyWallSheet(QWidget* origin, Workspace& workspace, const MapTile& keyWall);
 
 }  // namespace vxm

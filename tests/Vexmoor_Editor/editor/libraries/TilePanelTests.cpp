@@ -110,6 +110,21 @@ TEST_F(TileLibraryPage, ThreeCellsMakeThreeTilesInOneUndoStep)
     EXPECT_EQ(workspace.campaign(), before);
 }
 
+TEST_F(TileLibraryPage, ARevealedTileIsScrolledIntoTheMiddle)
+{
+    const std::vector<TileBatchItem> items(400, {0, 0, "Stone"});
+    editor.perform([&] {
+        const auto ids = workspace.edit([&](VexmoorMapDocument& document) {
+            return edits::addStaticTiles(document, WADImagePath::fromLeafName("wall.png"), items, false, false);
+        });
+        workspace.tiles.sortOrder = TileSortOrder::documentOrder;
+        workspace.tiles.searchText = "laser";
+        workspace.assetRevealRequest = {sampleLevelID, {AssetRevealRequest::Target::Kind::tile, ids[200]}};
+    });
+    EXPECT_EQ(cards.sections()[0].selected, 206u);
+    EXPECT_NEAR(cards.itemRect({0, 206}).center().y(), cards.height() / 2, 2);
+}
+
 TEST_F(TileLibraryPage, TheUsageReportReplacesEveryUseOnceConfirmed)
 {
     QDialog& sheet = open("Show Tile Uses", "wall");
