@@ -4,9 +4,35 @@
 #include "Vexmoor_Editor/editor/widgets/theme/Symbols.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
 
+#include <fmt/format.h>
+
 namespace vxm::ui {
+namespace {
+
+/// A grid shows dozens of equal wells, and stroking each anew would take most of the time of painting it.
+QPixmap wellPixmap(const QSizeF& size, double deviceScale, bool isSelected)
+{
+    const QString key = toQString(fmt::format("well {} {} {} {} {}", size.width(), size.height(), deviceScale,
+                                              isSelected, static_cast<int>(appearance())));
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+
+    pixmap = QPixmap(qCeil(size.width() * deviceScale), qCeil(size.height() * deviceScale));
+    pixmap.setDevicePixelRatio(deviceScale);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        paintSelectableBox(painter, QRectF({}, size), Surface::well, isSelected);
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+}  // namespace
 
 void paintBox(QPainter& painter, const QRectF& bounds, const QColor& fill, const QColor& outline, double outlineWidth,
               double radius)
@@ -73,7 +99,7 @@ void paintSpriteWell(QPainter& painter, const QRectF& bounds, const QImage& imag
 {
     constexpr int spriteInset = 6;
     constexpr int placeholderSide = 22;
-    paintSelectableBox(painter, bounds, Surface::well, isSelected);
+    painter.drawPixmap(bounds.topLeft(), wellPixmap(bounds.size(), painter.device()->devicePixelRatioF(), isSelected));
     if (image.isNull()) {
         QRectF symbol(0, 0, placeholderSide, placeholderSide);
         symbol.moveCenter(bounds.center());
