@@ -41,10 +41,10 @@ GameAudioPanel::GameAudioPanel(Workspace& workspace, QWidget* parent) : Page(wor
     const auto isShowing = [this](Section section) {
         return [this, section] { return this->workspace().audio.section == section; };
     };
-    const ui::View sections = ui::segmentedControl(
-        "Section", {this->workspace().audio.section,
-                    {{Section::gameMusic, "Game Music"}, {Section::levelMusic, "Level Music"},
-                     {Section::soundEffects, "Sound Effects"}}});
+    const ui::View sections = ui::segmentedControl("Section", {this->workspace().audio.section,
+                                                               {{Section::gameMusic, "Game Music"},
+                                                                {Section::levelMusic, "Level Music"},
+                                                                {Section::soundEffects, "Sound Effects"}}});
     const ui::View levelMusic = new LevelMusicAssignmentsPanel(workspace);
     const ui::View content = ui::column({gameMusic().visibleIf(isShowing(Section::gameMusic)).grow(),
                                          levelMusic.visibleIf(isShowing(Section::levelMusic)).grow(),
@@ -100,14 +100,13 @@ void GameAudioPanel::addGroupRows(ui::Form& form)
     for (const SoundEffectAssignmentGroup& group : SoundEffectAssignmentGroup::groups(campaign())) {
         const ui::FormSection section = form.section(group.title);
         if (group.id.starts_with("mob:") || group.id.starts_with("powerup:"))
-            section.accessory(
-                ui::label(group.id.starts_with("mob:") ? "Mob" : "Powerup", ui::TextRole::caption, ui::Tone::secondary));
+            section.accessory(ui::label(group.id.starts_with("mob:") ? "Mob" : "Powerup", ui::TextRole::caption,
+                                        ui::Tone::secondary));
         for (const SoundEffectAssignment& assignment : group.assignments) {
             const SoundEffectAssignmentTarget target = assignment.target;
             const auto stored = [this, target] { return assignedSoundEffect(campaign(), target); };
             const auto assign = [this, target](const std::optional<Identifier>& id) {
-                workspace().edit(
-                    [&](VexmoorMapDocument& document) { edits::assignSoundEffect(document, id, target); });
+                workspace().edit([&](VexmoorMapDocument& document) { edits::assignSoundEffect(document, id, target); });
                 workspace().audio.selectedAssignmentID = target.id();
                 revealedAssignmentID_ = target.id();
                 if (id)

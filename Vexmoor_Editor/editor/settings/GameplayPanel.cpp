@@ -34,7 +34,8 @@ QImage nineSlice(const QImage& source, QSize size, int margin)
     const int rows[] = {0, margin, size.height() - margin, size.height()};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const QRect target(QPoint(columns[column], rows[row]), QPoint(columns[column + 1], rows[row + 1]) - QPoint(1, 1));
+            const QRect target(QPoint(columns[column], rows[row]),
+                               QPoint(columns[column + 1], rows[row + 1]) - QPoint(1, 1));
             const QRect part(QPoint(sourceColumns[column], sourceRows[row]),
                              QPoint(sourceColumns[column + 1], sourceRows[row + 1]) - QPoint(1, 1));
             painter.drawImage(target, source, part);
@@ -95,13 +96,14 @@ void GameplayPanel::addMessageBoxRows(ui::Form& form)
 
     form.section("Manager Message Box")
         .footer("The Manager message box uses a 24×24 PNG with 6-pixel 9-slice margins.");
-    form.picker("Image", {ui::binding(path, choose), choices}, [path] { return notOfferedTitle(std::optional(path())); })
+    form.picker("Image", {ui::binding(path, choose), choices},
+                [path] { return notOfferedTitle(std::optional(path())); })
         .help("Only 24×24 PNG images that decode are offered.");
     const QSize tile = QSize(24, 24) * previewScale;
     const ui::View original = ui::imageView([image] { return enlarged(image(), previewScale); }, tile);
-    const ui::View stretched = ui::imageView(
-        [image] { return enlarged(nineSlice(image(), sampleBoxSize, boxMargin), previewScale / 2 + 1); },
-        sampleBoxSize * (previewScale / 2 + 1));
+    const ui::View stretched =
+        ui::imageView([image] { return enlarged(nineSlice(image(), sampleBoxSize, boxMargin), previewScale / 2 + 1); },
+                      sampleBoxSize * (previewScale / 2 + 1));
     form.custom(ui::row({original, stretched, ui::spacer()}, {.spacing = 20, .alignsToStart = true}))
         .control()
         .accessibleName("Message Box Preview");
@@ -111,9 +113,13 @@ void GameplayPanel::addHudItemRows(ui::Form& form, HudItem item)
 {
     const auto stored = [this, item] { return hudItem(campaign().gameplay.hud, item); };
     const auto atlas = [this, item] { return hudAtlasImage(campaign(), item, previewedKeyWallID_); };
-    const auto setIndex = [this, item](Int index) { setConfiguration(withSpriteIndex(campaign().gameplay, item, index)); };
+    const auto setIndex = [this, item](Int index) {
+        setConfiguration(withSpriteIndex(campaign().gameplay, item, index));
+    };
     const auto origin = ui::binding(
-        [stored, item] { return spriteOrigin(item, stored().spriteIndex).value_or(MapAtlasOrigin{-1, -1}); },
+        [stored, item] {
+            return spriteOrigin(item, stored().spriteIndex).value_or(MapAtlasOrigin{-1, -1});
+        },
         [setIndex, item](const MapAtlasOrigin& cell) { setIndex(spriteIndex(item, cell)); });
     const auto sprite = [this, atlas, stored, item] {
         const auto image = atlas();
@@ -149,9 +155,9 @@ void GameplayPanel::addHudItemRows(ui::Form& form, HudItem item)
                 [stored] { return std::to_string(stored().spriteIndex); })
         .control()
         .accessibleName(name + " Sprite");
-    const auto alpha = ui::binding([stored] { return stored().alpha; }, [this, item](double chosen) {
-        setConfiguration(withAlpha(campaign().gameplay, item, chosen));
-    });
+    const auto alpha =
+        ui::binding([stored] { return stored().alpha; },
+                    [this, item](double chosen) { setConfiguration(withAlpha(campaign().gameplay, item, chosen)); });
     form.slider("Opacity", alpha, {0, 1, 0.01}, percentText).control().accessibleName(name + " Opacity");
 }
 

@@ -14,14 +14,24 @@ bool isKey(HudItem item)
 }
 
 /// What else the game cuts from each cell of a key-wall atlas, row by row.
-constexpr std::array<std::string_view, MapKeyWallAtlas::hudSpriteCount> keyWallCellNames{
-    "Vertical Top",    "Motif", "Pickup", "",  //
-    "Vertical Middle", "",      "",       "",  //
-    "Vertical Bottom", "",      "",       "",  //
-    "Editor",          "Horizontal Left", "Horizontal Middle", "Horizontal Right"};
+constexpr std::array<std::string_view, MapKeyWallAtlas::hudSpriteCount> keyWallCellNames{"Vertical Top",
+                                                                                         "Motif",
+                                                                                         "Pickup",
+                                                                                         "",  //
+                                                                                         "Vertical Middle",
+                                                                                         "",
+                                                                                         "",
+                                                                                         "",  //
+                                                                                         "Vertical Bottom",
+                                                                                         "",
+                                                                                         "",
+                                                                                         "",  //
+                                                                                         "Editor",
+                                                                                         "Horizontal Left",
+                                                                                         "Horizontal Middle",
+                                                                                         "Horizontal Right"};
 
-constexpr std::array<std::string_view, WADFlagAtlas::spriteCount> flagCellNames{"World Flag", "Collected",
-                                                                                 "Missing"};
+constexpr std::array<std::string_view, WADFlagAtlas::spriteCount> flagCellNames{"World Flag", "Collected", "Missing"};
 
 }  // namespace
 

@@ -21,18 +21,18 @@ std::string upgradeNote(double amount, std::string_view unit)
 std::vector<KestrixField> makeFields()
 {
     const double speedHeadroom = static_cast<double>(Rules::maximumSpeedTier) * Rules::speedPerTier;
-    const double fireHeadroom = static_cast<double>(Rules::maximumFireIntervalTier) * Rules::fireIntervalReductionPerTier;
+    const double fireHeadroom =
+        static_cast<double>(Rules::maximumFireIntervalTier) * Rules::fireIntervalReductionPerTier;
     return {
         {"Durability", "Health Capacity", "hit points",
-         upgradeNote(static_cast<double>(Rules::maximumHealthCapacityTier * Rules::healthCapacityPerTier), "hit points"),
+         upgradeNote(static_cast<double>(Rules::maximumHealthCapacityTier * Rules::healthCapacityPerTier),
+                     "hit points"),
          &Tank::healthCapacity},
         {"Durability", "Energy Capacity", "energy",
          upgradeNote(static_cast<double>(Rules::maximumEnergyCapacityTier * Rules::energyCapacityPerTier), "energy"),
          &Tank::energyCapacity},
-        {"Movement", "Forward Speed", "units/sec", upgradeNote(speedHeadroom, "units per second"),
-         &Tank::forwardSpeed},
-        {"Movement", "Reverse Speed", "units/sec", upgradeNote(speedHeadroom, "units per second"),
-         &Tank::reverseSpeed},
+        {"Movement", "Forward Speed", "units/sec", upgradeNote(speedHeadroom, "units per second"), &Tank::forwardSpeed},
+        {"Movement", "Reverse Speed", "units/sec", upgradeNote(speedHeadroom, "units per second"), &Tank::reverseSpeed},
         {"Movement", "Turn Speed", "degrees/sec", "", &Tank::turnSpeed},
         {"Movement", "Throttle Ramp", "seconds", "The time the tank takes to reach full throttle.",
          &Tank::throttleRampDuration},

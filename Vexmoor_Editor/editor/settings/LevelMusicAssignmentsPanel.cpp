@@ -58,9 +58,10 @@ void LevelMusicAssignmentsPanel::addLevelRows(ui::Form& form, const std::string&
                                   .help("Required")
                                   .accessibleName("Required")
                                   .visibleIf([stored] { return !stored(); });
-        const ui::View picker = ui::picker({ui::binding(stored, choose), choices},
-                                           [stored] { return notOfferedTitle(stored()); });
-        form.labelled(std::string(track.title), ui::row({mark, picker.accessibleName(fmt::format("{} {}", title, track.title))}));
+        const ui::View picker =
+            ui::picker({ui::binding(stored, choose), choices}, [stored] { return notOfferedTitle(stored()); });
+        form.labelled(std::string(track.title),
+                      ui::row({mark, picker.accessibleName(fmt::format("{} {}", title, track.title))}));
     }
 }
 

@@ -25,18 +25,16 @@ bool sameLevelMusic(const VXMMap& before, const VXMMap& now)
 
 CompatibleFiles<WADImagePath> managerMessageBoxCandidates()
 {
-    return CompatibleFiles<WADImagePath>([](const VexmoorMapDocument& document) {
-        return managerMessageBoxImagePaths(document);
-    });
+    return CompatibleFiles<WADImagePath>(
+        [](const VexmoorMapDocument& document) { return managerMessageBoxImagePaths(document); });
 }
 
 CompatibleFiles<WADFontPath> terminalFontCandidates()
 {
     // The fonts must draw every briefing and message, which only the levels hold.
-    return CompatibleFiles<WADFontPath>([](const VexmoorMapDocument& document) { return terminalFontPaths(document); },
-                                        [](const VXMMap& before, const VXMMap& now) {
-                                            return before.levels.isSameObject(now.levels);
-                                        });
+    return CompatibleFiles<WADFontPath>(
+        [](const VexmoorMapDocument& document) { return terminalFontPaths(document); },
+        [](const VXMMap& before, const VXMMap& now) { return before.levels.isSameObject(now.levels); });
 }
 
 CompatibleFiles<WADMusicPath> gameMusicCandidates(GameMusicRole role)

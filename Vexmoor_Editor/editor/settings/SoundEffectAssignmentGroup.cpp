@@ -21,7 +21,8 @@ std::vector<SoundEffectAssignmentGroup> SoundEffectAssignmentGroup::groups(const
     for (const MapMob& mob : map.mobs) {
         SoundEffectAssignmentGroup& group = groups.emplace_back(fmt::format("mob:{}", mob.id), mob.displayName);
         for (const auto role : allCases<MobSoundRole>())
-            group.assignments.push_back({Target::mob(mob.id, role), std::string(vxm::title(role)), mob.soundEffects[role]});
+            group.assignments.push_back(
+                {Target::mob(mob.id, role), std::string(vxm::title(role)), mob.soundEffects[role]});
     }
     for (const MapPowerup& powerup : map.powerups) {
         groups.push_back({fmt::format("powerup:{}", powerup.id),
@@ -31,8 +32,8 @@ std::vector<SoundEffectAssignmentGroup> SoundEffectAssignmentGroup::groups(const
     return groups;
 }
 
-std::vector<SoundEffectAssignment>
-SoundEffectAssignmentGroup::flattenedAssignments(const std::vector<SoundEffectAssignmentGroup>& groups)
+std::vector<SoundEffectAssignment> SoundEffectAssignmentGroup::flattenedAssignments(
+    const std::vector<SoundEffectAssignmentGroup>& groups)
 {
     std::vector<SoundEffectAssignment> assignments;
     for (const SoundEffectAssignmentGroup& group : groups)

@@ -29,7 +29,8 @@ struct SoundEffectAssignmentGroup {
     /// The interface, the tank, then each mob and each powerup in the campaign's order. The order of the slots is that
     /// of `soundEffectAssignmentTargets`.
     static std::vector<SoundEffectAssignmentGroup> groups(const VXMMap& map);
-    static std::vector<SoundEffectAssignment> flattenedAssignments(const std::vector<SoundEffectAssignmentGroup>& groups);
+    static std::vector<SoundEffectAssignment> flattenedAssignments(
+        const std::vector<SoundEffectAssignmentGroup>& groups);
 
     bool operator==(const SoundEffectAssignmentGroup&) const = default;
 };

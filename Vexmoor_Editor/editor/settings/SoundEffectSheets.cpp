@@ -44,7 +44,10 @@ private:
         return files;
     }
 
-    InputProblem validationMessage() const override { return input_.validationMessage(workspace().campaign(), editedID_); }
+    InputProblem validationMessage() const override
+    {
+        return input_.validationMessage(workspace().campaign(), editedID_);
+    }
 
     Identifier add(VexmoorMapDocument& document) const override
     {
@@ -67,7 +70,8 @@ private:
         form.section().visibleIf([this] { return validationMessage().has_value(); });
         form.problem([this] { return validationMessage(); });
         form.section().visibleIf([this] { return offered_.empty(); });
-        form.notice("info.circle", "Import an M4A file into the sfx folder on the Files page first.", ui::Tone::secondary)
+        form.notice("info.circle", "Import an M4A file into the sfx folder on the Files page first.",
+                    ui::Tone::secondary)
             .visibleIf([this] { return offered_.empty(); });
     }
 

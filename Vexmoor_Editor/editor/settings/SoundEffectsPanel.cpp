@@ -55,21 +55,21 @@ std::vector<ui::View> SoundEffectsPanel::headerButtons()
     const ui::Condition hasSelection = [this] { return selection().has_value(); };
     const auto add = [this] { AddSoundEffectSheet::present(this, workspace()); };
     const auto playing = [this] { return playingID_.has_value() && playingID_ == selection(); };
-    return {ui::iconButton("plus", "Add Sound Effect", add).help("Add sound effect"),
-            ui::iconButton([playing] { return playing() ? "stop.fill" : "play.fill"; },
-                           [playing] { return playing() ? "Stop Preview" : "Play Preview"; },
-                           [this] { togglePreview(); })
-                .help([playing] { return playing() ? "Stop the preview" : "Play selected sound effect"; })
-                .enabledIf(hasSelection),
-            ui::iconButton("list.bullet.rectangle", "Show Assignments", [this] { showAssignments(); })
-                .help("Show the game events that play it")
-                .enabledIf(hasSelection),
-            ui::iconButton("pencil", "Edit Sound Effect", [this] { editSelected(); })
-                .help("Edit selected sound effect")
-                .enabledIf(hasSelection),
-            ui::iconButton("trash", "Delete Sound Effect", [this] { deleteSelected(); })
-                .help("Delete selected sound effect")
-                .enabledIf(hasSelection)};
+    return {
+        ui::iconButton("plus", "Add Sound Effect", add).help("Add sound effect"),
+        ui::iconButton([playing] { return playing() ? "stop.fill" : "play.fill"; },
+                       [playing] { return playing() ? "Stop Preview" : "Play Preview"; }, [this] { togglePreview(); })
+            .help([playing] { return playing() ? "Stop the preview" : "Play selected sound effect"; })
+            .enabledIf(hasSelection),
+        ui::iconButton("list.bullet.rectangle", "Show Assignments", [this] { showAssignments(); })
+            .help("Show the game events that play it")
+            .enabledIf(hasSelection),
+        ui::iconButton("pencil", "Edit Sound Effect", [this] { editSelected(); })
+            .help("Edit selected sound effect")
+            .enabledIf(hasSelection),
+        ui::iconButton("trash", "Delete Sound Effect", [this] { deleteSelected(); })
+            .help("Delete selected sound effect")
+            .enabledIf(hasSelection)};
 }
 
 ui::RowSection SoundEffectsPanel::section()
@@ -147,10 +147,10 @@ void SoundEffectsPanel::deleteSelected()
     // A cue that is in use cannot go, and the document says why at once.
     if (!soundEffectAssignmentTargets(campaign(), id).empty())
         return remove();
-    ui::askToConfirm(this, "Delete Sound Effect?",
-                     fmt::format("“{}” will be removed from the library. Its file stays in the package.",
-                                 cue->displayName),
-                     {"Delete", [this, remove] { ui::perform(this, remove); }, ui::AlertButton::Role::destructive});
+    ui::askToConfirm(
+        this, "Delete Sound Effect?",
+        fmt::format("“{}” will be removed from the library. Its file stays in the package.", cue->displayName),
+        {"Delete", [this, remove] { ui::perform(this, remove); }, ui::AlertButton::Role::destructive});
 }
 
 void SoundEffectsPanel::togglePreview()
