@@ -115,6 +115,11 @@ void GameAudioPanel::addGroupRows(ui::Form& form)
             const ui::FormRow row =
                 SoundEffectDefinitionPicker{assignment.title, ui::binding(stored, assign), assignment.required}.addTo(
                     form, workspace());
+            // Marks the event that was asked to be shown, or that was last changed.
+            row.accessory(
+                ui::symbolView("arrow.left", ui::Tone::accent).help("Selected").visibleIf([this, id = target.id()] {
+                    return workspace().audio.selectedAssignmentID == id;
+                }));
             assignmentPickers_[target.id()] = static_cast<QWidget*>(row.control())->findChild<QComboBox*>();
         }
     }
