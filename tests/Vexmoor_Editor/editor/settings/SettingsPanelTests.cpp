@@ -154,10 +154,17 @@ TEST_F(SettingsPages, TheSoundSheetsAddAndEditOneCueEach)
     EXPECT_EQ(undoSteps(), 2u);
 }
 
-TEST_F(SettingsPages, ShowingAssignmentsOpensTheAudioPageOnTheCuesFirstUse)
+TEST_F(SettingsPages, ThePreviewPlaysTheSelectedCueUntilStoppedAndShowingAssignmentsFindsItsFirstUse)
 {
     auto& page = editor.show<SoundEffectsPanel>();
-    clickItem(*findVisible<ui::RowList>(page), {0, 1});
+    auto& list = *findVisible<ui::RowList>(page);
+    clickItem(list, {0, 1});
+    click(page, "Play Preview");
+    EXPECT_EQ(list.row({0, 1}).symbol, "speaker.wave.2");
+    click(page, "Stop Preview");
+    EXPECT_EQ(list.row({0, 1}).symbol, "waveform");
+    EXPECT_NE(findNamed(page, "Play Preview"), nullptr);
+
     click(page, "Show Assignments");
     EXPECT_EQ(workspace.destination(), EditorDestination::page(EditorDestination::Kind::audio));
     EXPECT_EQ(workspace.audio.section, GameAudioSection::soundEffects);
