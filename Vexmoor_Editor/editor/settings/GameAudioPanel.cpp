@@ -72,10 +72,10 @@ ui::View GameAudioPanel::gameMusic()
         const auto choices = [this, role] { return optionalFileChoices(tracks_.at(role)(document())); };
 
         form->section(name).footer(std::string(musicNote(role)));
-        form->picker("Track", {ui::binding([stored] { return stored().asset; }, setAsset), choices},
-                     [stored] { return notOfferedTitle(stored().asset); })
-            .control()
-            .accessibleName(name + " Track");
+        const ui::View picker = ui::picker({ui::binding([stored] { return stored().asset; }, setAsset), choices},
+                                           [stored] { return notOfferedTitle(stored().asset); });
+        const ui::View mark = requiredMark([stored, role] { return role == GameMusicRole::drone && !stored().asset; });
+        form->labelled("Track", ui::row({mark, picker.accessibleName(name + " Track")}));
         const auto percentage = [stored] { return static_cast<double>(stored().mixLevel.rawValue()); };
         form->slider("Mix Level", ui::binding(percentage, setLevel), {0, 100, 1},
                      [](double shown) { return fmt::format("{} %", static_cast<int>(std::round(shown))); })

@@ -19,6 +19,8 @@ constexpr int boxMargin = 6;
 /// A box as wide as a line of a message and two lines high, in the image's pixels.
 constexpr QSize sampleBoxSize{120, 40};
 constexpr int previewScale = 3;
+/// Room around the cells of an atlas picker.
+constexpr int flagGridMargin = 4;
 
 /// The image stretched to `size` as the game stretches the box: the corners kept, the edges and the middle scaled.
 QImage nineSlice(const QImage& source, QSize size, int margin)
@@ -146,7 +148,14 @@ void GameplayPanel::addHudItemRows(ui::Form& form, HudItem item)
             .help("Every key wall's atlas holds the key's HUD sprite in the same cell.")
             .enabledIf([this] { return !keyWalls(campaign()).empty(); });
     }
-    form.custom(singleAtlasCellPicker(workspace(), atlas, origin)).control().accessibleName(name + " Sprite Cells");
+    const ui::View cells = singleAtlasCellPicker(workspace(), atlas, origin);
+    if (item != HudItem::key) {
+        // The flag's strip is one row of cells at any width.
+        auto* grid = static_cast<QWidget*>(cells)->findChild<ui::CardGrid*>();
+        const int widest = ui::cardMetrics(ui::CardStyle::cell).maximumWidth;
+        grid->setFixedHeight(ui::cardHeight(ui::CardStyle::cell, widest, 1) + 2 * flagGridMargin);
+    }
+    form.custom(cells).control().accessibleName(name + " Sprite Cells");
 
     std::vector<ui::Choice<Int>> indices;
     for (const std::string& spriteTitle : spriteTitles(item))

@@ -3,6 +3,7 @@
 #include "Vexmoor_Editor/editor/document/edits/LevelEdits.h"
 #include "Vexmoor_Editor/editor/settings/SettingsChoices.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "Vexmoor_Editor/editor/workspace/SoundEffectDefinitionPicker.h"
 #include "Vexmoor_Editor/editor/workspace/Workspace.h"
 
 namespace vxm {
@@ -54,10 +55,7 @@ void LevelMusicAssignmentsPanel::addLevelRows(ui::Form& form, const std::string&
             workspace_.edit([&](VexmoorMapDocument& document) { set(document, path, levelID); });
         };
         const auto choices = [this] { return optionalFileChoices(tracks_(workspace_.document())); };
-        const ui::View mark = ui::symbolView("exclamationmark.circle.fill", ui::Tone::error)
-                                  .help("Required")
-                                  .accessibleName("Required")
-                                  .visibleIf([stored] { return !stored(); });
+        const ui::View mark = requiredMark([stored] { return !stored(); });
         const ui::View picker =
             ui::picker({ui::binding(stored, choose), choices}, [stored] { return notOfferedTitle(stored()); });
         form.labelled(std::string(track.title),

@@ -5,6 +5,7 @@
 #include "Vexmoor_Editor/editor/settings/GameplayPanel.h"
 #include "Vexmoor_Editor/editor/settings/KestrixPanel.h"
 #include "Vexmoor_Editor/editor/settings/SoundEffectsPanel.h"
+#include "Vexmoor_Editor/editor/widgets/collections/CardGrid.h"
 #include "Vexmoor_Editor/editor/widgets/collections/RowList.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/SampleCampaigns.h"
@@ -216,7 +217,13 @@ TEST_F(SettingsPages, TheGameplayPageOffersOnlyMessageBoxesOfTheRightSize)
     EXPECT_EQ(workspace.campaign().gameplay.hud.key.spriteIndex, 2);
     EXPECT_EQ(workspace.campaign().gameplay.hud.flagMissing.spriteIndex, 0);
     EXPECT_EQ(workspace.campaign().gameplay.hud.flagCollected, GameplayHUDConfiguration{}.flagCollected);
-    EXPECT_EQ(undoSteps(), 3u);
+
+    auto& flagCells = *named(page, "Flag Collected Sprite Cells").findChild<ui::CardGrid*>();
+    clickItem(flagCells, {0, 2});
+    EXPECT_EQ(workspace.campaign().gameplay.hud.flagCollected.spriteIndex, 2);
+    pressKey(named(page, "Key Opacity"), Qt::Key_Left);
+    EXPECT_EQ(workspace.campaign().gameplay.hud.key.alpha, 0.74);
+    EXPECT_EQ(undoSteps(), 5u);
 }
 
 TEST_F(SettingsPages, TheFontPageNamesTheFontAndDrawsASample)
