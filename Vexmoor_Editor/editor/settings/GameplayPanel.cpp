@@ -151,9 +151,9 @@ void GameplayPanel::addHudItemRows(ui::Form& form, HudItem item)
     const ui::View cells = singleAtlasCellPicker(workspace(), atlas, origin);
     if (item != HudItem::key) {
         // The flag's strip is one row of cells at any width.
-        auto* grid = static_cast<QWidget*>(cells)->findChild<ui::CardGrid*>();
         const int widest = ui::cardMetrics(ui::CardStyle::cell).maximumWidth;
-        grid->setFixedHeight(ui::cardHeight(ui::CardStyle::cell, widest, 1) + 2 * flagGridMargin);
+        if (auto* grid = static_cast<QWidget*>(cells)->findChild<ui::CardGrid*>())
+            grid->setFixedHeight(ui::cardHeight(ui::CardStyle::cell, widest, 1) + 2 * flagGridMargin);
     }
     form.custom(cells).control().accessibleName(name + " Sprite Cells");
 

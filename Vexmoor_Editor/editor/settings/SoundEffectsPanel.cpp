@@ -7,6 +7,8 @@
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "Vexmoor_Editor/editor/workspace/NavigationActions.h"
 
+#include <QPointer>
+
 namespace vxm {
 namespace {
 
@@ -150,7 +152,12 @@ void SoundEffectsPanel::deleteSelected()
     ui::askToConfirm(
         this, "Delete Sound Effect?",
         fmt::format("“{}” will be removed from the library. Its file stays in the package.", cue->displayName),
-        {"Delete", [this, remove] { ui::perform(this, remove); }, ui::AlertButton::Role::destructive});
+        {"Delete",
+         [page = QPointer(this), remove] {
+             if (page)
+                 ui::perform(page, remove);
+         },
+         ui::AlertButton::Role::destructive});
 }
 
 void SoundEffectsPanel::togglePreview()
