@@ -4,6 +4,11 @@
 #include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
 #include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
+#include "Vexmoor_Editor/editor/settings/GameAudioPanel.h"
+#include "Vexmoor_Editor/editor/settings/GameFontPanel.h"
+#include "Vexmoor_Editor/editor/settings/GameplayPanel.h"
+#include "Vexmoor_Editor/editor/settings/KestrixPanel.h"
+#include "Vexmoor_Editor/editor/settings/SoundEffectsPanel.h"
 
 namespace vxm {
 
@@ -18,6 +23,11 @@ EditorPages editorPages()
     // Triggers and files.
 
     // The game's settings.
+    pages.gameplayPanel = pageFactory<GameplayPanel>();
+    pages.kestrixPanel = pageFactory<KestrixPanel>();
+    pages.gameFontPanel = pageFactory<GameFontPanel>();
+    pages.gameAudioPanel = pageFactory<GameAudioPanel>();
+    pages.soundEffectsPanel = pageFactory<SoundEffectsPanel>();
 
     pages.tilePanel = pageFactory<TilePanel>();
 
