@@ -73,6 +73,11 @@ void LevelNavigator::followScrolling()
 
 std::vector<ui::RowSection> LevelNavigator::sections()
 {
+    // Once any level shows a glyph, the titles of the others keep its room, and stay in line.
+    const std::vector<IndexedLevel> all = model_.allIndexedLevels();
+    alignsTitles_ = std::ranges::any_of(all, [this](const IndexedLevel& entry) {
+        return model_.status(*entry.level).diagnosticCategory != Category::ready;
+    });
     std::vector<ui::RowSection> shown;
     if (const auto outside = model_.selectedLevelOutsideFilter())
         shown.push_back(outsideFilterSection(*outside));
@@ -86,7 +91,7 @@ ui::RowSection LevelNavigator::outsideFilterSection(const IndexedLevel& entry)
     section.title = "Current · Outside Filter";
     section.count = 1;
     section.selected = 0;
-    section.row = [this, entry](std::size_t) { return row(entry); };
+    section.row = [this, entry](std::size_t) { return levelRow(entry); };
     section.select = [this, entry](std::size_t) { workspace().navigate(EditorDestination::level(entry.id())); };
     section.contextMenu = [this, entry](std::size_t, ui::Menu& menu) { addContextMenu(menu, entry); };
     return section;
@@ -106,7 +111,7 @@ ui::RowSection LevelNavigator::levelSection()
     }
     section.emptyText = model_.emptyText();
     section.emptySymbol = model_.emptySymbol();
-    section.row = [this, visible](std::size_t index) { return row((*visible)[index]); };
+    section.row = [this, visible](std::size_t index) { return levelRow((*visible)[index]); };
     section.select = [this, visible](std::size_t index) {
         workspace().navigate(EditorDestination::level((*visible)[index].id()));
     };
@@ -119,10 +124,10 @@ ui::RowSection LevelNavigator::levelSection()
     return section;
 }
 
-ui::Row LevelNavigator::row(const IndexedLevel& entry) const
+ui::Row LevelNavigator::levelRow(const IndexedLevel& entry) const
 {
     const LevelNavigatorStatus status = model_.status(*entry.level);
-    ui::Row shown{.title = fmt::format("Level {}", entry.ordinal)};
+    ui::Row shown{.title = fmt::format("Level {}", entry.ordinal), .reservesSymbolSpace = alignsTitles_};
     if (status.diagnosticCategory != Category::ready) {
         shown.symbol = status.diagnosticSystemImage;
         shown.symbolTone = status.diagnosticCategory == Category::error ? ui::Tone::error : ui::Tone::warning;

@@ -20,7 +20,7 @@ private:
     std::vector<ui::RowSection> sections();
     ui::RowSection outsideFilterSection(const IndexedLevel& entry);
     ui::RowSection levelSection();
-    ui::Row row(const IndexedLevel& entry) const;
+    ui::Row levelRow(const IndexedLevel& entry) const;
     void addContextMenu(ui::Menu& menu, const IndexedLevel& entry);
     ui::View headerControls();
     ui::View commandBar();
@@ -38,6 +38,7 @@ private:
     /// The selection that the list last scrolled to.
     std::optional<Uuid> shownSelection_;
     bool hasScrolled_ = false;
+    bool alignsTitles_ = false;
 };
 
 }  // namespace vxm

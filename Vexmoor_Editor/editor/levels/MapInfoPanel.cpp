@@ -48,12 +48,6 @@ Int MapInfoPanel::enemyCount(const MapLevel& level)
     return count;
 }
 
-std::string MapInfoPanel::levelKey() const
-{
-    const MapLevel* shown = workspace().currentLevel();
-    return shown ? shown->id.str() : std::string();
-}
-
 void MapInfoPanel::addSizeSection(ui::Form& form)
 {
     form.section("Level Size");
@@ -68,14 +62,8 @@ void MapInfoPanel::addSizeSection(ui::Form& form)
 
 void MapInfoPanel::addTimingAndMessageSections(ui::Form& form)
 {
-    // Each field is about the level it was typed for: another level takes the typed text and the focus away.
-    const ui::LiveText key = [this] { return levelKey(); };
-
     form.section("Timing");
-    const auto parTime =
-        ui::binding([this] { return levelFields::parTimeText(level()); },
-                    [this](const std::string& text) { levelFields::commitParTime(workspace(), level().id, text); });
-    form.text("PAR Time", parTime).numeric().placeholder("MM:SS.mmm").keyedBy(key);
+    PARTimeField::addRow(form, workspace());
 
     form.section("On Level Start");
     form.value("Manager Message", [this] { return setOrNone(level().onLevelStartManagerMessage); });
@@ -83,10 +71,7 @@ void MapInfoPanel::addTimingAndMessageSections(ui::Form& form)
                 [this] { EditLevelStartManagerMessageSheet::present(this, workspace(), level()); });
 
     form.section("Post-Level Briefing");
-    const auto survivors = ui::binding(
-        [this] { return levelFields::survivorCountText(level()); },
-        [this](const std::string& text) { levelFields::commitSurvivorCount(workspace(), level().id, text); });
-    form.text("Survivors", survivors).numeric().placeholder("Count").keyedBy(key).keepsRefusedText();
+    SurvivorCountField::addRow(form, workspace());
     form.value("Briefing Text", [this] { return setOrNone(level().briefingText); });
     form.button("Edit Briefing Text…", [this] { EditBriefingSheet::present(this, workspace(), level()); });
 }

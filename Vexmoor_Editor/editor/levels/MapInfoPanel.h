@@ -22,7 +22,6 @@ public:
 private:
     /// Exists whenever the form is shown.
     const MapLevel& level() const { return *workspace().currentLevel(); }
-    std::string levelKey() const;
 
     void addSizeSection(ui::Form& form);
     void addTimingAndMessageSections(ui::Form& form);

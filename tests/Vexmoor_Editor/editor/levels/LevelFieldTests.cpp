@@ -5,21 +5,18 @@
 namespace vxm::test {
 namespace {
 
-using levelFields::parTimeFormatMessage;
-using levelFields::survivorCountFormatMessage;
-
 class LevelFields : public testing::Test {
 protected:
     const MapLevel& first() const { return workspace.campaign().levels.front(); }
 
     std::string commitParTime(std::string_view text)
     {
-        return errorText([&] { levelFields::commitParTime(workspace, levelID(1), text); });
+        return errorText([&] { PARTimeField::commit(workspace, levelID(1), text); });
     }
 
     std::string commitSurvivors(std::string_view text)
     {
-        return errorText([&] { levelFields::commitSurvivorCount(workspace, levelID(1), text); });
+        return errorText([&] { SurvivorCountField::commit(workspace, levelID(1), text); });
     }
 
     TestWorkspace editor{numberedLevels(2)};
@@ -28,7 +25,7 @@ protected:
 
 TEST_F(LevelFields, ParTimeIsTypedAsMinutesSecondsAndMilliseconds)
 {
-    EXPECT_EQ(levelFields::parTimeText(first()), "00:30.000");
+    EXPECT_EQ(PARTimeField::text(first()), "00:30.000");
     struct Case {
         std::string typed;
         double stored;
@@ -38,12 +35,12 @@ TEST_F(LevelFields, ParTimeIsTypedAsMinutesSecondsAndMilliseconds)
                              Case{"0030:00.000", 1800, "30:00.000"}, Case{"00:32.300", 32.3, "00:32.300"}}) {
         EXPECT_EQ(commitParTime(each.typed), "") << each.typed;
         EXPECT_EQ(first().parTime, each.stored) << each.typed;
-        EXPECT_EQ(levelFields::parTimeText(first()), each.shown) << each.typed;
+        EXPECT_EQ(PARTimeField::text(first()), each.shown) << each.typed;
     }
 
     for (const char* refused : {"1:30.000", "01:60.000", "01:30.5", "01.30:000", "", " 01:30.000", "-01:30.000",
                                 "01:30.000.000", "aa:bb.ccc"})
-        EXPECT_EQ(commitParTime(refused), parTimeFormatMessage) << refused;
+        EXPECT_EQ(commitParTime(refused), PARTimeField::formatMessage) << refused;
     EXPECT_EQ(commitParTime("00:00.000"),
               "Invalid level field parTime for levels[0]: PAR time must be a finite number of seconds greater than "
               "zero.");
@@ -63,13 +60,13 @@ TEST_F(LevelFields, TheStoredTextWritesNothingAndAGoneLevelIsReportedFirst)
 
 TEST_F(LevelFields, SurvivorsAreASignAndDigitsWhoseValueTheCampaignJudges)
 {
-    EXPECT_EQ(levelFields::survivorCountText(first()), "1000");
+    EXPECT_EQ(SurvivorCountField::text(first()), "1000");
     for (const auto& [typed, stored] : {std::pair{"+5", 5}, {"007", 7}, {"1200", 1200}}) {
         EXPECT_EQ(commitSurvivors(typed), "") << typed;
         EXPECT_EQ(first().survivorCount, stored) << typed;
     }
     for (const char* refused : {"", " 1", "1.5", "1,000", "--1", "+", "99999999999999999999", "١٢"})
-        EXPECT_EQ(commitSurvivors(refused), survivorCountFormatMessage) << refused;
+        EXPECT_EQ(commitSurvivors(refused), SurvivorCountField::formatMessage) << refused;
     for (const char* small : {"0", "-3"}) {
         EXPECT_EQ(commitSurvivors(small),
                   "Invalid level field survivorCount for levels[0]: Survivor count must be 1 or greater.");
