@@ -83,6 +83,24 @@ TEST_F(LevelPanels, ARowsMenuMovesItsLevelThroughTheMoveSheet)
     EXPECT_EQ(levelList().sections().back().selected, 1u);
 }
 
+TEST_F(LevelPanels, RowsAreDraggedOnlyWhileTheWholeCampaignIsListed)
+{
+    editor.show<LevelNavigator>({320, 600});
+    const auto dragFirstBelowThird = [&] {
+        ui::RowList& list = levelList();
+        const std::size_t section = list.sections().size() - 1;
+        drag(*list.viewport(), list.itemRect({section, 0}).center(), list.itemRect({section, 2}).bottomLeft());
+    };
+    dragFirstBelowThird();
+    EXPECT_THAT(levelOrder(workspace), testing::ElementsAre(2, 3, 1));
+
+    typeText(named(editor.window, "Search Levels"), "3");
+    EXPECT_EQ(levelList().sections().back().title, "Levels (1 of 3)");
+    ASSERT_FALSE(levelList().sections().back().move);
+    dragFirstBelowThird();
+    EXPECT_THAT(levelOrder(workspace), testing::ElementsAre(2, 3, 1));
+}
+
 TEST_F(LevelPanels, ARefusedParTimeIsReportedOnceAndGivesWayToTheStoredOne)
 {
     editor.show<MapInfoPanel>({420, 900});
