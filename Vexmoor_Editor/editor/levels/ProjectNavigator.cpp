@@ -4,14 +4,31 @@
 #include "Vexmoor_Editor/editor/workspace/NavigationActions.h"
 
 namespace vxm {
+namespace {
 
-std::vector<ProjectNavigatorSection> projectNavigatorSections(const EditorDestination& mapDestination)
+/// One place that the sidebar leads to.
+struct ProjectNavigatorRow {
+    std::string title;
+    std::string symbol;
+    EditorDestination destination;
+    /// Quiet text at the row's end.
+    std::string detail{};
+};
+
+struct ProjectNavigatorSection {
+    std::string title;
+    std::vector<ProjectNavigatorRow> rows;
+};
+
+/// The sidebar's places, by section; the "Map" row leads back to `mapDestination`, and shows `mapDetail`.
+std::vector<ProjectNavigatorSection> projectNavigatorSections(const EditorDestination& mapDestination,
+                                                              const std::string& mapDetail)
 {
     using enum EditorDestination::Kind;
     const auto page = [](EditorDestination::Kind kind) { return EditorDestination::page(kind); };
     return {
         {"Game",
-         {{"Map", "map", mapDestination},
+         {{"Map", "map", mapDestination, mapDetail},
           {"Gameplay", "gamecontroller", page(gameplay)},
           {"Kestrix", "gamecontroller.fill", page(kestrix)},
           {"Audio", "waveform", page(audio)},
@@ -25,6 +42,8 @@ std::vector<ProjectNavigatorSection> projectNavigatorSections(const EditorDestin
         {"Resources", {{"Files", "shippingbox", page(files)}}},
     };
 }
+
+}  // namespace
 
 ProjectNavigator::ProjectNavigator(Workspace& workspace, QWidget* parent) : Page(workspace, parent)
 {
@@ -40,7 +59,7 @@ std::vector<ui::RowSection> ProjectNavigator::sections() const
     const EditorDestination map = EditorDestination::level(workspace.lastLevelID());
     const std::string mapDetail = actions::levelDetailTitle(workspace.campaign(), workspace.lastLevelID());
     std::vector<ui::RowSection> shown;
-    for (const ProjectNavigatorSection& group : projectNavigatorSections(map)) {
+    for (const ProjectNavigatorSection& group : projectNavigatorSections(map, mapDetail)) {
         ui::RowSection section;
         section.title = group.title;
         section.count = group.rows.size();
@@ -48,10 +67,11 @@ std::vector<ui::RowSection> ProjectNavigator::sections() const
             if (group.rows[index].destination == workspace.destination())
                 section.selected = index;
         }
-        section.row = [rows = group.rows, map, mapDetail](std::size_t index) {
-            ui::Row row{.title = rows[index].title, .symbol = rows[index].symbol};
-            if (rows[index].destination == map && rows[index].title == "Map")
-                row.accessories.push_back({.text = mapDetail});
+        section.row = [rows = group.rows](std::size_t index) {
+            const ProjectNavigatorRow& place = rows[index];
+            ui::Row row{.title = place.title, .symbol = place.symbol};
+            if (!place.detail.empty())
+                row.accessories.push_back({.text = place.detail});
             return row;
         };
         section.select = [&workspace, rows = group.rows](std::size_t index) {
