@@ -168,32 +168,19 @@ ui::View LevelNavigator::headerControls()
 
 ui::View LevelNavigator::commandBar()
 {
-    const ui::Condition hasLevel = [this] {
+    const ui::Condition canEdit = [this] {
         return !model_.documentEditingDisabled() && model_.selectedLevel() != nullptr;
     };
-    const auto onSelection = [this](void (LevelNavigator::*command)(const Uuid&)) {
-        return [this, command] {
-            if (const auto id = model_.selectedLevelID())
-                (this->*command)(*id);
-        };
-    };
-    const auto button = [&](const char* symbol, const char* title, ui::Callback action) {
-        return ui::iconButton(symbol, title, std::move(action)).enabledIf(hasLevel);
+    const auto button = [&](const char* symbol, const char* title, std::function<void(const Uuid&)> command) {
+        return ui::iconButton(symbol, title, [this, command] { model_.withSelectedLevelID(command); })
+            .enabledIf(canEdit);
     };
     const ui::View bar = ui::row(
-        {button("plus.square.on.square", "Duplicate Selected Level",
-                [this] {
-                    if (const auto id = model_.selectedLevelID())
-                        model_.duplicate(*id);
-                }),
-         button("text.quote", "Edit Briefing Text", [this] { editBriefing(model_.selectedLevel()); }),
-         button("arrow.up.arrow.down", "Move Selected Level to Position", onSelection(&LevelNavigator::beginMove)),
-         ui::iconButton("trash", "Delete Selected Level",
-                        [this] {
-                            if (const auto id = model_.selectedLevelID())
-                                model_.deleteLevel(*id);
-                        })
-             .enabledIf([this, hasLevel] { return hasLevel() && model_.canDelete(); }),
+        {button("plus.square.on.square", "Duplicate Selected Level", [this](const Uuid& id) { model_.duplicate(id); }),
+         button("text.quote", "Edit Briefing Text", [this](const Uuid& id) { editBriefing(document().level(id)); }),
+         button("arrow.up.arrow.down", "Move Selected Level to Position", [this](const Uuid& id) { beginMove(id); }),
+         button("trash", "Delete Selected Level", [this](const Uuid& id) { model_.deleteLevel(id); })
+             .enabledIf([this, canEdit] { return canEdit() && model_.canDelete(); }),
          ui::spacer()},
         {.spacing = 10, .margins = ui::inset(8)});
     return ui::column({ui::divider(), bar}, {.spacing = 0}).visibleIf([this] {

@@ -145,6 +145,12 @@ std::optional<Uuid> LevelNavigatorModel::selectedLevelID() const
     return selection.isLevel() ? std::optional(selection.levelID) : std::nullopt;
 }
 
+void LevelNavigatorModel::withSelectedLevelID(const std::function<void(const Uuid&)>& command) const
+{
+    if (const std::optional<Uuid> id = selectedLevelID())
+        command(*id);
+}
+
 void LevelNavigatorModel::select(const Uuid& levelID)
 {
     workspace_.navigate(EditorDestination::level(levelID));

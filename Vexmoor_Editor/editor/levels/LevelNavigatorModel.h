@@ -56,6 +56,8 @@ public:
     /// The level that the selection names, if it exists.
     const MapLevel* selectedLevel() const;
     std::optional<Uuid> selectedLevelID() const;
+    /// Runs the command on the selected level; nothing while a campaign page is shown.
+    void withSelectedLevelID(const std::function<void(const Uuid&)>& command) const;
     bool canDelete() const { return workspace_.campaign().levels.size() > 1; }
 
     void addLevel();

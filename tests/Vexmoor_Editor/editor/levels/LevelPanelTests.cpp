@@ -81,6 +81,14 @@ TEST_F(LevelPanels, ARowsMenuMovesItsLevelThroughTheMoveSheet)
     EXPECT_THAT(levelOrder(workspace), testing::ElementsAre(1, 3, 2));
     EXPECT_EQ(workspace.destination(), level(3));
     EXPECT_EQ(levelList().sections().back().selected, 1u);
+
+    click(editor.window, "Duplicate Selected Level");
+    EXPECT_EQ(workspace.destination(), EditorDestination::level(workspace.campaign().levels[2].id));
+    click(editor.window, "Delete Selected Level");
+    click(editor.window, "Delete Selected Level");
+    click(editor.window, "Delete Selected Level");
+    EXPECT_THAT(levelOrder(workspace), testing::ElementsAre(1));
+    EXPECT_FALSE(named(editor.window, "Delete Selected Level").isEnabled()) << "the last level stays";
 }
 
 TEST_F(LevelPanels, RowsAreDraggedOnlyWhileTheWholeCampaignIsListed)
