@@ -164,6 +164,26 @@ TEST_F(LevelPanels, TheInspectorFollowsTheShownLevelAndShowsNothingWithoutOne)
     EXPECT_EQ(findNamed(editor.window, "PAR Time"), nullptr);
 }
 
+TEST_F(LevelPanels, TheFloorIsChosenAmongThePackagesImagesWithAPreview)
+{
+    editor.show<MapInfoPanel>({420, 900});
+    const WADImagePath image = workspace.document().wad().imagePaths().front();
+    // The first image is a square of 16 pixels, shown enlarged to the preview's bounds.
+    const auto previewShown = [&] {
+        return std::ranges::any_of(editor.window.findChildren<QWidget*>(), [](const QWidget* child) {
+            return child->isVisible() && child->size() == QSize(160, 160);
+        });
+    };
+    EXPECT_FALSE(previewShown());
+    choose(named(editor.window, "Floor Image"), image.leafName());
+    EXPECT_EQ(workspace.campaign().levels[0].floorImagePath, image);
+    EXPECT_TRUE(previewShown());
+
+    choose(named(editor.window, "Floor Image"), "None");
+    EXPECT_FALSE(workspace.campaign().levels[0].floorImagePath);
+    EXPECT_FALSE(previewShown());
+}
+
 TEST_F(LevelPanels, TextSheetsStoreTrimmedTextAndReportWhatTheyCannotStore)
 {
     editor.show<MapInfoPanel>({420, 900});
