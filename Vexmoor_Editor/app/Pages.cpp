@@ -1,5 +1,8 @@
 #include "Vexmoor_Editor/app/Pages.h"
 
+#include "Vexmoor_Editor/editor/levels/LevelNavigator.h"
+#include "Vexmoor_Editor/editor/levels/MapInfoPanel.h"
+#include "Vexmoor_Editor/editor/levels/ProjectNavigator.h"
 #include "Vexmoor_Editor/editor/libraries/mobs/MobPanel.h"
 #include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
@@ -17,6 +20,9 @@ EditorPages editorPages()
     EditorPages pages;
 
     // The navigators and the level's inspector.
+    pages.projectNavigator = pageFactory<ProjectNavigator>();
+    pages.levelNavigator = pageFactory<LevelNavigator>();
+    pages.mapInfoPanel = pageFactory<MapInfoPanel>();
 
     // The canvas and its palette.
 
