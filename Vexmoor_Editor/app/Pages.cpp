@@ -4,6 +4,7 @@
 #include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
 #include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
+#include "Vexmoor_Editor/editor/palette/PlacementPanel.h"
 #include "Vexmoor_Editor/editor/settings/GameAudioPanel.h"
 #include "Vexmoor_Editor/editor/settings/GameFontPanel.h"
 #include "Vexmoor_Editor/editor/settings/GameplayPanel.h"
@@ -19,6 +20,7 @@ EditorPages editorPages()
     // The navigators and the level's inspector.
 
     // The canvas and its palette.
+    pages.placementPanel = pageFactory<PlacementPanel>();
 
     // Triggers and files.
 
