@@ -10,6 +10,7 @@
 #include "Vexmoor_Editor/editor/settings/GameplayPanel.h"
 #include "Vexmoor_Editor/editor/settings/KestrixPanel.h"
 #include "Vexmoor_Editor/editor/settings/SoundEffectsPanel.h"
+#include "Vexmoor_Editor/editor/triggers/TriggerPanel.h"
 
 namespace vxm {
 
@@ -23,6 +24,7 @@ EditorPages editorPages()
     pages.placementPanel = pageFactory<PlacementPanel>();
 
     // Triggers and files.
+    pages.triggerPanel = pageFactory<TriggerPanel>();
 
     // The game's settings.
     pages.gameplayPanel = pageFactory<GameplayPanel>();
