@@ -165,50 +165,50 @@ const PlacementPalette::Filtered& PlacementPalette::filtered() const
         return cache;
 
     cache = {campaign.tiles, campaign.mobs, campaign.powerups, searchText, true};
+    const std::string query = text::folded(searchText);
     const auto& tileTexts = foldedList(cache.tileList, tileTexts_);
     for (std::size_t index = 0; index < cache.tileList.size(); ++index) {
         const MapTile& tile = cache.tileList[index];
         const bool isKeyWall = tile.source.kind == MapTileSource::Kind::keyWall;
         cache.allKeyWallCount += isKeyWall ? 1 : 0;
-        if (!matches(tileTexts[index]))
+        if (!matches(tileTexts[index], query))
             continue;
         cache.tiles.push_back(&tile);
         (isKeyWall ? cache.keyWalls : cache.otherTiles).push_back(&tile);
     }
     const auto& mobTexts = foldedList(cache.mobList, mobTexts_);
     for (std::size_t index = 0; index < cache.mobList.size(); ++index) {
-        if (matches(mobTexts[index]))
+        if (matches(mobTexts[index], query))
             cache.mobs.push_back(&cache.mobList[index]);
     }
     const auto& powerupTexts = foldedList(cache.powerupList, powerupTexts_);
     for (std::size_t index = 0; index < cache.powerupList.size(); ++index) {
-        if (matches(powerupTexts[index]))
+        if (matches(powerupTexts[index], query))
             cache.powerups.push_back(&cache.powerupList[index]);
     }
     return cache;
 }
 
-bool PlacementPalette::matches(const std::array<std::string, 4>& folded) const
+bool PlacementPalette::matches(const std::array<std::string, 4>& folded, const std::string& foldedQuery) const
 {
-    if (searchText.empty())
-        return true;
-    const std::string query = text::folded(searchText);
-    return std::ranges::any_of(folded, [&](const std::string& each) { return text::containsFolded(each, query); });
+    return searchText.empty() || std::ranges::any_of(folded, [&](const std::string& each) {
+               return text::containsFolded(each, foldedQuery);
+           });
 }
 
 bool PlacementPalette::tileMatchesSearch(const MapTile& tile) const
 {
-    return matches(foldedTexts(tile));
+    return matches(foldedTexts(tile), text::folded(searchText));
 }
 
 bool PlacementPalette::mobMatchesSearch(const MapMob& mob) const
 {
-    return matches(foldedTexts(mob));
+    return matches(foldedTexts(mob), text::folded(searchText));
 }
 
 bool PlacementPalette::powerupMatchesSearch(const MapPowerup& powerup) const
 {
-    return matches(foldedTexts(powerup));
+    return matches(foldedTexts(powerup), text::folded(searchText));
 }
 
 bool PlacementPalette::fixedToolsMatchSearch() const

@@ -143,7 +143,7 @@ private:
     };
 
     const Filtered& filtered() const;
-    bool matches(const std::array<std::string, 4>& folded) const;
+    bool matches(const std::array<std::string, 4>& folded, const std::string& foldedQuery) const;
     const std::set<std::string>& favorites(const ui::Binding<std::string>& storage, std::string_view label) const;
     bool isFavorite(const ui::Binding<std::string>& storage, std::string_view label, Identifier id) const;
     void toggle(const ui::Binding<std::string>& storage, std::string_view label, Identifier id);

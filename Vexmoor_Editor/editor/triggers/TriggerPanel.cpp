@@ -10,8 +10,8 @@
 namespace vxm {
 namespace {
 
-constexpr int listHeight = 176;
-constexpr int enemyListHeight = 168;
+constexpr int listHeight = 140;
+constexpr int enemyListHeight = 124;
 constexpr int messageHeight = 132;
 
 std::string_view title(MapFacing facing)
