@@ -27,11 +27,6 @@ const std::array<FixedTool, 4> fixedToolTable{{
     {MapEditingTool::flag(), "Flag", "flag.fill", "Click the map to place a flag; right-click erases it"},
 }};
 
-std::string key(std::string_view setting)
-{
-    return fmt::format("PlacementPanel.{}", setting);
-}
-
 /// The word that a search for the kind of a tile finds.
 std::string_view searchedKindName(MapTileSource::Kind kind)
 {
@@ -140,13 +135,13 @@ std::string encodeFavoriteIDs(const std::set<std::string>& ids, std::string_view
 }
 
 PlacementPalette::PlacementPalette(Workspace& workspace)
-    : favoriteTileIDsStorage(workspace.services().preferences.text(key("favoriteTileIDs"))),
-      favoriteMobIDsStorage(workspace.services().preferences.text(key("favoriteMobIDs"))),
-      favoritePowerupIDsStorage(workspace.services().preferences.text(key("favoritePowerupIDs"))),
-      keyWallsExpanded(workspace.services().preferences.flag(key("keyWallsExpanded"), true)),
-      tilesExpanded(workspace.services().preferences.flag(key("tilesExpanded"), true)),
-      mobsExpanded(workspace.services().preferences.flag(key("mobsExpanded"), true)),
-      powerupsExpanded(workspace.services().preferences.flag(key("powerupsExpanded"), true)),
+    : favoriteTileIDsStorage(workspace.services().preferences.text("PlacementPanel.favoriteTileIDs")),
+      favoriteMobIDsStorage(workspace.services().preferences.text("PlacementPanel.favoriteMobIDs")),
+      favoritePowerupIDsStorage(workspace.services().preferences.text("PlacementPanel.favoritePowerupIDs")),
+      keyWallsExpanded(workspace.services().preferences.flag("PlacementPanel.keyWallsExpanded", true)),
+      tilesExpanded(workspace.services().preferences.flag("PlacementPanel.tilesExpanded", true)),
+      mobsExpanded(workspace.services().preferences.flag("PlacementPanel.mobsExpanded", true)),
+      powerupsExpanded(workspace.services().preferences.flag("PlacementPanel.powerupsExpanded", true)),
       workspace_(workspace)
 {
 }

@@ -30,6 +30,49 @@ MapEditingTool placementTool(const MapPowerup& powerup)
     return MapEditingTool::powerup(powerup.id);
 }
 
+/// The face of one fixed tool, lit while the tool is chosen.
+struct PinnedToolButton {
+    const FixedTool& item;
+    ui::Condition isSelected;
+
+    ui::View view(ui::Callback select) const
+    {
+        return ui::tileButton(std::string(item.systemImage), std::string(item.name), isSelected, std::move(select))
+            .help(std::string(item.help));
+    }
+};
+
+/// The card of a key wall, whose two parts choose painting the wall or placing its key.
+struct KeyWallPlacementCard {
+    const MapTile& tile;
+    QImage editorImage;
+    QImage keyImage;
+    std::string imageName;
+    std::optional<MapEditingTool> selectedTool;
+    bool isFavorite = false;
+
+    bool isWallSelected() const { return selectedTool == MapEditingTool::tile(tile.id); }
+    bool isKeySelected() const { return selectedTool == MapEditingTool::key(tile.id); }
+
+    ui::Card card() const
+    {
+        return {
+            .title = tile.displayName,
+            .details = {imageName},
+            .isFavorite = isFavorite,
+            .parts = {{"Wall", editorImage, isWallSelected(), fmt::format("Paint straight {} runs", tile.displayName)},
+                      {"Key", keyImage, isKeySelected(), fmt::format("Place a matching {} key", tile.displayName)}}};
+    }
+};
+
+ui::Card placementCard(ui::Card card, bool isSelected, bool isFavorite, std::string help)
+{
+    card.isSelected = isSelected;
+    card.isFavorite = isFavorite;
+    card.help = std::move(help);
+    return card;
+}
+
 std::string emptyText(const std::string& title, std::size_t total)
 {
     return (total == 0 ? "No " : "No Matching ") + title;
@@ -47,11 +90,8 @@ PlacementPanel::PlacementPanel(Workspace& workspace, QWidget* parent) : Page(wor
     std::vector<ui::View> toolButtons;
     for (const FixedTool& row : fixedTools()) {
         const MapEditingTool tool = row.tool;
-        toolButtons.push_back(ui::tileButton(
-                                  std::string(row.systemImage), std::string(row.name),
-                                  [this, tool] { return palette_.isSelected(tool); },
-                                  [this, tool] { palette_.select(tool); })
-                                  .help(std::string(row.help)));
+        const PinnedToolButton button{row, [this, tool] { return palette_.isSelected(tool); }};
+        toolButtons.push_back(button.view([this, tool] { palette_.select(tool); }));
     }
     const ui::View tools =
         ui::column({ui::sectionHeader("Tools", "Pinned"),
@@ -212,43 +252,32 @@ void PlacementPanel::addFavoriteItem(ui::Menu& menu, const Definition& definitio
 
 ui::Card PlacementPanel::card(const MapTile& tile) const
 {
-    ui::Card card = vxm::tileCard(document(), tile);
-    card.isSelected = palette_.isSelected(MapEditingTool::tile(tile.id));
-    card.isFavorite = isFavorite(tile);
-    card.help = "Place " + tile.displayName;
-    return card;
+    return placementCard(vxm::tileCard(document(), tile), palette_.isSelected(placementTool(tile)), isFavorite(tile),
+                         "Place " + tile.displayName);
 }
 
 ui::Card PlacementPanel::card(const MapMob& mob) const
 {
-    ui::Card card = vxm::mobCard(document(), mob);
-    card.isSelected = palette_.isSelected(MapEditingTool::mob(mob.id));
-    card.isFavorite = isFavorite(mob);
-    card.help = fmt::format("Place {}; click a matching placed mob again to rotate it clockwise", mob.displayName);
-    return card;
+    return placementCard(
+        vxm::mobCard(document(), mob), palette_.isSelected(placementTool(mob)), isFavorite(mob),
+        fmt::format("Place {}; click a matching placed mob again to rotate it clockwise", mob.displayName));
 }
 
 ui::Card PlacementPanel::card(const MapPowerup& powerup) const
 {
-    ui::Card card = vxm::powerupCard(document(), powerup);
-    card.isSelected = palette_.isSelected(MapEditingTool::powerup(powerup.id));
-    card.isFavorite = isFavorite(powerup);
-    card.help = "Place " + powerup.displayName;
-    return card;
+    return placementCard(vxm::powerupCard(document(), powerup), palette_.isSelected(placementTool(powerup)),
+                         isFavorite(powerup), "Place " + powerup.displayName);
 }
 
 ui::Card PlacementPanel::keyWallCard(const MapTile& tile) const
 {
-    const auto part = [&](std::string title, QImage image, const MapEditingTool& tool, std::string help) {
-        return ui::CardPart{std::move(title), std::move(image), palette_.isSelected(tool), std::move(help)};
-    };
-    return {.title = tile.displayName,
-            .details = {tile.imagePath.leafName()},
-            .isFavorite = isFavorite(tile),
-            .parts = {part("Wall", spriteImage(document(), tile), MapEditingTool::tile(tile.id),
-                           fmt::format("Paint straight {} runs", tile.displayName)),
-                      part("Key", keySpriteImage(document(), tile), MapEditingTool::key(tile.id),
-                           fmt::format("Place a matching {} key", tile.displayName))}};
+    return KeyWallPlacementCard{tile,
+                                spriteImage(document(), tile),
+                                keySpriteImage(document(), tile),
+                                tile.imagePath.leafName(),
+                                palette_.editingTool(),
+                                isFavorite(tile)}
+        .card();
 }
 
 }  // namespace vxm
