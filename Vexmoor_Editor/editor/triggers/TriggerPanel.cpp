@@ -408,9 +408,11 @@ void TriggerPanel::confirmDeletion()
         return;
     const Uuid id = trigger->id;
     Workspace& workspace = this->workspace();
-    const auto remove = [this, &workspace, id] {
+    // The answer comes later, and belongs to the window rather than to this page.
+    const auto remove = [&workspace, id] {
         if (workspace.triggerWorkspace.selectedTriggerID() == id)
-            transact([&](auto& document) { workspace.triggerWorkspace.deleteSelectedTrigger(document); });
+            workspace.edit(actions::TriggerDocumentTransaction{
+                [&](auto& document) { workspace.triggerWorkspace.deleteSelectedTrigger(document); }});
     };
     ui::askToConfirm(this, "Delete Trigger?", "The trigger and what it does are removed from the level.",
                      {"Delete", remove, ui::AlertButton::Role::destructive});

@@ -3,6 +3,7 @@
 #include "Platform/base/Error.h"
 #include "Platform/base/Utility.h"
 #include "VXMMapCore/validation/MapTriggerValidation.h"
+#include "Vexmoor_Editor/editor/document/MapDocumentError.h"
 #include "Vexmoor_Editor/editor/document/edits/TriggerEdits.h"
 #include "Vexmoor_Editor/editor/workspace/triggers/TriggerWorkspaceCoordinator.h"
 
@@ -223,6 +224,8 @@ std::optional<std::string> TriggerWorkspaceCoordinator::creationProblem(const VX
         return "There is no trigger draft to create.";
     if (!map.level(draft_->levelID))
         return "The level of this trigger draft is no longer in the map.";
+    if (map != draft_->baselineMap)
+        return MapDocumentError::mapChangedDuringTriggerDraft().what();
     if (contains(draft_->spawns | std::views::transform(&TriggerSpawnRow::cell), std::nullopt))
         return "Place every enemy on the map before creating the trigger.";
     const MapTriggerValidationIssues found = issues(map);

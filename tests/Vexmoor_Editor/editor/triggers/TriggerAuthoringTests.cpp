@@ -104,6 +104,8 @@ TEST_F(TriggerAuthoring, CreationNamesTheFirstObstacle)
     act([&] { presentation().onSelectCell({1, 5}); });
     edit([&](auto& document) { edits::removeLevel(document, levelID(4)); });
     EXPECT_TRUE(std::exchange(workspace.showDraftConflictDialog, false));
+    EXPECT_EQ(triggers.creationProblem(workspace.campaign()),
+              "The map changed after this trigger draft began. Cancel it and create a new draft.");
     EXPECT_EQ(refusal([&](auto& document) { triggers.createTrigger(document); }),
               "The map changed after this trigger draft began. Cancel it and create a new draft.");
     EXPECT_TRUE(triggers.draft());
