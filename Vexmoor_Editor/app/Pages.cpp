@@ -7,11 +7,13 @@
 #include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
 #include "Vexmoor_Editor/editor/libraries/tiles/TilePanel.h"
+#include "Vexmoor_Editor/editor/palette/PlacementPanel.h"
 #include "Vexmoor_Editor/editor/settings/GameAudioPanel.h"
 #include "Vexmoor_Editor/editor/settings/GameFontPanel.h"
 #include "Vexmoor_Editor/editor/settings/GameplayPanel.h"
 #include "Vexmoor_Editor/editor/settings/KestrixPanel.h"
 #include "Vexmoor_Editor/editor/settings/SoundEffectsPanel.h"
+#include "Vexmoor_Editor/editor/triggers/TriggerPanel.h"
 
 namespace vxm {
 
@@ -25,8 +27,10 @@ EditorPages editorPages()
     pages.mapInfoPanel = pageFactory<MapInfoPanel>();
 
     // The canvas and its palette.
+    pages.placementPanel = pageFactory<PlacementPanel>();
 
     // Triggers and files.
+    pages.triggerPanel = pageFactory<TriggerPanel>();
 
     // The game's settings.
     pages.gameplayPanel = pageFactory<GameplayPanel>();
