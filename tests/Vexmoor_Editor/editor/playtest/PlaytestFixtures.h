@@ -1,19 +1,25 @@
 #pragma once
 
+#include "Platform/base/Files.h"
 #include "Vexmoor_Editor/editor/document/VexmoorMapDocument.h"
 #include "tests/support/PlaceholderPackages.h"
 
+#include <cstdlib>
+
 namespace vxm::test {
 
-/// A playable campaign of `count` copies of the small room, with levels numbered from 1 by their survivors.
+inline Uuid roomID(std::size_t index)
+{
+    return {9, index};
+}
+
+/// A playable campaign of `count` copies of the small room, their IDs from `roomID`.
 inline VXMMap roomCampaign(std::size_t count)
 {
     VXMMap map = smallCampaign();
     std::vector<MapLevel> levels(count, map.levels.front());
-    for (std::size_t index = 0; index < count; ++index) {
-        levels[index].id = Uuid(9, index);
-        levels[index].survivorCount = static_cast<Int>(index) + 1;
-    }
+    for (std::size_t index = 0; index < count; ++index)
+        levels[index].id = roomID(index);
     map.levels = levels;
     return map;
 }
@@ -22,5 +28,21 @@ inline VexmoorMapDocument roomDocument(std::size_t count)
 {
     return VexmoorMapDocument(playablePackage(roomCampaign(count)));
 }
+
+/// Sends the temporary copies of packages to a folder of its own for its lifetime.
+class PrivateTemporaryFolder {
+public:
+    PrivateTemporaryFolder() { ::setenv("TMPDIR", folder_.path().c_str(), 1); }
+    ~PrivateTemporaryFolder() { ::unsetenv("TMPDIR"); }
+
+    std::size_t copies() const
+    {
+        return static_cast<std::size_t>(
+            std::distance(std::filesystem::directory_iterator(folder_.path()), std::filesystem::directory_iterator()));
+    }
+
+private:
+    TemporaryDirectory folder_;
+};
 
 }  // namespace vxm::test
