@@ -16,7 +16,7 @@ constexpr QSize gameMinimumSize{1280, 720};
 constexpr QSize defaultWindowSize{1280, 780};
 constexpr int diagnosticsListHeight = 180;
 
-/// Keeps the game at 16:9, as large as fits, on black.
+/// Keeps the game at 16:9, as large as fits, centred on black.
 class AspectFitFrame final : public QWidget {
 public:
     explicit AspectFitFrame(QWidget* content) : content_(content)
@@ -35,7 +35,9 @@ public:
 private:
     void resizeEvent(QResizeEvent*) override
     {
-        const QSize fitted = gameMinimumSize.scaled(size(), Qt::KeepAspectRatio);
+        // The game accepts exactly 16:9, which only whole multiples of 16 by 9 points give.
+        const int steps = std::max(std::min(width() / 16, height() / 9), 1);
+        const QSize fitted(16 * steps, 9 * steps);
         content_->setGeometry(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
     }
 

@@ -105,6 +105,22 @@ TEST_F(PlaytestWindowTest, ClosingEndsThePlaytestAndItsTemporaryCopy)
     EXPECT_EQ(temporary.copies(), 0);
 }
 
+TEST_F(PlaytestWindowTest, TheGameKeepsToSixteenByNineAtAnySize)
+{
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    for (const QSize size : {QSize(1500, 900), QSize(1283, 1000), QSize(1920, 1000)}) {
+        window.resize(size);
+        test::flushEvents();
+        const QSize game = window.sceneView()->size();
+        SCOPED_TRACE(fmt::format("{}x{} gives {}x{}", size.width(), size.height(), game.width(), game.height()));
+        EXPECT_EQ(game.width() * 9, game.height() * 16);
+        EXPECT_GE(game.width(), 1280);
+        const auto& admission = window.sceneView()->host()->presentationGeometryAdmission();
+        ASSERT_TRUE(admission.has_value());
+        EXPECT_TRUE(std::holds_alternative<PresentationGeometrySnapshot>(*admission));
+    }
+}
+
 TEST_F(PlaytestWindowTest, AWindowWithoutAPlaytestSaysSo)
 {
     EditorPlaytestWindow& window = *windows.open(Uuid(5, 5));
