@@ -2,7 +2,6 @@
 
 #include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/frontend/campaign/CampaignSlotDataStore.h"
-#include "Vexmoor_Editor/frontend/game/GameStart.h"
 #include "Vexmoor_Editor/presentation/renderer/SceneHost.h"
 
 namespace vxm {
@@ -107,33 +106,28 @@ void EditorPlaytestController::start(const std::shared_ptr<SceneHost>& view)
         startMainMenu(view);
 }
 
-void EditorPlaytestController::beginGame(const std::shared_ptr<SceneHost>& view)
+GameHosting EditorPlaytestController::beginGame(const std::shared_ptr<SceneHost>& view)
 {
     clearRuntimeDiagnostics();
-    require(view->soundPlayer() != nullptr,
-            "Presentation feedback must be installed before requesting interface sounds");
-    require(renderQualityPreferences_ != nullptr, "Editor playtest render quality preferences are not installed");
-}
-
-GameServices EditorPlaytestController::gameServices(const std::shared_ptr<SceneHost>& view) const
-{
     const std::shared_ptr<PresentationSoundPlaying> sounds = view->soundPlayer();
+    require(sounds != nullptr, "Presentation feedback must be installed before requesting interface sounds");
+    require(renderQualityPreferences_ != nullptr, "Editor playtest render quality preferences are not installed");
     return {
-        .interfaceSoundPlayer = sounds,
-        .gameplaySoundPlayer = sounds,
-        .mobSoundPlayer = sounds,
-        .feedbackPreferences = feedbackPreferences_,
-        .renderQualityPreferences = renderQualityPreferences_,
+        .presenter = view,
+        .campaign = configuration_.campaign,
+        .services = {sounds, sounds, sounds, feedbackPreferences_, renderQualityPreferences_},
+        .aboutURLOpener = services_.aboutURLOpener,
+        .gameplayDiagnosticHandler = weakCallback(this, &EditorPlaytestController::recordRuntimeDiagnostic),
     };
 }
 
 void EditorPlaytestController::startDirect(const CampaignStartMode& mode, const std::shared_ptr<SceneHost>& view)
 {
-    beginGame(view);
+    GameHosting hosting = beginGame(view);
     CampaignSession::Options options{
         .startMode = mode,
         .eventHandler = weakCallback(this, &EditorPlaytestController::handleSessionEvent),
-        // The win screen's button plays the play-test again from its start.
+        // The win screen's button plays the play-test again from its start, dropping the progress.
         .restartHandler =
             [weakController = weak_from_this(), weakView = std::weak_ptr(view), mode] {
                 const auto controller = weakController.lock();
@@ -144,37 +138,22 @@ void EditorPlaytestController::startDirect(const CampaignStartMode& mode, const 
         .attemptAbandonmentDestination = CampaignSession::AttemptAbandonmentDestination::restartCurrentLevel,
         .attemptAbandonmentHandler = weakCallback(this, &EditorPlaytestController::restartAbandonedAttempt),
     };
-    GameHosting hosting{
-        .presenter = view,
-        .campaign = configuration_.campaign,
-        .services = gameServices(view),
-        .aboutURLOpener = services_.aboutURLOpener,
-        .gameplayDiagnosticHandler = weakCallback(this, &EditorPlaytestController::recordRuntimeDiagnostic),
-    };
 
-    // The old session goes first, so that nothing of it answers the new one's screens.
     sessionSubscription_.reset();
-    const auto previous = std::exchange(session_, nullptr);
-    const auto session = std::make_shared<CampaignSession>(gameContext(std::move(hosting)), std::move(options));
-    session_ = session;
-    sessionSubscription_ = session->changed.observe([weak = weak_from_this()] {
+    session_ = std::make_shared<CampaignSession>(gameContext(std::move(hosting)), std::move(options));
+    // The session announces nothing else of its phase, on which the controls depend.
+    sessionSubscription_ = session_->changed.observe([weak = weak_from_this()] {
         if (const auto controller = weak.lock())
             controller->changed.notify();
     });
+    const auto session = session_;
     session->start();
     changed.notify();
 }
 
 void EditorPlaytestController::startMainMenu(const std::shared_ptr<SceneHost>& view)
 {
-    beginGame(view);
-    GameHosting hosting{
-        .presenter = view,
-        .campaign = configuration_.campaign,
-        .services = gameServices(view),
-        .aboutURLOpener = services_.aboutURLOpener,
-        .gameplayDiagnosticHandler = weakCallback(this, &EditorPlaytestController::recordRuntimeDiagnostic),
-    };
+    GameHosting hosting = beginGame(view);
     flow_.reset();
     flow_ = startCampaignFlow(std::move(hosting), std::make_shared<InMemoryCampaignSlotDataStore>());
     changed.notify();

@@ -2,7 +2,7 @@
 
 #include "Platform/base/Signal.h"
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestRegistry.h"
-#include "Vexmoor_Editor/frontend/campaign/CampaignFlow.h"
+#include "Vexmoor_Editor/frontend/game/GameStart.h"
 #include "Vexmoor_Editor/presentation/contract/PresentationFeedback.h"
 
 #include <string>
@@ -80,8 +80,8 @@ private:
     void startDirect(const CampaignStartMode& mode, const std::shared_ptr<SceneHost>& view);
     void startMainMenu(const std::shared_ptr<SceneHost>& view);
     void detach();
-    void beginGame(const std::shared_ptr<SceneHost>& view);
-    GameServices gameServices(const std::shared_ptr<SceneHost>& view) const;
+    /// What both runtimes start from, with the diagnostics of an earlier game cleared.
+    GameHosting beginGame(const std::shared_ptr<SceneHost>& view);
     void handleSessionEvent(const CampaignSessionEvent& event);
     void restartAbandonedAttempt();
     void recordRuntimeDiagnostic(const std::string& text);

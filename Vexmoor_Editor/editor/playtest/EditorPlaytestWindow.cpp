@@ -69,7 +69,8 @@ EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlay
     : token_(token), registry_(registry)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName("levelPlaytest");
+    setObjectName("level-playtest");
+    setWindowRole("level-playtest");
     std::optional<EditorPlaytestRegistry::Configuration> configuration;
     if (token_)
         configuration = registry_.configuration(*token_);
