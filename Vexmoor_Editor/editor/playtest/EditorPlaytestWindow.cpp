@@ -1,6 +1,7 @@
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindow.h"
 
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "Vexmoor_Editor/presentation/view/Letterbox.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 
 #include <QAction>
@@ -15,34 +16,6 @@ namespace {
 constexpr QSize gameMinimumSize{1280, 720};
 constexpr QSize defaultWindowSize{1280, 780};
 constexpr int diagnosticsListHeight = 180;
-
-/// Keeps the game at 16:9, as large as fits, centred on black.
-class AspectFitFrame final : public QWidget {
-public:
-    explicit AspectFitFrame(QWidget* content) : content_(content)
-    {
-        content_->setParent(this);
-        setAutoFillBackground(true);
-        QPalette black = palette();
-        black.setColor(QPalette::Window, Qt::black);
-        setPalette(black);
-        setMinimumSize(gameMinimumSize);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    }
-
-    QSize sizeHint() const override { return gameMinimumSize; }
-
-private:
-    void resizeEvent(QResizeEvent*) override
-    {
-        // The game accepts exactly 16:9, which only whole multiples of 16 by 9 points give.
-        const int steps = std::max(std::min(width() / 16, height() / 9), 1);
-        const QSize fitted(16 * steps, 9 * steps);
-        content_->setGeometry(QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted));
-    }
-
-    QWidget* content_;
-};
 
 /// The controls play the game; the keyboard stays with it.
 ui::View unfocusable(ui::View view)
@@ -127,7 +100,8 @@ QWidget* EditorPlaytestWindow::makePlaytestContent()
 {
     sceneView_ = new MetalSceneView;
     sceneView_->host()->setPresentationGeometryProfile(PresentationGeometryProfile::editorPlaytest());
-    auto* game = new AspectFitFrame(sceneView_);
+    auto* game = new Letterbox(sceneView_);
+    game->setMinimumSize(gameMinimumSize);
 
     ui::onRefresh(sceneView_, [this] {
         sceneView_->setShowsPhysics(controller_->showsPhysics());
