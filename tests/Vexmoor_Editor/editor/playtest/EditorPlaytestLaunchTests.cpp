@@ -58,6 +58,10 @@ TEST(PlaytestLaunch, EachIntentPlaysItsLevelsUnderItsTitle)
         EXPECT_THAT(levelIDs(launch.campaign->map), ElementsAreArray(levels));
         EXPECT_EQ(launch.campaign->resourceStore.wad().campaign(), launch.campaign->map);
         EXPECT_EQ(temporary.copies(), 1);
+        const auto folder = launch.campaign->resourceStore.rootURL().parent_path();
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << "the copy is private";
     }
     EXPECT_EQ(temporary.copies(), 0) << "a released launch leaves its copy behind";
 }
