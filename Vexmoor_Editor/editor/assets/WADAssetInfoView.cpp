@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/editor/assets/WADAssetInfoView.h"
 
+#include "Platform/base/Text.h"
 #include "Vexmoor_Editor/editor/assets/WADAssetTexts.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "Vexmoor_Editor/editor/widgets/core/Images.h"
@@ -67,7 +68,7 @@ ui::View WADAssetInfoView::references()
 {
     const auto section = [this](std::string title, const std::vector<WADAssetReference>& group) {
         ui::RowSection section;
-        section.title = std::move(title);
+        section.title = text::uppercased(title);
         section.count = group.size();
         section.row = [&group](std::size_t index) { return referenceRow(group[index]); };
         section.activate = [this, &group](std::size_t index) {

@@ -8,6 +8,8 @@
 #include "Vexmoor_Editor/editor/workspace/NavigationActions.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 namespace vxm {
 namespace {
@@ -50,6 +52,12 @@ QFileDialog* openImporter(QWidget* origin, WADAssetCategory category)
     for (const char* name : {"fileTypeLabel", "fileTypeCombo"}) {
         if (auto* part = dialog->findChild<QWidget*>(name))
             part->hide();
+    }
+    if (auto* files = dialog->findChild<QTreeView*>("treeView")) {
+        files->header()->setStretchLastSection(false);
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (const int column : {1, 2, 3})
+            files->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
     dialog->resize(importerSize);
     return dialog;
@@ -391,6 +399,9 @@ void WADAssetsPanel::followPreview()
         previewWindow_ =
             new WADAssetPreviewWindow(this, *preview, workspace().services().main, [this] { state_.closePreview(); });
         ui::refresh(previewWindow_);
+        QRect frame = previewWindow_->geometry();
+        frame.moveCenter(window()->geometry().center());
+        previewWindow_->move(frame.topLeft());
         previewWindow_->show();
         previewWindow_->raise();
         previewWindow_->activateWindow();
