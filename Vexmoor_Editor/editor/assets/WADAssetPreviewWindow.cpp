@@ -17,7 +17,7 @@ namespace vxm {
 namespace {
 
 constexpr QSize imageWindowSize{560, 480};
-constexpr QSize fontWindowSize{640, 360};
+constexpr QSize fontWindowSize{640, 400};
 constexpr QSize plainWindowSize{420, 220};
 
 /// The image as large as whole multiples of its pixels allow, on a quiet well.
@@ -42,7 +42,7 @@ class FontSample : public QWidget {
 public:
     static constexpr std::array lines{
         "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz",
-        "0123456789 .,:;!?'\"()[]<>+-*/=", "The quick brown fox jumps over the lazy dog."};
+        "0123456789 .,:;!?'\"()[]<>+-*/=", "The quick brown fox", "jumps over the lazy dog."};
     static constexpr double pixelSize = 32;
 
     explicit FontSample(const Bytes& data)

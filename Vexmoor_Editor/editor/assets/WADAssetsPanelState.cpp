@@ -23,6 +23,12 @@ struct WADAssetsPanelState::Operation {
     std::stop_source stop;
 };
 
+/// Loads and checks the files chosen or dropped.
+struct WADAssetsPanelState::WADAssetImportOperation : Operation {};
+
+/// Writes out and reads back the copy that a preview shows.
+struct WADAssetsPanelState::WADAssetPreviewOperation : Operation {};
+
 /// What the background made of the files chosen or dropped.
 struct WADAssetsPanelState::DropLoad {
     std::vector<WADAssetTransfer> transfers;
@@ -184,7 +190,8 @@ bool WADAssetsPanelState::refuseWhileLocked()
     return documentEditingDisabled();
 }
 
-void WADAssetsPanelState::cancel(OperationPtr& operation)
+template <class Kind>
+void WADAssetsPanelState::cancel(std::shared_ptr<Kind>& operation)
 {
     if (operation)
         std::exchange(operation, nullptr)->stop.request_stop();
@@ -396,7 +403,7 @@ void WADAssetsPanelState::drop(WADAssetCategory category, const std::vector<fs::
 void WADAssetsPanelState::startImport(std::function<DropLoad(std::stop_token)> load, WADAssetCategory category)
 {
     cancel(importOperation_);
-    auto operation = std::make_shared<Operation>();
+    auto operation = std::make_shared<WADAssetImportOperation>();
     importOperation_ = operation;
     workspace_.services().background.post([post = postBack(), load = std::move(load), operation, category] {
         DropLoad result;
@@ -414,7 +421,7 @@ void WADAssetsPanelState::startImport(std::function<DropLoad(std::stop_token)> l
     });
 }
 
-void WADAssetsPanelState::finishImport(const OperationPtr& operation, DropLoad load, WADAssetCategory category)
+void WADAssetsPanelState::finishImport(const ImportOperationPtr& operation, DropLoad load, WADAssetCategory category)
 {
     if (operation != importOperation_ || operation->stop.stop_requested() || load.wasCancelled)
         return;
@@ -616,7 +623,7 @@ void WADAssetsPanelState::showPreview(const WADAssetNavigatorItem& item)
     if (!cleanUpPreview())
         return;
 
-    auto operation = std::make_shared<Operation>();
+    auto operation = std::make_shared<WADAssetPreviewOperation>();
     previewOperation_ = operation;
     workspace_.services().background.post(
         [post = postBack(), operation, data = *data, name = lastComponent(path), parent = previewParent_, item] {
@@ -650,7 +657,7 @@ void WADAssetsPanelState::showPreview(const WADAssetNavigatorItem& item)
         });
 }
 
-void WADAssetsPanelState::finishPreview(const OperationPtr& operation, WADAssetPreview preview)
+void WADAssetsPanelState::finishPreview(const PreviewOperationPtr& operation, WADAssetPreview preview)
 {
     if (operation == previewOperation_ && !operation->stop.stop_requested()) {
         previewOperation_.reset();
@@ -666,7 +673,7 @@ void WADAssetsPanelState::finishPreview(const OperationPtr& operation, WADAssetP
     changed_();
 }
 
-void WADAssetsPanelState::failPreview(const OperationPtr& operation, const WADAssetNavigatorItem& item,
+void WADAssetsPanelState::failPreview(const PreviewOperationPtr& operation, const WADAssetNavigatorItem& item,
                                       const std::string& message)
 {
     if (operation != previewOperation_ || operation->stop.stop_requested())

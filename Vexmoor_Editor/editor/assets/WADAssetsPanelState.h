@@ -143,7 +143,10 @@ public:
 
 private:
     struct Operation;
-    using OperationPtr = std::shared_ptr<Operation>;
+    struct WADAssetImportOperation;
+    struct WADAssetPreviewOperation;
+    using ImportOperationPtr = std::shared_ptr<WADAssetImportOperation>;
+    using PreviewOperationPtr = std::shared_ptr<WADAssetPreviewOperation>;
     struct DropLoad;
 
     void refreshInventory();
@@ -151,12 +154,13 @@ private:
     void stopEditingForDraftLock();
     void fail(std::string message) { errorMessage_ = std::move(message); }
     bool refuseWhileLocked();
-    void cancel(OperationPtr& operation);
+    template <class Kind>
+    static void cancel(std::shared_ptr<Kind>& operation);
     void startImport(std::function<DropLoad(std::stop_token)> load, WADAssetCategory category);
-    void finishImport(const OperationPtr& operation, DropLoad load, WADAssetCategory category);
+    void finishImport(const ImportOperationPtr& operation, DropLoad load, WADAssetCategory category);
     void importAssets(const std::vector<WADAssetImport>& imports);
-    void finishPreview(const OperationPtr& operation, WADAssetPreview preview);
-    void failPreview(const OperationPtr& operation, const WADAssetNavigatorItem& item, const std::string& message);
+    void finishPreview(const PreviewOperationPtr& operation, WADAssetPreview preview);
+    void failPreview(const PreviewOperationPtr& operation, const WADAssetNavigatorItem& item, const std::string& message);
     struct PostBack;
     /// For background work, which must not touch the state itself.
     PostBack postBack() const;
@@ -173,13 +177,13 @@ private:
 
     WADAssetCategory importCategory_ = WADAssetCategory::images;
     bool isImporting_ = false;
-    OperationPtr importOperation_;
+    ImportOperationPtr importOperation_;
     std::optional<WADAssetNavigatorItem> infoItem_;
     std::optional<WADAssetNavigatorItem> blockedRemovalItem_;
     std::optional<std::string> removalPath_;
     std::optional<WADAssetPreview> preview_;
     std::optional<std::filesystem::path> previewDirectory_;
-    OperationPtr previewOperation_;
+    PreviewOperationPtr previewOperation_;
     std::optional<std::string> renamingPath_;
     std::string renameStem_;
     bool isCommittingRename_ = false;
