@@ -40,9 +40,9 @@ private:
 /// Lines of text set in the font itself, at a size that keeps the pixels of a terminal font whole.
 class FontSample : public QWidget {
 public:
-    static constexpr std::array lines{
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz",
-        "0123456789 .,:;!?'\"()[]<>+-*/=", "The quick brown fox", "jumps over the lazy dog."};
+    static constexpr std::array lines{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz",
+                                      "0123456789 .,:;!?'\"()[]<>+-*/=", "The quick brown fox",
+                                      "jumps over the lazy dog."};
     static constexpr double pixelSize = 32;
 
     explicit FontSample(const Bytes& data)

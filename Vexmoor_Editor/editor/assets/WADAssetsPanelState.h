@@ -160,7 +160,8 @@ private:
     void finishImport(const ImportOperationPtr& operation, DropLoad load, WADAssetCategory category);
     void importAssets(const std::vector<WADAssetImport>& imports);
     void finishPreview(const PreviewOperationPtr& operation, WADAssetPreview preview);
-    void failPreview(const PreviewOperationPtr& operation, const WADAssetNavigatorItem& item, const std::string& message);
+    void failPreview(const PreviewOperationPtr& operation, const WADAssetNavigatorItem& item,
+                     const std::string& message);
     struct PostBack;
     /// For background work, which must not touch the state itself.
     PostBack postBack() const;

@@ -1,4 +1,6 @@
 #include "Platform/base/Files.h"
+#include "Platform/media/Png.h"
+#include "Vexmoor_Editor/editor/assets/WADAssetThumbnails.h"
 #include "Vexmoor_Editor/editor/assets/WADAssetsPanelState.h"
 #include "Vexmoor_Editor/editor/workspace/TriggerActions.h"
 #include "tests/support/PlaceholderPackages.h"
@@ -365,6 +367,34 @@ TEST_F(AssetsState, TheLockClosesWhatWouldEdit)
     state.beginRename(item("images/spare.png"));
     EXPECT_EQ(state.errorMessage(), WADAssetsPanelState::editingLockMessage);
     EXPECT_EQ(state.renamingPath(), std::nullopt);
+}
+
+TEST(WADAssetThumbnails, AreMadeOnceInTheBackgroundAndKeepTheirPixelsSharp)
+{
+    ManualQueue queue;
+    int made = 0;
+    WADAssetThumbnails thumbnails(queue, queue, [&] { ++made; });
+    Image wide(300, 150, {255, 0, 0, 255});
+    wide.fill(150, 0, 150, 150, {0, 0, 255, 255});
+    const Bytes png = encodePng(wide);
+
+    EXPECT_EQ(thumbnails.thumbnail(png), nullptr);
+    EXPECT_EQ(thumbnails.thumbnail(png), nullptr);
+    queue.drain();
+    EXPECT_EQ(made, 1);
+    const auto small = thumbnails.thumbnail(png);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width(), 128);
+    EXPECT_EQ(small->height(), 64);
+    EXPECT_EQ(small->at(63, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(small->at(64, 10), (Pixel{0, 0, 255, 255}));
+
+    const Bytes damaged("no picture");
+    thumbnails.thumbnail(damaged);
+    queue.drain();
+    EXPECT_EQ(thumbnails.thumbnail(damaged), nullptr);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(WADAssetThumbnails::shrunk(Image(16, 16)).width(), 16);
 }
 
 }  // namespace

@@ -152,5 +152,27 @@ TEST_F(AssetsPage, TheContextMenuShowsAnAssetsUses)
     EXPECT_THAT(visibleTexts(*uses), IsSupersetOf({"bullet.png", "images/bullet.png", "Required by the game runtime"}));
 }
 
+TEST_F(AssetsPage, ChoosingAUseInTheInfoLeadsThereAndCloses)
+{
+    editor.perform([&] {
+        workspace.files.selectedPath = "images/wall.png";
+        panel.state().showInfoForSelection();
+    });
+    QWidget* popover = QApplication::activePopupWidget();
+    ASSERT_TRUE(popover);
+    auto& uses = *findVisible<ui::RowList>(*popover);
+    const auto& sections = uses.sections();
+    ASSERT_EQ(sections.size(), 2u);
+    EXPECT_EQ(sections[0].title, "LIBRARY");
+    EXPECT_EQ(sections[1].title, "LEVELS");
+    EXPECT_EQ(uses.row({1, 0}).subtitle, "Wall: Tile at 5,3");
+
+    clickItem(uses, {1, 0});
+    flushEvents();
+    EXPECT_EQ(panel.state().infoItem(), std::nullopt);
+    EXPECT_TRUE(workspace.destination().isLevel());
+    EXPECT_EQ(workspace.canvas.selectedCell, (MapCell{5, 3}));
+}
+
 }  // namespace
 }  // namespace vxm
