@@ -19,6 +19,18 @@ using Role = ui::AlertButton::Role;
 
 constexpr QSize importerSize{760, 480};
 
+/// Closing answers a dialog, which is an action of its own, so it waits until the refresh that asks for it is over.
+void closeLater(QWidget* window)
+{
+    QMetaObject::invokeMethod(
+        window,
+        [window = QPointer<QWidget>(window)] {
+            if (window)
+                window->close();
+        },
+        Qt::QueuedConnection);
+}
+
 std::string rowActionTitle(WADAssetRowAction action)
 {
     switch (action) {
@@ -344,7 +356,7 @@ void WADAssetsPanel::followImporter()
         });
         importer_->show();
     } else if (!state_.isImporting() && importer_ && importer_->isVisible()) {
-        importer_->reject();
+        closeLater(importer_);
     }
 }
 
@@ -360,7 +372,7 @@ void WADAssetsPanel::followRemoval()
             .dismissed = [this] { state_.cancelRemoval(); }};
         removalQuestion_ = ui::showAlert(this, std::move(question));
     } else if (!state_.removalPath() && removalQuestion_ && removalQuestion_->isVisible()) {
-        removalQuestion_->reject();
+        closeLater(removalQuestion_);
     }
 }
 
@@ -384,7 +396,7 @@ void WADAssetsPanel::followInfo()
             state_, thumbnails_, [this](const MapAssetUsage& usage) { actions::navigateToUsage(workspace(), usage); });
         infoPopover_ = ui::Popover::present(infoButton_, view, [this] { state_.closeInfo(); });
     } else if (!state_.infoItem() && infoPopover_ && infoPopover_->isVisible()) {
-        infoPopover_->close();
+        closeLater(infoPopover_);
     }
 }
 
