@@ -8,8 +8,11 @@
 #include "tests/support/WorkspaceWindow.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gmock/gmock.h>
 
@@ -150,6 +153,28 @@ TEST_F(AssetsPage, TheContextMenuShowsAnAssetsUses)
     QWidget* uses = QApplication::activePopupWidget();
     ASSERT_TRUE(uses);
     EXPECT_THAT(visibleTexts(*uses), IsSupersetOf({"bullet.png", "images/bullet.png", "Required by the game runtime"}));
+}
+
+TEST_F(AssetsPage, ASoundLandsInTheSectionItIsDroppedOn)
+{
+    editor.perform([&] { workspace.files.expandedCategories = {WADAssetCategory::music}; });
+    const TemporaryDirectory sources;
+    writeFile(sources.path() / "hit.m4a", toneM4a(4800).view());
+    const auto dropAt = [&](QPoint position) {
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(QString::fromStdString((sources.path() / "hit.m4a").string()))});
+        QDragEnterEvent enter(position, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &enter);
+        QDropEvent drop(position, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(list.viewport(), &drop);
+        flushEvents();
+        settleQueues();
+    };
+    dropAt(list.itemRect({2, 0}).center());
+    dropAt(list.headerRect(3).center());
+    EXPECT_TRUE(workspace.document().wad().containsFile("music/hit.m4a"));
+    EXPECT_TRUE(workspace.document().wad().containsFile("sfx/hit.m4a"));
+    EXPECT_EQ(workspace.files.selectedPath, "sfx/hit.m4a");
 }
 
 TEST_F(AssetsPage, ChoosingAUseInTheInfoLeadsThereAndCloses)
