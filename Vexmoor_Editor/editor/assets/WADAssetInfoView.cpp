@@ -23,9 +23,15 @@ ui::Row referenceRow(const WADAssetReference& reference)
 }  // namespace
 
 WADAssetInfoView::WADAssetInfoView(WADAssetsPanelState& state, WADAssetThumbnails& thumbnails, Navigate navigate)
-    : state_(state), thumbnails_(thumbnails), navigate_(std::move(navigate))
+    : state_(state), thumbnails_(thumbnails), navigate_(std::move(navigate)), shown_(*state.infoItem())
 {
-    ui::onRefresh(this, [this] { groups_ = groupedReferences(state_.infoReferences()); });
+    // The popover may still be in sight for a moment after the state has let its item go.
+    ui::onRefresh(this, [this] {
+        if (const auto& item = state_.infoItem()) {
+            shown_ = *item;
+            groups_ = groupedReferences(state_.infoReferences());
+        }
+    });
     const ui::View unused =
         ui::emptyState(ui::EmptyState{"Not Used", "checkmark.circle", "This file has no map or runtime references."})
             .visibleIf([this] { return groups_.count() == 0; });
@@ -36,7 +42,7 @@ WADAssetInfoView::WADAssetInfoView(WADAssetsPanelState& state, WADAssetThumbnail
 
 ui::View WADAssetInfoView::header()
 {
-    const auto item = [this]() -> const WADAssetNavigatorItem& { return *state_.infoItem(); };
+    const auto item = [this]() -> const WADAssetNavigatorItem& { return shown_; };
     const auto isImage = [item] { return item().asset.category == WADAssetCategory::images; };
     const auto image = [this, item] {
         const std::optional<Bytes> data = state_.fileData(item().asset.path);

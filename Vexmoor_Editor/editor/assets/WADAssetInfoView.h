@@ -17,7 +17,7 @@ public:
 
     using Navigate = std::function<void(const MapAssetUsage&)>;
 
-    /// Shows the state's info item for as long as it has one.
+    /// Shows the state's info item, which must be set, and follows it for as long as there is one.
     WADAssetInfoView(WADAssetsPanelState& state, WADAssetThumbnails& thumbnails, Navigate navigate);
 
 private:
@@ -29,7 +29,8 @@ private:
     WADAssetsPanelState& state_;
     WADAssetThumbnails& thumbnails_;
     Navigate navigate_;
-    /// As of the last refresh.
+    // As of the last refresh that had an item.
+    WADAssetNavigatorItem shown_;
     WADAssetReferenceGroups groups_;
 };
 
