@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/app/Pages.h"
 
+#include "Vexmoor_Editor/editor/assets/WADAssetsPanel.h"
 #include "Vexmoor_Editor/editor/levels/LevelNavigator.h"
 #include "Vexmoor_Editor/editor/levels/MapInfoPanel.h"
 #include "Vexmoor_Editor/editor/levels/ProjectNavigator.h"
@@ -31,6 +32,7 @@ EditorPages editorPages()
 
     // Triggers and files.
     pages.triggerPanel = pageFactory<TriggerPanel>();
+    pages.wadAssetsPanel = pageFactory<WADAssetsPanel>();
 
     // The game's settings.
     pages.gameplayPanel = pageFactory<GameplayPanel>();
