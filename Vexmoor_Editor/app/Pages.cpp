@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/app/Pages.h"
 
+#include "Vexmoor_Editor/editor/canvas/MapCanvas.h"
 #include "Vexmoor_Editor/editor/libraries/mobs/MobPanel.h"
 #include "Vexmoor_Editor/editor/libraries/personas/PersonaPanel.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupPanel.h"
@@ -14,6 +15,7 @@ EditorPages editorPages()
     // The navigators and the level's inspector.
 
     // The canvas and its palette.
+    pages.mapCanvas = pageFactory<MapCanvas>();
 
     // Triggers and files.
 
