@@ -250,10 +250,16 @@ void MapCanvasView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, ui::color(ui::Surface::canvas));
+    const double scale = devicePixelRatioF();
+    const MapCanvasGeometry geometry = canvasGeometry();
+    // Around the level only, which paints its own cells.
+    const QRectF level = scene_ ? QRectF(geometry.levelRect()) : QRectF();
+    const QRegion surround =
+        QRegion(exposed) - QRectF(level.topLeft() / scale, level.size() / scale).toAlignedRect().adjusted(1, 1, -1, -1);
+    for (const QRect& part : surround)
+        painter.fillRect(part, ui::color(ui::Surface::canvas));
     if (!scene_)
         return;
-    const double scale = devicePixelRatioF();
     painter.scale(1 / scale, 1 / scale);
     const QRect area(QPoint(static_cast<int>(std::floor(exposed.left() * scale)),
                             static_cast<int>(std::floor(exposed.top() * scale))),
@@ -269,7 +275,7 @@ void MapCanvasView::paintEvent(QPaintEvent* event)
                                  .overview = overview_ ? &*overview_ : nullptr,
                                  .presentation = gestures_.presentation() ? &*gestures_.presentation() : nullptr,
                                  .preview = &gestures_.preview()};
-    painter_.paint(painter, *scene_, canvasGeometry(), layers, area);
+    painter_.paint(painter, *scene_, geometry, layers, area);
 }
 
 void MapCanvasView::repaintCells(const CellBounds& cells)

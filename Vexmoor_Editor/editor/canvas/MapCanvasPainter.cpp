@@ -52,14 +52,26 @@ void paintGrid(QPainter& painter, const MapCanvasGeometry& geometry, const CellB
     line.setAlphaF(0.35F);
     const double width = geometry.scale;
     const QRect level = geometry.levelRect();
-    const double top = level.top();
-    const double height = level.height();
-    const double left = level.left();
-    const double levelWidth = level.width();
-    for (Int column = cells.min.x; column <= cells.max.x + 1; ++column)
-        painter.fillRect(QRectF(geometry.edgeX(column) - width / 2, top, width, height), line);
+    // The vertical lines go cell by cell: the raster engine hands tall fills to other threads, which costs more than
+    // it saves for lines this thin.
+    for (Int row = cells.min.y; row <= cells.max.y; ++row) {
+        const double top = geometry.edgeY(row);
+        const double height = geometry.edgeY(row + 1) - top;
+        for (Int column = cells.min.x; column <= cells.max.x + 1; ++column)
+            painter.fillRect(QRectF(geometry.edgeX(column) - width / 2, top, width, height), line);
+    }
     for (Int row = cells.min.y; row <= cells.max.y + 1; ++row)
-        painter.fillRect(QRectF(left, geometry.edgeY(row) - width / 2, levelWidth, width), line);
+        painter.fillRect(QRectF(level.left(), geometry.edgeY(row) - width / 2, level.width(), width), line);
+}
+
+bool isOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -77,21 +89,39 @@ void MapCanvasPainter::prepare(const MapCanvasScene& scene, const MapCanvasGeome
     if (sceneChanged) {
         const QImage floor = ui::toQImage(scene.floorImage());
         floor_ = floor.isNull() ? QImage() : floor.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        floorPieces_.clear();
+        floorColumns_ = 0;
+        floorIsOpaque_ = !floor_.isNull() && isOpaque(floor_);
+        constexpr int piece = MapAtlas::spriteSize;
+        if (!floor_.isNull() && floor_.width() % piece == 0 && floor_.height() % piece == 0) {
+            floorColumns_ = floor_.width() / piece;
+            for (int y = 0; y < floor_.height(); y += piece) {
+                for (int x = 0; x < floor_.width(); x += piece)
+                    floorPieces_.push_back(floor_.copy(x, y, piece, piece));
+            }
+        }
     }
+    scaledFloorPieces_.assign(floorPieces_.size(), {});
+}
+
+const QImage& MapCanvasPainter::scaled(std::vector<Scaled>& sizes, const QImage& source, QSize size)
+{
+    for (const Scaled& each : sizes) {
+        if (each.size == size)
+            return each.image;
+    }
+    // Nearest neighbour, so that every pixel of the art stays a hard square.
+    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                       .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return sizes.emplace_back(Scaled{size, std::move(image)}).image;
 }
 
 const QImage* MapCanvasPainter::sprite(std::size_t index, QSize size)
 {
     std::vector<Scaled>& sizes = sprites_[index];
-    for (const Scaled& scaled : sizes) {
-        if (scaled.size == size)
-            return &scaled.image;
-    }
-    const QImage source = ui::toQImage(scene_->sprite(index).image);
-    // Nearest neighbour, so that every pixel of the art stays a hard square.
-    QImage image = source.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                       .scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return &sizes.emplace_back(Scaled{size, std::move(image)}).image;
+    if (sizes.empty() || sizes.front().size != size)
+        return &scaled(sizes, ui::toQImage(scene_->sprite(index).image), size);
+    return &sizes.front().image;
 }
 
 void MapCanvasPainter::paint(QPainter& painter, const MapCanvasScene& scene, const MapCanvasGeometry& geometry,
@@ -103,17 +133,31 @@ void MapCanvasPainter::paint(QPainter& painter, const MapCanvasScene& scene, con
         return;
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(geometry.levelRect().intersected(area), ui::color(ui::Surface::content));
-    paintFloor(painter, geometry, area);
+    if (!floorIsOpaque_)
+        painter.fillRect(geometry.levelRect().intersected(area), ui::color(ui::Surface::content));
+    paintFloor(painter, geometry, *cells, area);
     paintLevel(painter, geometry, layers, *cells, area);
     painter.restore();
 }
 
-void MapCanvasPainter::paintFloor(QPainter& painter, const MapCanvasGeometry& geometry, const QRect& area)
+void MapCanvasPainter::paintFloor(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& cells,
+                                  const QRect& area)
 {
     if (floor_.isNull())
         return;
-    // One tiled fill: a 16-pixel image repeats once per cell.
+    if (floorColumns_ > 0) {
+        // Square by square, which copies pixels where a scaled fill would have to sample each one.
+        const Int rows = static_cast<Int>(floorPieces_.size()) / floorColumns_;
+        for (Int y = cells.min.y; y <= cells.max.y; ++y) {
+            for (Int x = cells.min.x; x <= cells.max.x; ++x) {
+                const auto index = static_cast<std::size_t>(y % rows * floorColumns_ + x % floorColumns_);
+                const QRect rect = geometry.cellRect({x, y});
+                painter.drawImage(rect.topLeft(), scaled(scaledFloorPieces_[index], floorPieces_[index], rect.size()));
+            }
+        }
+        return;
+    }
+    // One tiled fill: the image repeats every 16 of its pixels per cell.
     QBrush brush(floor_);
     const double factor = geometry.cellSize * geometry.scale / 16;
     brush.setTransform(QTransform::fromTranslate(geometry.origin.x(), geometry.origin.y()).scale(factor, factor));

@@ -40,8 +40,10 @@ private:
     };
 
     const QImage* sprite(std::size_t index, QSize size);
+    /// Scales a 16-pixel square to a cell, once for each size.
+    static const QImage& scaled(std::vector<Scaled>& sizes, const QImage& source, QSize size);
     void prepare(const MapCanvasScene& scene, const MapCanvasGeometry& geometry);
-    void paintFloor(QPainter& painter, const MapCanvasGeometry& geometry, const QRect& area);
+    void paintFloor(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& cells, const QRect& area);
     void paintLevel(QPainter& painter, const MapCanvasGeometry& geometry, const MapCanvasLayers& layers,
                     const CellBounds& cells, const QRect& area);
     void paintEntities(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& cells);
@@ -55,6 +57,12 @@ private:
     double deviceCellSize_ = 0;
     std::vector<std::vector<Scaled>> sprites_;
     QImage floor_;
+    /// The floor's 16-pixel squares, row by row, when its sides are multiples of 16: each cell shows one of them.
+    std::vector<QImage> floorPieces_;
+    std::vector<std::vector<Scaled>> scaledFloorPieces_;
+    Int floorColumns_ = 0;
+    /// An opaque floor hides the level's background, which then needs no fill.
+    bool floorIsOpaque_ = false;
 };
 
 }  // namespace vxm
