@@ -11,8 +11,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vxm::canvas {
+namespace vxm {
 namespace {
+
+using canvas::color;
+using canvas::Hue;
 
 constexpr double markerSymbolShare = 0.5;
 constexpr double arrowShare = 0.3;
@@ -120,7 +123,7 @@ void paintFacingArrow(QPainter& painter, const QRectF& cell, MapFacing facing, d
 
 }  // namespace
 
-QColor color(Hue hue, double opacity)
+QColor canvas::color(Hue hue, double opacity)
 {
     QColor base;
     switch (hue) {
@@ -138,7 +141,17 @@ QColor color(Hue hue, double opacity)
     return base;
 }
 
-void paintCellMark(QPainter& painter, const QRectF& cell, const QColor& fill, const QColor& stroke, double scale)
+void MapCanvasCellsOverlay::paint(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& bounds) const
+{
+    // The set runs row by row.
+    for (auto cell = cells.lower_bound(bounds.min); cell != cells.end() && cell->y <= bounds.max.y; ++cell) {
+        if (cell->x >= bounds.min.x && cell->x <= bounds.max.x)
+            paintCell(painter, geometry.cellRect(*cell), fillColor, strokeColor, geometry.scale);
+    }
+}
+
+void MapCanvasCellsOverlay::paintCell(QPainter& painter, const QRectF& cell, const QColor& fill, const QColor& stroke,
+                                      double scale)
 {
     const QRectF inset = cell.adjusted(scale, scale, -scale, -scale);
     painter.fillRect(inset, fill);
@@ -147,7 +160,7 @@ void paintCellMark(QPainter& painter, const QRectF& cell, const QColor& fill, co
     painter.drawRect(inset);
 }
 
-void paintBreachPanel(QPainter& painter, const QRectF& cell, double cellSize, double scale)
+void MapCanvasBreachPanelOverlay::paintCell(QPainter& painter, const QRectF& cell, double cellSize, double scale)
 {
     const QRectF panel = cell.adjusted(scale, scale, -scale, -scale);
     painter.fillRect(panel, color(Hue::orange, 0.22));
@@ -165,44 +178,64 @@ void paintBreachPanel(QPainter& painter, const QRectF& cell, double cellSize, do
     painter.drawRect(panel);
 }
 
-void paintHighlight(QPainter& painter, const QRectF& bounds, const QColor& fill, const QColor& stroke, double lineWidth,
-                    double scale)
+void GridOverlay::paint(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& cells) const
 {
-    painter.fillRect(bounds, fill);
-    strokeInside(painter, bounds, pen(stroke, lineWidth * scale));
+    if (width <= 0 || height <= 0)
+        return;
+    QColor line = ui::color(ui::Tone::secondary);
+    line.setAlphaF(0.35F);
+    const double thickness = geometry.scale;
+    const QRect level = geometry.levelRect();
+    // The vertical lines go cell by cell: the raster engine hands tall fills to other threads, which costs more than
+    // it saves for lines this thin.
+    for (Int row = cells.min.y; row <= cells.max.y; ++row) {
+        const double top = geometry.edgeY(row);
+        const double rowHeight = geometry.edgeY(row + 1) - top;
+        for (Int column = cells.min.x; column <= cells.max.x + 1; ++column)
+            painter.fillRect(QRectF(geometry.edgeX(column) - thickness / 2, top, thickness, rowHeight), line);
+    }
+    for (Int row = cells.min.y; row <= cells.max.y + 1; ++row)
+        painter.fillRect(QRectF(level.left(), geometry.edgeY(row) - thickness / 2, level.width(), thickness), line);
 }
 
-void paintRectangleHighlight(QPainter& painter, const QRectF& bounds, double scale)
+void MapCanvasCellHighlight::paint(QPainter& painter, const MapCanvasGeometry& geometry) const
 {
+    const QRectF bounds = geometry.cellRect(cell);
+    painter.fillRect(bounds, fillColor);
+    strokeInside(painter, bounds, pen(strokeColor, lineWidth * geometry.scale));
+}
+
+void MapCanvasRectangleHighlight::paint(QPainter& painter, const MapCanvasGeometry& geometry) const
+{
+    const QRectF bounds = geometry.cellsRect(CellBounds::between(start, end));
     painter.fillRect(bounds, color(Hue::accent, 0.12));
-    strokeInside(painter, bounds, pen(color(Hue::accent), 2 * scale, true));
+    strokeInside(painter, bounds, pen(color(Hue::accent), 2 * geometry.scale, true));
 }
 
-void paintStartMarker(QPainter& painter, const QRectF& cell, double scale)
+void StartCellMarker::paint(QPainter& painter, const QRectF& cell, double scale) const
 {
     paintCellMarker(painter, cell, color(Hue::green), "location.fill", scale);
 }
 
-void paintExitMarker(QPainter& painter, const QRectF& cell, double scale)
+void ExitCellMarker::paint(QPainter& painter, const QRectF& cell, double scale) const
 {
     paintCellMarker(painter, cell, color(Hue::blue), "door.left.hand.open", scale);
 }
 
-void paintMobMarker(QPainter& painter, const QRectF& cell, const QImage* sprite, MapFacing facing, double scale)
+void MobSpawnMarker::paint(QPainter& painter, const QRectF& cell, double scale) const
 {
-    if (sprite && !sprite->isNull())
-        paintSprite(painter, cell, *sprite);
+    if (image && !image->isNull())
+        paintSprite(painter, cell, *image);
     else
         painter.fillRect(cell, color(Hue::red, 0.25));
     strokeInside(painter, cell, pen(color(Hue::red, 0.8), 1.5 * scale));
     paintFacingArrow(painter, cell, facing, scale);
 }
 
-void paintTriggerSpawnMarker(QPainter& painter, const QRectF& cell, const QImage* sprite, MapFacing facing, int number,
-                             double scale)
+void TriggerSpawnMarker::paint(QPainter& painter, const QRectF& cell, double scale) const
 {
-    if (sprite && !sprite->isNull())
-        paintSprite(painter, cell, *sprite);
+    if (image && !image->isNull())
+        paintSprite(painter, cell, *image);
     else
         painter.fillRect(cell, color(Hue::purple, 0.25));
     strokeInside(painter, cell, pen(color(Hue::purple, 0.9), 1.5 * scale));
@@ -231,4 +264,4 @@ void paintTriggerSpawnMarker(QPainter& painter, const QRectF& cell, const QImage
     painter.restore();
 }
 
-}  // namespace vxm::canvas
+}  // namespace vxm

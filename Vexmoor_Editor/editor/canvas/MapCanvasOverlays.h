@@ -1,42 +1,97 @@
 #pragma once
 
 #include "VXMMapCore/model/MapFacing.h"
+#include "Vexmoor_Editor/editor/canvas/MapCanvasGeometry.h"
 
 #include <QColor>
+
+#include <set>
 
 class QImage;
 class QPainter;
 class QRectF;
 
-// The marks that the canvas lays over a level's cells. Each takes the cell's rectangle in device pixels and `scale`,
-// the device pixels per point, so that line widths and gaps are given in points as everywhere else.
-namespace vxm::canvas {
+// The marks that the canvas lays over a level's cells. Each paints in device pixels, and takes `scale`, the device
+// pixels per point, so that line widths and gaps are given in points as everywhere else.
+namespace vxm {
+
+namespace canvas {
 
 /// The canvas's named colours, which follow the appearance.
 enum class Hue { red, orange, green, blue, cyan, purple, accent, white, clear };
 QColor color(Hue hue, double opacity = 1);
 
-/// A cell of a set: inset 1 point, filled, with a 2-point outline on its edge.
-void paintCellMark(QPainter& painter, const QRectF& cell, const QColor& fill, const QColor& stroke, double scale);
+}  // namespace canvas
 
-/// A breach panel: tinted, hatched at 45 degrees within the cell, and outlined with dashes.
-void paintBreachPanel(QPainter& painter, const QRectF& cell, double cellSize, double scale);
+/// The lines between the cells, both borders included.
+struct GridOverlay {
+    Int width = 0;
+    Int height = 0;
 
-/// A filled rectangle whose outline lies inside it.
-void paintHighlight(QPainter& painter, const QRectF& bounds, const QColor& fill, const QColor& stroke, double lineWidth,
-                    double scale);
+    /// Only the lines of the cells within `cells`.
+    void paint(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& cells) const;
+};
 
-/// The dashed rectangle of a rectangle gesture.
-void paintRectangleHighlight(QPainter& painter, const QRectF& bounds, double scale);
+/// A set of cells alike: each inset 1 point, filled, with a 2-point outline on its edge.
+struct MapCanvasCellsOverlay {
+    const std::set<MapCell>& cells;
+    QColor fillColor;
+    QColor strokeColor;
 
-void paintStartMarker(QPainter& painter, const QRectF& cell, double scale);
-void paintExitMarker(QPainter& painter, const QRectF& cell, double scale);
+    /// Only the cells within `bounds`.
+    void paint(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& bounds) const;
+    static void paintCell(QPainter& painter, const QRectF& cell, const QColor& fill, const QColor& stroke,
+                          double scale);
+};
+
+/// Breach panels: tinted, hatched at 45 degrees within the cell, and outlined with dashes.
+struct MapCanvasBreachPanelOverlay {
+    static void paintCell(QPainter& painter, const QRectF& cell, double cellSize, double scale);
+};
+
+/// One cell, filled, with its outline inside it.
+struct MapCanvasCellHighlight {
+    MapCell cell;
+    QColor fillColor;
+    QColor strokeColor;
+    double lineWidth = 1;
+
+    void paint(QPainter& painter, const MapCanvasGeometry& geometry) const;
+};
+
+/// The dashed rectangle of a rectangle gesture, between two corners in either order.
+struct MapCanvasRectangleHighlight {
+    MapCell start;
+    MapCell end;
+
+    void paint(QPainter& painter, const MapCanvasGeometry& geometry) const;
+};
+
+/// The level's start, one cell in size.
+struct StartCellMarker {
+    void paint(QPainter& painter, const QRectF& cell, double scale) const;
+};
+
+/// The level's exit, one cell in size.
+struct ExitCellMarker {
+    void paint(QPainter& painter, const QRectF& cell, double scale) const;
+};
 
 /// A mob's sprite, or a red square without one, under an arrow towards its facing.
-void paintMobMarker(QPainter& painter, const QRectF& cell, const QImage* sprite, MapFacing facing, double scale);
+struct MobSpawnMarker {
+    const QImage* image = nullptr;
+    MapFacing facing = MapFacing::up;
+
+    void paint(QPainter& painter, const QRectF& cell, double scale) const;
+};
 
 /// An enemy that a trigger spawns: as a mob, with its number within the trigger.
-void paintTriggerSpawnMarker(QPainter& painter, const QRectF& cell, const QImage* sprite, MapFacing facing, int number,
-                             double scale);
+struct TriggerSpawnMarker {
+    const QImage* image = nullptr;
+    MapFacing facing = MapFacing::up;
+    int number = 1;
 
-}  // namespace vxm::canvas
+    void paint(QPainter& painter, const QRectF& cell, double scale) const;
+};
+
+}  // namespace vxm

@@ -15,17 +15,6 @@ namespace {
 using canvas::color;
 using canvas::Hue;
 
-/// Calls `paint` for each cell of the set that lies within the bounds; the set runs row by row.
-template <class Paint>
-void forCellsIn(const std::set<MapCell>& cells, const CellBounds& bounds, Paint paint)
-{
-    for (auto cell = cells.lower_bound({bounds.min.x, bounds.min.y}); cell != cells.end() && cell->y <= bounds.max.y;
-         ++cell) {
-        if (cell->x >= bounds.min.x && cell->x <= bounds.max.x)
-            paint(*cell);
-    }
-}
-
 /// Calls `paint` for each item of the visible rows whose column is within the bounds.
 template <class Rows, class Column, class Paint>
 void forRowsIn(const CellBounds& bounds, Rows rows, Column column, Paint paint)
@@ -36,32 +25,6 @@ void forRowsIn(const CellBounds& bounds, Rows rows, Column column, Paint paint)
                 paint(item, MapCell{x, row});
         }
     }
-}
-
-void paintCells(QPainter& painter, const MapCanvasGeometry& geometry, const std::set<MapCell>& cells,
-                const CellBounds& bounds, const QColor& fill, const QColor& stroke)
-{
-    forCellsIn(cells, bounds, [&](MapCell cell) {
-        canvas::paintCellMark(painter, geometry.cellRect(cell), fill, stroke, geometry.scale);
-    });
-}
-
-void paintGrid(QPainter& painter, const MapCanvasGeometry& geometry, const CellBounds& cells)
-{
-    QColor line = ui::color(ui::Tone::secondary);
-    line.setAlphaF(0.35F);
-    const double width = geometry.scale;
-    const QRect level = geometry.levelRect();
-    // The vertical lines go cell by cell: the raster engine hands tall fills to other threads, which costs more than
-    // it saves for lines this thin.
-    for (Int row = cells.min.y; row <= cells.max.y; ++row) {
-        const double top = geometry.edgeY(row);
-        const double height = geometry.edgeY(row + 1) - top;
-        for (Int column = cells.min.x; column <= cells.max.x + 1; ++column)
-            painter.fillRect(QRectF(geometry.edgeX(column) - width / 2, top, width, height), line);
-    }
-    for (Int row = cells.min.y; row <= cells.max.y + 1; ++row)
-        painter.fillRect(QRectF(level.left(), geometry.edgeY(row) - width / 2, level.width(), width), line);
 }
 
 bool isOpaque(const QImage& image)
@@ -199,20 +162,21 @@ void MapCanvasPainter::paintLevel(QPainter& painter, const MapCanvasGeometry& ge
         forRowsIn(
             cells, [&](Int row) -> const auto& { return scene.collisionColumns(row); }, columns,
             [&](Int, MapCell cell) {
-                canvas::paintCellMark(painter, geometry.cellRect(cell), color(Hue::red, 0.2), color(Hue::red, 0.85),
-                                      geometry.scale);
+                MapCanvasCellsOverlay::paintCell(painter, geometry.cellRect(cell), color(Hue::red, 0.2),
+                                                 color(Hue::red, 0.85), geometry.scale);
             });
     }
     if (layers.showBreachPanels && scene.hasBreachPanels()) {
         forRowsIn(
             cells, [&](Int row) -> const auto& { return scene.breachPanelColumns(row); }, columns,
             [&](Int, MapCell cell) {
-                canvas::paintBreachPanel(painter, geometry.cellRect(cell), geometry.cellSize, geometry.scale);
+                MapCanvasBreachPanelOverlay::paintCell(painter, geometry.cellRect(cell), geometry.cellSize,
+                                                       geometry.scale);
             });
     }
     if (layers.showGrid) {
         painter.setRenderHint(QPainter::Antialiasing, false);
-        paintGrid(painter, geometry, cells);
+        GridOverlay{scene.level().width, scene.level().height}.paint(painter, geometry, cells);
         painter.setRenderHint(QPainter::Antialiasing);
     }
     paintTriggers(painter, geometry, layers, cells);
@@ -228,15 +192,15 @@ void MapCanvasPainter::paintEntities(QPainter& painter, const MapCanvasGeometry&
             const QRect rect = geometry.cellRect(cell);
             const QImage* image = placed.sprite ? sprite(*placed.sprite, rect.size()) : nullptr;
             if (placed.entity.isMob())
-                canvas::paintMobMarker(painter, rect, image, placed.entity.facing, geometry.scale);
+                MobSpawnMarker{image, placed.entity.facing}.paint(painter, rect, geometry.scale);
             else if (image)
                 painter.drawImage(rect.topLeft(), *image);
         });
     const MapLevel& level = scene.level();
     if (cells.contains(level.startCell))
-        canvas::paintStartMarker(painter, geometry.cellRect(level.startCell), geometry.scale);
+        StartCellMarker{}.paint(painter, geometry.cellRect(level.startCell), geometry.scale);
     if (level.exitCell && cells.contains(*level.exitCell))
-        canvas::paintExitMarker(painter, geometry.cellRect(*level.exitCell), geometry.scale);
+        ExitCellMarker{}.paint(painter, geometry.cellRect(*level.exitCell), geometry.scale);
 }
 
 void MapCanvasPainter::paintSpawnMarker(QPainter& painter, const MapCanvasGeometry& geometry,
@@ -245,8 +209,8 @@ void MapCanvasPainter::paintSpawnMarker(QPainter& painter, const MapCanvasGeomet
     const QRect rect = geometry.cellRect(cell);
     const auto index = scene_->mobSprite(spawn.mobID);
     painter.setOpacity(opacity);
-    canvas::paintTriggerSpawnMarker(painter, rect, index ? sprite(*index, rect.size()) : nullptr, spawn.facing,
-                                    static_cast<int>(spawn.number), geometry.scale);
+    TriggerSpawnMarker{index ? sprite(*index, rect.size()) : nullptr, spawn.facing, static_cast<int>(spawn.number)}
+        .paint(painter, rect, geometry.scale);
     painter.setOpacity(1);
 }
 
@@ -255,28 +219,27 @@ void MapCanvasPainter::paintTriggers(QPainter& painter, const MapCanvasGeometry&
 {
     const TriggerCanvasPresentation* presentation = layers.presentation;
     const MapCanvasPreview* preview = layers.preview;
-    const double scale = geometry.scale;
 
     if (layers.overview && !layers.overview->regionCells.empty())
-        paintCells(painter, geometry, layers.overview->regionCells, cells, color(Hue::cyan, 0.08),
-                   color(Hue::cyan, 0.38));
+        MapCanvasCellsOverlay{layers.overview->regionCells, color(Hue::cyan, 0.08), color(Hue::cyan, 0.38)}.paint(
+            painter, geometry, cells);
     if (presentation) {
-        paintCells(painter, geometry, presentation->otherRegionCells, cells, color(Hue::cyan, 0.08),
-                   color(Hue::cyan, 0.38));
+        MapCanvasCellsOverlay{presentation->otherRegionCells, color(Hue::cyan, 0.08), color(Hue::cyan, 0.38)}.paint(
+            painter, geometry, cells);
         if (presentation->isCreating)
-            paintCells(painter, geometry, presentation->regionCells, cells, color(Hue::orange, 0.2),
-                       color(Hue::orange, 0.95));
+            MapCanvasCellsOverlay{presentation->regionCells, color(Hue::orange, 0.2), color(Hue::orange, 0.95)}.paint(
+                painter, geometry, cells);
         else
-            paintCells(painter, geometry, presentation->regionCells, cells, color(Hue::purple, 0.22),
-                       color(Hue::purple, 0.9));
+            MapCanvasCellsOverlay{presentation->regionCells, color(Hue::purple, 0.22), color(Hue::purple, 0.9)}.paint(
+                painter, geometry, cells);
         if (const auto& region = presentation->regionPreview) {
             const bool valid = region->isValid;
-            paintCells(painter, geometry, region->candidateCells, cells,
-                       valid ? color(Hue::accent, 0.2) : color(Hue::red, 0.24),
-                       valid ? color(Hue::accent, 0.9) : color(Hue::red));
-            paintCells(painter, geometry, region->gestureCells, cells,
-                       valid ? color(Hue::white, 0.08) : color(Hue::red, 0.16),
-                       valid ? color(Hue::white, 0.75) : color(Hue::red));
+            MapCanvasCellsOverlay{region->candidateCells, valid ? color(Hue::accent, 0.2) : color(Hue::red, 0.24),
+                                  valid ? color(Hue::accent, 0.9) : color(Hue::red)}
+                .paint(painter, geometry, cells);
+            MapCanvasCellsOverlay{region->gestureCells, valid ? color(Hue::white, 0.08) : color(Hue::red, 0.16),
+                                  valid ? color(Hue::white, 0.75) : color(Hue::red)}
+                .paint(painter, geometry, cells);
         }
     }
 
@@ -285,9 +248,9 @@ void MapCanvasPainter::paintTriggers(QPainter& painter, const MapCanvasGeometry&
 
     if (!presentation && preview && !preview->strokeCells.empty()) {
         const bool paints = preview->strokeKind == MapCanvasStrokeKind::paint;
-        paintCells(painter, geometry, preview->strokeCells, cells,
-                   paints ? color(Hue::accent, 0.18) : color(Hue::red, 0.16),
-                   paints ? color(Hue::accent, 0.8) : color(Hue::red, 0.75));
+        MapCanvasCellsOverlay{preview->strokeCells, paints ? color(Hue::accent, 0.18) : color(Hue::red, 0.16),
+                              paints ? color(Hue::accent, 0.8) : color(Hue::red, 0.75)}
+            .paint(painter, geometry, cells);
     }
 
     if (presentation) {
@@ -295,17 +258,17 @@ void MapCanvasPainter::paintTriggers(QPainter& painter, const MapCanvasGeometry&
             if (!cells.contains(spawn.cell))
                 continue;
             if (presentation->selectedSpawn == spawn.id)
-                canvas::paintHighlight(painter, geometry.cellRect(spawn.cell), color(Hue::purple, 0.16),
-                                       color(Hue::white), 2, scale);
+                MapCanvasCellHighlight{spawn.cell, color(Hue::purple, 0.16), color(Hue::white), 2}.paint(painter,
+                                                                                                         geometry);
             const bool isDragged = preview && preview->spawnDrag == spawn.id;
             paintSpawnMarker(painter, geometry, spawn, spawn.cell, isDragged ? 0.4 : 1);
         }
         if (const auto& move = presentation->spawnMovePreview) {
             const auto spawn = std::ranges::find(presentation->spawns, move->handle, &TriggerCanvasSpawn::id);
             if (spawn != presentation->spawns.end() && cells.contains(move->cell)) {
-                canvas::paintHighlight(painter, geometry.cellRect(move->cell),
-                                       move->isValid ? color(Hue::accent, 0.18) : color(Hue::red, 0.22),
-                                       move->isValid ? color(Hue::accent) : color(Hue::red), 3, scale);
+                MapCanvasCellHighlight{move->cell, move->isValid ? color(Hue::accent, 0.18) : color(Hue::red, 0.22),
+                                       move->isValid ? color(Hue::accent) : color(Hue::red), 3}
+                    .paint(painter, geometry);
                 paintSpawnMarker(painter, geometry, *spawn, move->cell, 0.72);
             }
         }
@@ -318,14 +281,13 @@ void MapCanvasPainter::paintTriggers(QPainter& painter, const MapCanvasGeometry&
     }
 
     if (layers.hoveredCell && layers.hoveredCell != layers.selectedCell && cells.contains(*layers.hoveredCell))
-        canvas::paintHighlight(painter, geometry.cellRect(*layers.hoveredCell), color(Hue::white, 0.08),
-                               color(Hue::white, 0.45), 1, scale);
+        MapCanvasCellHighlight{*layers.hoveredCell, color(Hue::white, 0.08), color(Hue::white, 0.45), 1}.paint(
+            painter, geometry);
     if (!presentation && layers.selectedCell && cells.contains(*layers.selectedCell))
-        canvas::paintHighlight(painter, geometry.cellRect(*layers.selectedCell), color(Hue::accent, 0.12),
-                               color(Hue::accent), 2, scale);
+        MapCanvasCellHighlight{*layers.selectedCell, color(Hue::accent, 0.12), color(Hue::accent), 2}.paint(painter,
+                                                                                                            geometry);
     if (!presentation && preview && preview->rectangleStart && preview->rectangleEnd) {
-        const CellBounds rectangle = CellBounds::between(*preview->rectangleStart, *preview->rectangleEnd);
-        canvas::paintRectangleHighlight(painter, geometry.cellsRect(rectangle), scale);
+        MapCanvasRectangleHighlight{*preview->rectangleStart, *preview->rectangleEnd}.paint(painter, geometry);
     }
 }
 
