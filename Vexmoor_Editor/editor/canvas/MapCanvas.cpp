@@ -101,7 +101,7 @@ MapCanvasGeometry MapCanvasView::canvasGeometry() const
         const double length = static_cast<double>(cells) * cellSize_;
         // A level smaller than the view sits in its middle.
         const double points = length + 2 * padding <= extent ? (extent - length) / 2 : padding - offset;
-        return static_cast<int>(std::lround(points * scale));
+        return toPixel(points * scale);
     };
     geometry.origin = QPoint(start(shown->width, room.width(), horizontalScrollBar()->value()),
                              start(shown->height, room.height(), verticalScrollBar()->value()));
@@ -175,14 +175,14 @@ void MapCanvasView::layoutContent(std::optional<QPointF> anchorCell)
         return;
     const QSize room = visibleSize();
     const auto extent = [&](Int cells) {
-        return static_cast<int>(std::ceil(static_cast<double>(cells) * cellSize_)) + 2 * padding;
+        return toPixel(std::ceil(static_cast<double>(cells) * cellSize_)) + 2 * padding;
     };
     const auto arrange = [&](QScrollBar* bar, Int cells, int length, std::optional<double> anchor) {
         bar->setRange(0, std::max(0, extent(cells) - length));
         bar->setPageStep(std::max(1, length));
         bar->setSingleStep(std::max(1, static_cast<int>(cellSize_)));
         if (anchor)
-            bar->setValue(static_cast<int>(std::lround(padding + *anchor * cellSize_ - length / 2.0)));
+            bar->setValue(toPixel(padding + *anchor * cellSize_ - length / 2.0));
     };
     arrange(horizontalScrollBar(), shown->width, room.width(),
             anchorCell ? std::optional(anchorCell->x()) : std::nullopt);
@@ -200,17 +200,15 @@ void MapCanvasView::restoreOrReveal()
         if (const auto stored = offsets.find(levelID_); stored != offsets.end()) {
             // A copy, since scrolling writes the entry.
             const Point offset = stored->second;
-            horizontalScrollBar()->setValue(static_cast<int>(std::lround(offset.x)));
-            verticalScrollBar()->setValue(static_cast<int>(std::lround(offset.y)));
+            horizontalScrollBar()->setValue(toPixel(offset.x));
+            verticalScrollBar()->setValue(toPixel(offset.y));
         }
         hasRestoredOffset_ = true;
     }
     if (const auto cell = std::exchange(pendingReveal_, std::nullopt)) {
         const QSize room = visibleSize();
-        horizontalScrollBar()->setValue(
-            static_cast<int>(std::lround(padding + (cell->x + 0.5) * cellSize_ - room.width() / 2.0)));
-        verticalScrollBar()->setValue(
-            static_cast<int>(std::lround(padding + (cell->y + 0.5) * cellSize_ - room.height() / 2.0)));
+        horizontalScrollBar()->setValue(toPixel(padding + (cell->x + 0.5) * cellSize_ - room.width() / 2.0));
+        verticalScrollBar()->setValue(toPixel(padding + (cell->y + 0.5) * cellSize_ - room.height() / 2.0));
     }
 }
 

@@ -5,10 +5,18 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace vxm {
+
+/// Rounds to a pixel, within a range that sums of pixels cannot overflow: a level from a file may claim any size.
+inline int toPixel(double value)
+{
+    constexpr double limit = 1 << 29;
+    return static_cast<int>(std::lround(std::clamp(value, -limit, limit)));
+}
 
 /// Where a level's cells lie in a viewport, in device pixels. Cell edges fall on whole pixels, so that sprites tile
 /// without seams at any zoom.
@@ -38,7 +46,7 @@ struct MapCanvasGeometry {
     std::optional<MapCell> cellAt(QPointF devicePoint) const;
 
 private:
-    int edge(Int index) const { return static_cast<int>(std::lround(static_cast<double>(index) * cellSize * scale)); }
+    int edge(Int index) const { return toPixel(static_cast<double>(index) * cellSize * scale); }
 };
 
 }  // namespace vxm

@@ -150,8 +150,8 @@ void MapCanvasPainter::paintLevel(QPainter& painter, const MapCanvasGeometry& ge
     const double side = geometry.cellSize * geometry.scale;
     const int pixels = static_cast<int>(std::lround(side));
     for (const KeyWallMotifPreview& motif : scene.motifs()) {
-        const QRect rect(geometry.origin.x() + static_cast<int>(std::lround(motif.midpointX * side)),
-                         geometry.origin.y() + static_cast<int>(std::lround(motif.midpointY * side)), pixels, pixels);
+        const QRect rect(geometry.origin.x() + toPixel(motif.midpointX * side),
+                         geometry.origin.y() + toPixel(motif.midpointY * side), pixels, pixels);
         if (rect.intersects(area))
             drawSprite(motif.sprite, rect);
     }

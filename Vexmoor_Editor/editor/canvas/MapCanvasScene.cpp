@@ -48,12 +48,6 @@ std::unordered_map<Identifier, const Definition*> byID(const std::vector<Definit
     return table;
 }
 
-template <class Item>
-void resizeRows(std::vector<std::vector<Item>>& rows, Int height)
-{
-    rows.assign(static_cast<std::size_t>(std::max<Int>(height, 0)), {});
-}
-
 MapKeyWallTopology deriveKeyWalls(const MapLevel& level, std::span<const MapTile> tiles,
                                   std::optional<std::string>& failure)
 {
@@ -125,9 +119,6 @@ void MapCanvasScene::addTiles(const VexmoorMapDocument& document)
 
     std::vector<MapPlacement> sorted = *level_.placements;
     std::ranges::stable_sort(sorted, std::less{}, &MapPlacement::cell);
-    resizeRows(tiles_, level_.height);
-    resizeRows(collisions_, level_.height);
-    resizeRows(breachPanels_, level_.height);
     // Sprites of unknown images or cells are looked for once.
     std::map<std::pair<const MapTile*, std::pair<Int, Int>>, std::optional<std::size_t>> known;
     for (const MapPlacement& placement : sorted) {
@@ -135,7 +126,7 @@ void MapCanvasScene::addTiles(const VexmoorMapDocument& document)
         if (!level_.contains(placement.cell()) || tile == tiles.end())
             continue;
         const MapTile& definition = *tile->second;
-        const auto row = static_cast<std::size_t>(placement.y);
+        const Int row = placement.y;
         if (definition.collidable)
             collisions_[row].push_back(placement.x);
         if (placement.isBreachPanel()) {
@@ -170,7 +161,6 @@ void MapCanvasScene::addTiles(const VexmoorMapDocument& document)
 
 void MapCanvasScene::addLasers(const VexmoorMapDocument& document)
 {
-    resizeRows(lasers_, level_.height);
     const std::vector<MapTile>& definitions = document.campaign().tiles;
     if (definitions.empty())
         return;
@@ -189,7 +179,7 @@ void MapCanvasScene::addLasers(const VexmoorMapDocument& document)
             std::string id = fmt::format("{}:{}:{}:{}:{}:{}", connection.first.tileID, first.x, first.y, second.x,
                                          second.y, index++);
             if (level_.contains(cell))
-                lasers_[static_cast<std::size_t>(cell.y)].push_back({std::move(id), cell, *sprite});
+                lasers_[cell.y].push_back({std::move(id), cell, *sprite});
         }
     }
 }
@@ -225,7 +215,6 @@ void MapCanvasScene::addEntities(const VexmoorMapDocument& document)
         const auto found = table.find(id);
         return found != table.end() ? std::optional(found->second) : std::nullopt;
     };
-    resizeRows(entities_, level_.height);
     for (const MapEntityPlacement& entity : sorted) {
         std::optional<std::size_t> sprite;
         switch (entity.type) {
@@ -236,7 +225,7 @@ void MapCanvasScene::addEntities(const VexmoorMapDocument& document)
         }
         // A mob without a sprite still shows where it stands and where it faces.
         if (level_.contains(entity.cell) && (sprite || entity.isMob()))
-            entities_[static_cast<std::size_t>(entity.cell.y)].push_back({entity, sprite});
+            entities_[entity.cell.y].push_back({entity, sprite});
     }
 }
 

@@ -68,7 +68,7 @@ public:
     std::size_t spriteCount() const { return sprites_.size(); }
     const std::shared_ptr<const Image>& floorImage() const { return floor_; }
 
-    // Each row of the level, from 0 to its height; a row holds its items in drawing order.
+    // Each row of the level; a row holds its items in drawing order.
     const std::vector<LaserPreviewCell>& lasers(Int row) const { return rowOf(lasers_, row); }
     const std::vector<PlacedTile>& tiles(Int row) const { return rowOf(tiles_, row); }
     /// Flags first, then powerups, keys and mobs, so that mobs lie on top.
@@ -83,14 +83,16 @@ public:
     const std::optional<std::string>& keyWallFailure() const { return keyWallFailure_; }
 
 private:
+    /// Only the rows that hold something: a level from a file may claim any size.
     template <class Item>
-    using Rows = std::vector<std::vector<Item>>;
+    using Rows = std::unordered_map<Int, std::vector<Item>>;
 
     template <class Item>
     static const std::vector<Item>& rowOf(const Rows<Item>& rows, Int row)
     {
         static const std::vector<Item> none;
-        return row >= 0 && row < std::ssize(rows) ? rows[static_cast<std::size_t>(row)] : none;
+        const auto found = rows.find(row);
+        return found != rows.end() ? found->second : none;
     }
 
     std::optional<std::size_t> spriteAt(const VexmoorMapDocument& document, const WADImagePath& path,

@@ -1,4 +1,5 @@
 #include "VXMMapCore/geometry/MapKeyWallTopology.h"
+#include "Vexmoor_Editor/editor/canvas/MapCanvasGeometry.h"
 #include "Vexmoor_Editor/editor/canvas/MapCanvasScene.h"
 #include "tests/support/PlaceholderPackages.h"
 
@@ -129,6 +130,22 @@ TEST(MapCanvasScene, DrawsKeyWallsWithoutRunsWhenTheyCannotBeDerived)
     EXPECT_FALSE(sound.keyWallFailure());
     EXPECT_TRUE(sound.isCurrent(document, onlyLevel(document)));
     EXPECT_FALSE(sound.isCurrent(document, broken));
+}
+
+TEST(MapCanvasScene, TakesALevelOfAnySize)
+{
+    // As a file may claim; the canvas must neither exhaust memory nor overflow its pixels.
+    const auto document = documentWith({"S.#", "..#"});
+    MapLevel huge = onlyLevel(document);
+    huge.width = huge.height = Int{1} << 40;
+    const MapCanvasScene scene(document, huge);
+    EXPECT_EQ(scene.tiles(1).size(), 1U);
+
+    const MapCanvasGeometry geometry{
+        .cellSize = 256, .scale = 2, .origin = {16, 16}, .width = huge.width, .height = huge.height};
+    EXPECT_GT(geometry.levelRect().width(), 1 << 28);
+    EXPECT_EQ(geometry.cellsIn(QRect(0, 0, 1024, 512)), (CellBounds{{0, 0}, {1, 0}}));
+    EXPECT_EQ(geometry.cellAt({16 + 512 + 1, 17}), (MapCell{1, 0}));
 }
 
 }  // namespace
