@@ -47,6 +47,8 @@ MapCanvasView::MapCanvasView(Workspace& workspace, const Uuid& levelID, QWidget*
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName("Level Canvas");
     viewport()->setMouseTracking(true);
+    // The secondary button erases.
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
 
