@@ -5,6 +5,7 @@
 #include "Vexmoor_Editor/editor/workspace/CanvasActions.h"
 #include "Vexmoor_Editor/editor/workspace/TriggerActions.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -243,6 +244,9 @@ void MapCanvasView::scrollContentsBy(int, int)
         workspace_.canvas.viewports.offsets[levelID_] = {static_cast<double>(offset.x()),
                                                          static_cast<double>(offset.y())};
     }
+    // The level moves under a pointer that stands still.
+    if (viewport()->underMouse())
+        updateHover(viewport()->mapFromGlobal(QCursor::pos()));
     viewport()->update();
 }
 
