@@ -55,7 +55,7 @@ struct PlacedEntity {
 /// Key walls whose runs cannot be derived are drawn as single cells without motifs, and `keyWallFailure` says why.
 class MapCanvasScene {
 public:
-    /// The level must belong to the document's campaign.
+    /// Draws the level with the definitions and images of the document.
     MapCanvasScene(const VexmoorMapDocument& document, const MapLevel& level);
 
     /// Whether the scene still shows this level as the document has it.
