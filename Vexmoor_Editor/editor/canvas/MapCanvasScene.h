@@ -12,6 +12,7 @@
 namespace vxm {
 
 class Image;
+struct MapKeyWallRun;
 
 /// A 16 by 16 cell of a package image, as the canvas draws it.
 struct CanvasSprite {
@@ -121,7 +122,7 @@ private:
 
 /// The cell of a placement's sprite in its tile's image: by its neighbours for an autotile, by its place in a run
 /// for a key wall (none when it is in no run).
-MapAtlasOrigin tileSpriteOrigin(const MapTileSource& source, Int autotileConnections, const struct MapKeyWallRun* run,
+MapAtlasOrigin tileSpriteOrigin(const MapTileSource& source, Int autotileConnections, const MapKeyWallRun* run,
                                 MapCell cell);
 
 }  // namespace vxm
