@@ -280,6 +280,18 @@ void MapCanvasView::paintEvent(QPaintEvent* event)
                                  .presentation = gestures_.presentation() ? &*gestures_.presentation() : nullptr,
                                  .preview = &gestures_.preview()};
     painter_.paint(painter, *scene_, geometry, layers, area);
+
+    if (ui::showsKeyboardFocus(*this)) {
+        painter.resetTransform();
+        painter.setRenderHint(QPainter::Antialiasing);
+        ui::paintFocusRing(painter, QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void MapCanvasView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
 }
 
 void MapCanvasView::repaintCells(const CellBounds& cells)
@@ -464,6 +476,7 @@ void MapCanvasView::focusOutEvent(QFocusEvent* event)
     input_.finish(false);
     updateCursor();
     QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 MapCanvas::MapCanvas(Workspace& workspace, QWidget* parent) : Page(workspace, parent)
