@@ -1,6 +1,7 @@
 #include "Vexmoor_Editor/app/Pages.h"
 
 #include "Vexmoor_Editor/editor/assets/WADAssetsPanel.h"
+#include "Vexmoor_Editor/editor/canvas/MapCanvas.h"
 #include "Vexmoor_Editor/editor/levels/LevelNavigator.h"
 #include "Vexmoor_Editor/editor/levels/MapInfoPanel.h"
 #include "Vexmoor_Editor/editor/levels/ProjectNavigator.h"
@@ -28,6 +29,7 @@ EditorPages editorPages()
     pages.mapInfoPanel = pageFactory<MapInfoPanel>();
 
     // The canvas and its palette.
+    pages.mapCanvas = pageFactory<MapCanvas>();
     pages.placementPanel = pageFactory<PlacementPanel>();
 
     // Triggers and files.
