@@ -4,7 +4,8 @@
 // reverted to), and every save must read back equal.
 //
 // VXM_MONKEY_ACTIONS sets how many actions each seed runs, VXM_MONKEY_SEED the first seed and VXM_MONKEY_SEEDS how
-// many seeds follow it. A failure names the seed and the last actions, so that it can be replayed.
+// many seeds follow it. A failure names the seed and the last actions, so that it can be replayed;
+// VXM_MONKEY_TRACE=1 prints every action as it goes.
 
 #include "Platform/base/Files.h"
 #include "Platform/base/Random.h"
@@ -176,6 +177,8 @@ private:
 
     void log(std::string description)
     {
+        if (tracing_)
+            std::cerr << fmt::format("{:>7} {}\n", index_, description);
         history_.push_back({index_, std::move(description)});
         if (history_.size() > 40)
             history_.pop_front();
@@ -589,6 +592,7 @@ private:
     std::size_t undoSteps_ = 0;
     std::size_t index_ = 0;
     std::deque<Step> history_;
+    bool tracing_ = environmentNumber("VXM_MONKEY_TRACE", 0) != 0;
 
 public:
     struct Counts {
