@@ -43,9 +43,11 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <iostream>
 
 namespace vxm::test {
@@ -55,6 +57,16 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback)
 {
     const char* value = std::getenv(name);
     return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+/// The process's resident memory in megabytes, for the long form's record.
+std::uint64_t residentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::uint64_t size = 0;
+    std::uint64_t resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 /// What leaves the window or the process, or reaches beyond the package.
@@ -647,9 +659,11 @@ TEST_F(EditorMonkeyTest, RandomWorkNeverStopsTheEditorAndUndoesToTheOpenedPackag
         if (!HasFailure())
             monkey.finish();
         const Monkey::Counts& counts = monkey.counts();
-        std::cout << fmt::format(
-            "seed {}: {} actions, {} changes of the document, {} saves, {} reverts, {} play-tests\n", seed, actions,
-            counts.changes, counts.saves, counts.reverts, counts.playtests);
+        std::cout << fmt::format("seed {}: {} actions, {} changes of the document, {} saves, {} reverts, {} "
+                                 "play-tests; {} MB resident\n",
+                                 seed, actions, counts.changes, counts.saves, counts.reverts, counts.playtests,
+                                 residentMegabytes())
+                  << std::flush;
 
         window->document().workspace().history().markSaved();
         window->requestClose();
