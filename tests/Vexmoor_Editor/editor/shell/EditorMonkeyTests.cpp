@@ -478,22 +478,30 @@ private:
         if (plays.empty())
             return;
         QAction& play = *random_.pick(plays);
-        log(fmt::format("choose \"{}\" and close it again", fromQString(play.text())));
-        const std::size_t before = playtests_.windows().size();
+        log(fmt::format("choose \"{}\"", fromQString(play.text())));
         play.trigger();
-        flushEvents();
-        if (playtests_.windows().size() > before) {
-            ++counts_.playtests;
-            EditorPlaytestWindow& game = *playtests_.windows().back();
+    }
+
+    /// Lets each play-test that opened, from the menu, the toolbar or a popup, draw, and closes it again.
+    void closePlaytests()
+    {
+        const std::vector<EditorPlaytestWindow*> games = playtests_.windows();
+        if (games.empty())
+            return;
+        for (EditorPlaytestWindow* game : games) {
             // A window whose game could not be prepared shows that instead of a scene.
             ASSERT_TRUE(waitUntil([&] {
-                return game.isVisible() && (!game.sceneView() || !game.sceneView()->deviceName().empty());
+                return game->isVisible() && (!game->sceneView() || !game->sceneView()->deviceName().empty());
             })) << report("the play-test never draws");
-            for (EditorPlaytestWindow* open : playtests_.windows())
-                open->close();
-            flushEvents();
-            window_.activateWindow();
         }
+        log(fmt::format("close {} play-test windows", games.size()));
+        counts_.playtests += games.size();
+        for (EditorPlaytestWindow* game : games)
+            game->close();
+        flushEvents();
+        ASSERT_TRUE(playtests_.windows().empty()) << report("a play-test window stays open");
+        window_.activateWindow();
+        flushEvents();
     }
 
     /// Chooses an item of the open popup menu, or dismisses it.
@@ -538,6 +546,7 @@ private:
         queue_.advance(Workspace::analysisDelay + 0.1);
         flushEvents();
         answerPopup();
+        closePlaytests();
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
                 log("cancel the file dialog");
