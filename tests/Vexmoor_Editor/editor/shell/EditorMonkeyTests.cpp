@@ -628,12 +628,8 @@ private:
     Counts counts_;
 };
 
-class EditorMonkeyTest : public testing::Test {
-protected:
-    EditorMonkeyTest() { starter::package().write(package); }
-
-    TemporaryDirectory folder;
-    const std::filesystem::path package = folder.path() / "Starter.vxmwad";
+/// The application around one editor window, made afresh for each seed so that a seed replays alone.
+struct EditorSession {
     ManualQueue queue;
     InMemoryPreferenceStore settings;
     ui::ViewPreferences preferences{settings};
@@ -651,21 +647,24 @@ protected:
                                   editorPages()};
 };
 
-TEST_F(EditorMonkeyTest, RandomWorkNeverStopsTheEditorAndUndoesToTheOpenedPackage)
+TEST(EditorMonkeyTest, RandomWorkNeverStopsTheEditorAndUndoesToTheOpenedPackage)
 {
     const std::uint64_t actions = environmentNumber("VXM_MONKEY_ACTIONS", 300);
     const std::uint64_t firstSeed = environmentNumber("VXM_MONKEY_SEED", 1);
     const std::uint64_t seeds = environmentNumber("VXM_MONKEY_SEEDS", 1);
-    for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds && !HasFailure(); ++seed) {
+    const TemporaryDirectory folder;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + seeds && !testing::Test::HasFailure(); ++seed) {
+        const std::filesystem::path package = folder.path() / fmt::format("Starter {}.vxmwad", seed);
         starter::package().write(package);
         const VexmoorMapDocument opened(VXMWAD::read(package));
-        EditorWindow* window = controller.open(package);
+        EditorSession session;
+        EditorWindow* window = session.controller.open(package);
         ASSERT_NE(window, nullptr);
         showWindow(*window, {1366, 768});
 
-        Monkey monkey(seed, *window, queue, playtests, opened);
+        Monkey monkey(seed, *window, session.queue, session.playtests, opened);
         monkey.run(actions);
-        if (!HasFailure())
+        if (!testing::Test::HasFailure())
             monkey.finish();
         const Monkey::Counts& counts = monkey.counts();
         std::cout << fmt::format("seed {}: {} actions, {} changes of the document, {} saves, {} reverts, {} "
@@ -677,7 +676,7 @@ TEST_F(EditorMonkeyTest, RandomWorkNeverStopsTheEditorAndUndoesToTheOpenedPackag
         window->document().workspace().history().markSaved();
         window->requestClose();
         flushEvents();
-        ASSERT_EQ(controller.documentCount(), 0U) << "seed " << seed;
+        ASSERT_EQ(session.controller.documentCount(), 0U) << "seed " << seed;
     }
 }
 
