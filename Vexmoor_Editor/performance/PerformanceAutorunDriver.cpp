@@ -31,6 +31,8 @@ struct BlankScreen final : Scene, ScenePresentationProviding {
 /// Beyond these the run has stopped moving, and the watchdog ends it.
 constexpr double preparationAllowance = 20;
 constexpr double measurementAllowance = 5;
+/// Longer than a frame at the slowest rate that a run accepts.
+constexpr double dismissKeyHold = 0.1;
 
 bool isSixteenByNine(Size size)
 {
@@ -376,9 +378,10 @@ void PerformanceAutorunDriver::followManagerMessages()
     PerformanceAutorunCoordinator& run = coordinator_;
     const ManagerMessagePresentation& message = run.scene->overlayScene()->managerMessagePresentation();
     MetalSceneRenderer& renderer = host_->sceneRenderer();
-    if (isDismissKeyDown_) {
+    // The key is held long enough for a frame of the overlay to see it, however often the run is polled.
+    if (dismissKeyDownAt_ && run.monotonicNow() - *dismissKeyDownAt_ >= dismissKeyHold) {
         renderer.deliverKey(PresentationKeyEvent{PresentationKey::returnOrEnter, false});
-        isDismissKeyDown_ = false;
+        dismissKeyDownAt_.reset();
     }
     if (message.phase()) {
         owesInputRelease_ = true;
@@ -386,7 +389,7 @@ void PerformanceAutorunDriver::followManagerMessages()
             run.managerTransitionStartedAt = run.monotonicNow();
         if (message.canDismiss() && !run.managerDismissalRequested) {
             renderer.deliverKey(PresentationKeyEvent{PresentationKey::returnOrEnter, true});
-            isDismissKeyDown_ = true;
+            dismissKeyDownAt_ = run.monotonicNow();
             run.managerDismissalRequested = true;
         }
     } else if (run.managerTransitionStartedAt) {

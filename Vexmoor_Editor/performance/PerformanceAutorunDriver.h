@@ -55,7 +55,7 @@ private:
     double nextGeometryAttemptAt_ = 0;
     double lastMemorySampleAt_ = -infinity;
     bool isStarted_ = false;
-    bool isDismissKeyDown_ = false;
+    std::optional<double> dismissKeyDownAt_;
     bool owesInputRelease_ = false;
 };
 

@@ -9,8 +9,8 @@ namespace vxm {
 namespace {
 
 constexpr MapCell centre{16, 16};
-/// The interface fixture's eight enemies stand along one side: the tank starts among them, or none would see it.
-constexpr MapCell interfaceStart{16, 6};
+/// The interface fixture's eight enemies stand along one side: the tank starts near them, or none would see it.
+constexpr MapCell interfaceStart{16, 9};
 constexpr MapCell exitCell{1, 30};
 /// More than any fixture's fire can take away in a case.
 constexpr Int indestructible = 1'000'000;

@@ -58,7 +58,7 @@ struct SmokeRun {
 
     Outcome play()
     {
-        PerformanceAutorunConfiguration configuration{.warmupDuration = 1,
+        PerformanceAutorunConfiguration configuration{.warmupDuration = 0.5,
                                                       .measurementDuration = 6,
                                                       .maximumMeasurementDuration = 12,
                                                       .requiredWorkloadCycleCount = 0};
