@@ -105,7 +105,8 @@ void PerformanceAutorunDriver::start(const PerformanceRenderSelection& selection
 {
     require(!std::exchange(isStarted_, true), "Performance autorun was started twice");
     PerformanceAutorunCoordinator& run = coordinator_;
-    if (!run.request.isPerformanceRigEnabled || !run.request.shouldAutorun) {
+    // A run started from the rig's START is as good as one that started itself; only a request without the rig fails.
+    if (!run.request.isPerformanceRigEnabled) {
         run.complete(
             PerformanceAutorunCoordinatorError::of(PerformanceAutorunCoordinatorError::Case::requestIsNotAutorun));
         return;

@@ -145,9 +145,9 @@ void PerformanceRigHost::countDown()
 void PerformanceRigHost::beginRun()
 {
     const auto players = std::make_shared<SilentPlayers>();
-    const GameServices services{
-        players, players, players, std::make_shared<InMemoryFeedbackPreferencesController>(),
-        std::make_shared<InMemoryRenderQualityPreferencesController>(chosenSelection_.configuration, 1)};
+    const GameServices services{players, players, players, std::make_shared<InMemoryFeedbackPreferencesController>(),
+                                std::make_shared<InMemoryRenderQualityPreferencesController>(
+                                    chosenSelection_.configuration, GameplayPixelGrid(options_.drawableSize).scale)};
     coordinator_ = std::make_unique<PerformanceAutorunCoordinator>(
         static_cast<PerformanceRunView&>(*this), options_.request, chosenMode_, std::nullopt, options_.configuration,
         dependencies_, [this](PerformanceAutorunCoordinator::Outcome outcome) {
