@@ -142,3 +142,90 @@ TEST(Autorun, leavingTheWindowDuringACaseInvalidatesTheRun)
 
 }  // namespace
 }  // namespace vxm
+
+namespace vxm {
+namespace {
+
+/// A view that may lack its device.
+class BareView final : public PerformanceRunView {
+public:
+    MetalSceneRenderer* sceneRenderer() override { return &stage.renderer(); }
+    std::optional<PerformanceGraphicsDevice> device() const override { return deviceName; }
+
+    test::SceneStage stage;
+    std::optional<PerformanceGraphicsDevice> deviceName;
+};
+
+struct CoordinatorOutcomes : testing::Test {
+    PerformanceAutorunCoordinator& make()
+    {
+        PerformanceAutorunCoordinator::Dependencies dependencies{
+            .bundle = [](std::string_view) { return std::optional<std::string>("1"); },
+            .systemInformation = [](std::string_view) { return std::optional<std::string>(); },
+            .now = [] { return 0.0; },
+            .monotonicClock = &view.stage.clock(),
+        };
+        coordinator.emplace(view, PerformanceLaunchRequest{true, true}, PerformanceRunMode::smoke, std::nullopt,
+                            PerformanceAutorunConfiguration{}, dependencies,
+                            [this](Outcome outcome) { outcomes.push_back(std::move(outcome)); });
+        return *coordinator;
+    }
+
+    std::string error(std::size_t index) const
+    {
+        return std::get<PerformanceAutorunCoordinatorError>(outcomes.at(index)).what();
+    }
+
+    BareView view;
+    std::optional<PerformanceAutorunCoordinator> coordinator;
+    std::vector<Outcome> outcomes;
+};
+
+TEST_F(CoordinatorOutcomes, deliverOnceEvenWithoutGeometry)
+{
+    PerformanceAutorunCoordinator& run = make();
+    run.invalidate(Reason::applicationStateChanged);
+    run.invalidate(Reason::thermalStateSeriousOrCritical);
+    run.finishRun();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(error(0), "Performance autorun did not receive authoritative presentation geometry");
+    EXPECT_EQ(run.invalidationReasons, (std::set{Reason::applicationStateChanged}));
+}
+
+TEST_F(CoordinatorOutcomes, aFinishThatCannotBeAssembledStillEndsTheRun)
+{
+    PerformanceAutorunCoordinator& run = make();
+    run.initialMetrics = PresentationMetrics({1280, 720}, {1280, 720});
+    run.finishRun();
+    run.renderSelection = PerformanceRenderSelection::recommended();
+    run.startedAt = 0;
+    run.finishRun();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(error(0), "Performance autorun could not assemble a valid result: the run finished before it started");
+
+    outcomes.clear();
+    PerformanceAutorunCoordinator& again = make();
+    again.initialMetrics = PresentationMetrics({1280, 720}, {2560, 1600});
+    again.renderSelection = PerformanceRenderSelection::recommended();
+    again.startedAt = 0;
+    again.finishRun();
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(error(0), "Performance autorun requires a Metal device");
+
+    outcomes.clear();
+    view.deviceName = PerformanceGraphicsDevice{"stage", 1};
+    PerformanceAutorunCoordinator& complete = make();
+    complete.initialMetrics = PresentationMetrics({1280, 720}, {2560, 1600});
+    complete.renderSelection = PerformanceRenderSelection::recommended();
+    complete.startedAt = 0;
+    complete.finishRun();
+    const auto& result = std::get<PerformanceRunResult>(outcomes.at(0));
+    EXPECT_EQ(result.invalidationReasons, (std::vector{Reason::insufficientFrameSamples}));
+    EXPECT_EQ(result.environment.displayScale, 7);
+    EXPECT_EQ(result.environment.gameplayLogicalWidth, 365);
+    EXPECT_EQ(result.environment.gameplayLogicalHeight, 228);
+    EXPECT_EQ(result.environment.requestedRefreshRateHz, 60);
+}
+
+}  // namespace
+}  // namespace vxm
