@@ -28,8 +28,8 @@ PerformanceAITickElapsedAggregates aggregatesOf(std::span<const PerformanceAITic
         values.push_back(value);
     }
     std::stable_sort(values.begin(), values.end());
-    return {nearestRankPercentile(values, 0.5), nearestRankPercentile(values, 0.95),
-            nearestRankPercentile(values, 0.99), values.back()};
+    const PerformanceDurationAggregate summary = summariseSorted(values);
+    return {summary.p50Seconds, summary.p95Seconds, summary.p99Seconds, summary.maxSeconds};
 }
 
 }  // namespace

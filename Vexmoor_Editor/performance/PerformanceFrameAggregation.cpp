@@ -48,6 +48,11 @@ PerformanceDurationAggregate aggregateDurations(std::span<const double> samples,
     }
     std::vector<double> sorted(samples.begin(), samples.end());
     std::stable_sort(sorted.begin(), sorted.end());
+    return summariseSorted(sorted);
+}
+
+PerformanceDurationAggregate summariseSorted(std::span<const double> sorted)
+{
     return {nearestRankPercentile(sorted, 0.5), nearestRankPercentile(sorted, 0.95),
             nearestRankPercentile(sorted, 0.99), sorted.back()};
 }

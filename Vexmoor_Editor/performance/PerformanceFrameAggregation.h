@@ -9,6 +9,9 @@ namespace vxm {
 /// The entry at nearest rank `fraction` of a list sorted ascending; the list must not be empty.
 double nearestRankPercentile(std::span<const double> sorted, double fraction);
 
+/// The nearest-rank p50, p95 and p99 and the maximum of a list sorted ascending, which must not be empty.
+PerformanceDurationAggregate summariseSorted(std::span<const double> sorted);
+
 /// Percentiles and maximum of one series; throws `PerformanceAggregationError` for an empty list or a sample that is
 /// not finite or below zero.
 PerformanceDurationAggregate aggregateDurations(std::span<const double> samples, PerformanceFrameDurationMetric metric);

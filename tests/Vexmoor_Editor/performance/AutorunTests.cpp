@@ -58,10 +58,7 @@ struct SmokeRun {
 
     Outcome play()
     {
-        PerformanceAutorunConfiguration configuration{.warmupDuration = 0.5,
-                                                      .measurementDuration = 6,
-                                                      .maximumMeasurementDuration = 12,
-                                                      .requiredWorkloadCycleCount = 0};
+        const PerformanceAutorunConfiguration configuration;
         PerformanceAutorunCoordinator::Dependencies dependencies{
             .provenanceInput = {"test", std::nullopt, "Test", "g++", "12"},
             .bundle = [](std::string_view) { return std::optional<std::string>("1"); },
