@@ -11,15 +11,19 @@ namespace vxm {
 /// turns on one thread.
 class BufferOutput final : public AudioOutput {
 public:
-    void start(Mixer& mixer) override { mixer_ = &mixer; }
+    void start(Mixer& mixer) override
+    {
+        mixer_ = &mixer;
+        hasChanged_ = false;
+    }
     void stop() override { mixer_ = nullptr; }
     bool hasChanged() const override { return hasChanged_; }
 
     bool isStarted() const { return mixer_ != nullptr; }
     /// The next frames, interleaved in `mixFormat`; silence while it is not started.
     std::vector<float> render(Frames frameCount);
-    /// Asks for a fresh start, as a device that went away would.
-    void setChanged(bool hasChanged) { hasChanged_ = hasChanged; }
+    /// Asks for a fresh start, as a device that went away would, until it is started again.
+    void setChanged() { hasChanged_ = true; }
 
 private:
     Mixer* mixer_ = nullptr;
