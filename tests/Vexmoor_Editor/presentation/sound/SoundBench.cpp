@@ -7,17 +7,19 @@
 
 namespace vxm::test {
 
-SoundBench::SoundBench(const FeedbackPreferences& preferences)
+SoundBench::SoundBench(const FeedbackPreferences& preferences, PackageFiles files)
 {
     VXMMap campaign = smallCampaign();
     campaign.gameAudio.menu.asset = WADMusicPath::fromLeafName("menu.m4a");
     levelID_ = campaign.levels[0].id;
     const auto music = [](double hertz) { return toneM4a(placeholderMusicFrames, placeholderAudioFormat, hertz); };
-    campaign_ = prepared(placeholderPackage(campaign, {{"music/menu.m4a", music(menuHertz)},
-                                                       {"music/drone.m4a", music(droneHertz)},
-                                                       {"music/idle.m4a", music(idleHertz)},
-                                                       {"music/fight.m4a", music(fightHertz)},
-                                                       {"sfx/beep.m4a", toneM4a(48'000, {44'100, 1}, soundHertz)}}));
+    // Earlier entries win.
+    files.merge(PackageFiles{{"music/menu.m4a", music(menuHertz)},
+                             {"music/drone.m4a", music(droneHertz)},
+                             {"music/idle.m4a", music(idleHertz)},
+                             {"music/fight.m4a", music(fightHertz)},
+                             {"sfx/beep.m4a", toneM4a(48'000, {44'100, 1}, soundHertz)}});
+    campaign_ = prepared(placeholderPackage(campaign, std::move(files)));
     owner_ = std::make_shared<PresentationAudioOwner>(campaign_, preferences, main_, output_, audio_);
     music_ = MenuMusicController::make(true, owner_, std::make_unique<MenuMusicStopScheduler>(main_));
 }

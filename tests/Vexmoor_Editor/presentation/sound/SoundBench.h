@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/audio/BufferOutput.h"
+#include "VXMMapCore/package/PackageTree.h"
 #include "Vexmoor_Editor/presentation/sound/MenuMusicController.h"
 #include "Vexmoor_Editor/presentation/sound/PresentationAudioOwner.h"
 
@@ -19,7 +20,8 @@ class SoundBench {
 public:
     static constexpr Frames window = 2400;
 
-    explicit SoundBench(const FeedbackPreferences& preferences = {});
+    /// `files` replace the bench's own.
+    explicit SoundBench(const FeedbackPreferences& preferences = {}, PackageFiles files = {});
     ~SoundBench();
 
     const Uuid& levelID() const { return levelID_; }

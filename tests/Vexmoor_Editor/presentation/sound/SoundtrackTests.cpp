@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/runtime/rules/GameplayMusicReducer.h"
 #include "tests/Vexmoor_Editor/presentation/sound/SoundBench.h"
+#include "tests/support/PlaceholderPackages.h"
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,32 @@ TEST(Soundtrack, LevelMusicChosenWithinTheStartLeadKeepsStepFromTheFirstFrame)
     EXPECT_NEAR(early.amplitude(idleHertz, start + 4800), layerLevel, tolerance);
     for (Frames frame = start; frame < start + 4800; ++frame)
         ASSERT_NEAR(late.peak(frame, 1), early.peak(frame, 1), 1e-6) << "frame " << frame;
+}
+
+TEST(Soundtrack, AMobWithoutASoundForARoleIsQuietRatherThanFatal)
+{
+    SoundBench bench;
+    bench.owner().playMobSound({"nobody", MobSoundRole::death}, 1);
+    bench.owner().play(InterfaceSound::destructive, 2);
+    bench.play(0.2);
+    EXPECT_EQ(bench.peak(0, bench.renderedFrames()), 0);
+}
+
+TEST(Soundtrack, MusicThatCannotBeReadSilencesItsLayerAlone)
+{
+    // The file opens, but the middle of its sound is damaged.
+    std::string file(toneM4a(placeholderMusicFrames, placeholderAudioFormat, idleHertz).view());
+    std::fill(file.begin() + file.size() * 2 / 5, file.begin() + file.size() * 3 / 5, '\xff');
+    SoundBench bench({}, {{"music/idle.m4a", Bytes(file)}});
+    bench.present(1, PresentationSoundtrackIntent::gameplayMusic(bench.levelID()));
+    bench.play(1);
+    EXPECT_LT(bench.amplitudeAt(idleHertz, 0.9), tolerance);
+
+    bench.owner().applyGameplayMix(5, 1, GameplayMusicMix::fightMix());
+    bench.owner().play(GameplaySound::pew(), 1);
+    bench.play(0.5);
+    EXPECT_NEAR(bench.amplitudeAt(fightHertz, 1.2), layerLevel, tolerance) << "the other layers play on";
+    EXPECT_GT(bench.amplitudeAt(soundHertz, 1.2), 0.1);
 }
 
 }  // namespace
