@@ -2,13 +2,13 @@
 
 namespace vxm {
 
-std::string_view name(SoundtrackLayer layer)
+std::string_view AudioGraph::name(Layer layer)
 {
     switch (layer) {
-    case SoundtrackLayer::menu: return "menu";
-    case SoundtrackLayer::drone: return "drone";
-    case SoundtrackLayer::idle: return "idle";
-    case SoundtrackLayer::fight: return "fight";
+    case Layer::menu: return "menu";
+    case Layer::drone: return "drone";
+    case Layer::idle: return "idle";
+    case Layer::fight: return "fight";
     }
     return "";
 }

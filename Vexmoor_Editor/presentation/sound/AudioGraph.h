@@ -7,14 +7,6 @@
 
 namespace vxm {
 
-/// The four looping layers of the soundtrack, which always run in step.
-enum class SoundtrackLayer { menu, drone, idle, fight };
-
-inline constexpr std::array allSoundtrackLayers{SoundtrackLayer::menu, SoundtrackLayer::drone, SoundtrackLayer::idle,
-                                                SoundtrackLayer::fight};
-
-std::string_view name(SoundtrackLayer layer);
-
 /// The buses of the presentation's sound, and the engine that renders them:
 ///
 ///     main ── music master ── music entry ─┬─ menu ───── menu layer
@@ -28,6 +20,11 @@ class AudioGraph {
     AudioEngine engine_;
 
 public:
+    /// The four looping layers of the soundtrack, which always run in step.
+    enum class Layer { menu, drone, idle, fight };
+    static constexpr std::array allLayers{Layer::menu, Layer::drone, Layer::idle, Layer::fight};
+    static std::string_view name(Layer layer);
+
     /// Levels: the layers at the given volumes, the menu, drone and gameplay sub-mixes at 0, the music entry at 1 and
     /// the masters at the given gains. `didRefill` runs on the queue many times a second and may destroy the graph.
     AudioGraph(AudioOutput& output, TaskQueue& queue, Task didRefill, const std::array<float, 4>& layerVolumes,
@@ -35,7 +32,7 @@ public:
 
     Mixer& mixer() { return engine_.mixer(); }
 
-    Mixer::Bus layer(SoundtrackLayer layer) const { return layers_[std::to_underlying(layer)]; }
+    Mixer::Bus layer(Layer layer) const { return layers_[std::to_underlying(layer)]; }
 
     const Mixer::Bus musicMaster;
     const Mixer::Bus sfxMaster;

@@ -4,7 +4,7 @@
 
 namespace vxm {
 
-using Phase = MenuMusicController::Phase;
+using Phase = MenuMusicController::SessionPhase;
 
 std::optional<SoundtrackOverlay> overlay(const PresentationSoundtrackIntent& intent)
 {

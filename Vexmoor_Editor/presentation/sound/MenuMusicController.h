@@ -34,7 +34,7 @@ public:
         bool operator==(const AudioAttempt&) const = default;
     };
 
-    enum class Phase { preparing, starting, waitingForFrame, ready, started };
+    enum class SessionPhase { preparing, starting, waitingForFrame, ready, started };
     enum class ColdLaunchEntryState { unresolved, pending, consumed };
 
     /// Call `connect` once the controller is held by a shared pointer, so that the owner's answers reach it.
@@ -59,7 +59,7 @@ public:
 
     // What the state machine stands at, for those who watch it.
     std::optional<std::uint64_t> sessionID() const;
-    std::optional<Phase> sessionPhase() const;
+    std::optional<SessionPhase> sessionPhase() const;
     bool sessionNeedsResume() const { return sessionNeedsResume_; }
     std::optional<SoundtrackOverlay> activeOverlay() const { return activeOverlay_; }
     bool hasPendingStop() const { return pendingStop_ != nullptr; }
@@ -69,13 +69,13 @@ private:
     /// The one session open, if any.
     struct Session {
         std::uint64_t id = 0;
-        Phase phase = Phase::waitingForFrame;
+        SessionPhase phase = SessionPhase::waitingForFrame;
         /// For the phases that wait for an answer.
         AudioAttempt attempt;
     };
 
     bool isPlaybackAllowed() const { return transportWasAuthorized_ && isActive_ && !resumeBlocked_; }
-    bool isPhase(std::initializer_list<Phase> phases) const;
+    bool isPhase(std::initializer_list<SessionPhase> phases) const;
 
     void connect();
     void resumePlayback();

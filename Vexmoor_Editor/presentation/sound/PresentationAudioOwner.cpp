@@ -59,12 +59,10 @@ public:
 
     void selectGameplayMusic(const Uuid& levelID, std::uint64_t session)
     {
-        if (currentSession_ && *currentSession_ != session) {
-            // The level must have music even so.
-            (void)campaign_->presentationAudio.gameplayMusic.at(levelID);
-            return;
-        }
-        layers_.selectGameplayMusic(levelID, graph_ ? &*graph_ : nullptr);
+        // The level must have music even when the request is stale.
+        layers_.gameplayMusic(levelID);
+        if (!currentSession_ || *currentSession_ == session)
+            layers_.selectGameplayMusic(levelID, graph_ ? &*graph_ : nullptr);
     }
 
     void startSession(std::uint64_t session, std::uint64_t attempt, Reporter reporter)

@@ -47,9 +47,10 @@ bool ControllerRumble::rumble(ControllerID id, float heavy, float light, double 
 
 /// The pulses on one controller. A generation that grows with every stop and every new controller tells a second
 /// pulse still on its way that it is too late.
-class PresentationHapticController::Engine : public std::enable_shared_from_this<Engine> {
+class PresentationHapticController::PresentationHapticEngine
+    : public std::enable_shared_from_this<PresentationHapticEngine> {
 public:
-    Engine(RumbleDevices& devices, TaskQueue& mainQueue) : devices_(devices), mainQueue_(mainQueue) {}
+    PresentationHapticEngine(RumbleDevices& devices, TaskQueue& mainQueue) : devices_(devices), mainQueue_(mainQueue) {}
 
     const std::optional<ControllerID>& controller() const { return controller_; }
 
@@ -102,7 +103,7 @@ private:
 };
 
 PresentationHapticController::PresentationHapticController(std::shared_ptr<RumbleDevices> devices, TaskQueue& mainQueue)
-    : devices_(std::move(devices)), controllerEngine_(std::make_shared<Engine>(*devices_, mainQueue))
+    : devices_(std::move(devices)), controllerEngine_(std::make_shared<PresentationHapticEngine>(*devices_, mainQueue))
 {
 }
 

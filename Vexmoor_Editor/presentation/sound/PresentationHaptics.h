@@ -71,11 +71,11 @@ public:
     std::optional<ControllerID> selectedController() const;
 
 private:
-    class Engine;
+    class PresentationHapticEngine;
 
     std::shared_ptr<RumbleDevices> devices_;
     /// The built-in route never has support, so it only ever stops; the controller route plays.
-    std::shared_ptr<Engine> controllerEngine_;
+    std::shared_ptr<PresentationHapticEngine> controllerEngine_;
 };
 
 }  // namespace vxm

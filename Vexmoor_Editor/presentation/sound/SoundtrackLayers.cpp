@@ -40,7 +40,7 @@ void SoundtrackLayers::reset(AudioGraph* graph)
     Mixer& mixer = graph->mixer();
     mixer.resetStreams();
     const auto volumes = defaultVolumes();
-    for (const SoundtrackLayer layer : allSoundtrackLayers)
+    for (const Layer layer : AudioGraph::allLayers)
         mixer.setGain(graph->layer(layer), volumes[std::to_underlying(layer)]);
     for (const Mixer::Bus bus : {graph->menuMixer, graph->droneMixer, graph->gameplayMixer})
         mixer.setGain(bus, 0);
@@ -49,13 +49,13 @@ void SoundtrackLayers::reset(AudioGraph* graph)
 void SoundtrackLayers::prepare(AudioGraph& graph)
 {
     const Frames position = graph.mixer().playhead();
-    schedule(graph, SoundtrackLayer::drone, audio_.drone, position);
+    schedule(graph, Layer::drone, audio_.drone, position);
     if (audio_.menu)
-        schedule(graph, SoundtrackLayer::menu, *audio_.menu, position);
+        schedule(graph, Layer::menu, *audio_.menu, position);
     if (selectedLevelID_) {
         const PreparedGameplayMusic& music = gameplayMusic(*selectedLevelID_);
-        schedule(graph, SoundtrackLayer::idle, music.idle, position);
-        schedule(graph, SoundtrackLayer::fight, music.fight, position);
+        schedule(graph, Layer::idle, music.idle, position);
+        schedule(graph, Layer::fight, music.fight, position);
     }
     isPrepared_ = true;
 }
@@ -104,8 +104,8 @@ void SoundtrackLayers::switchGameplayMusic(AudioGraph& graph, const Uuid& levelI
     Frames position = mixer.playhead();
     if (isPlaying_ && mixer.now() >= startFrame_)
         position += mixFrames(laterStartLead);
-    schedule(graph, SoundtrackLayer::idle, music.idle, position);
-    schedule(graph, SoundtrackLayer::fight, music.fight, position);
+    schedule(graph, Layer::idle, music.idle, position);
+    schedule(graph, Layer::fight, music.fight, position);
 }
 
 void SoundtrackLayers::applyGameplayMix(std::uint64_t revision, const GameplayMusicMix& mix, AudioGraph& graph)
@@ -115,8 +115,8 @@ void SoundtrackLayers::applyGameplayMix(std::uint64_t revision, const GameplayMu
     mixRevision_ = revision;
     Mixer& mixer = graph.mixer();
     const Frames now = mixer.now();
-    mixer.rampGain(graph.layer(SoundtrackLayer::idle), now, mixFrames(mixGlide), std::nullopt, mix.idle());
-    mixer.rampGain(graph.layer(SoundtrackLayer::fight), now, mixFrames(mixGlide), std::nullopt, mix.fight());
+    mixer.rampGain(graph.layer(Layer::idle), now, mixFrames(mixGlide), std::nullopt, mix.idle());
+    mixer.rampGain(graph.layer(Layer::fight), now, mixFrames(mixGlide), std::nullopt, mix.fight());
 }
 
 namespace {
@@ -156,15 +156,14 @@ const PreparedGameplayMusic& SoundtrackLayers::gameplayMusic(const Uuid& levelID
     return *music;
 }
 
-void SoundtrackLayers::schedule(AudioGraph& graph, SoundtrackLayer layer, const PreparedWADMusicTrack& track,
-                                Frames position)
+void SoundtrackLayers::schedule(AudioGraph& graph, Layer layer, const PreparedWADMusicTrack& track, Frames position)
 {
     scheduled_.insert(layer);
     const Mixer::Bus bus = graph.layer(layer);
     auto stream = AudioStream::open(track.file, mixFormat, AudioStream::Repeat::forever);
     if (!stream) {
-        log.error("The {} music '{}' fell silent, because it could not be read: {}", name(layer), track.path,
-                  stream.error().reason);
+        log.error("The {} music '{}' fell silent, because it could not be read: {}", AudioGraph::name(layer),
+                  track.path, stream.error().reason);
         graph.mixer().removeStream(bus);
         return;
     }

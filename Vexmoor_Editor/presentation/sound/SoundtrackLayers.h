@@ -11,6 +11,8 @@ namespace vxm {
 /// of level music in step with the drone, the gameplay mix and the overlay gains. Touched only on the audio queue.
 class SoundtrackLayers {
 public:
+    using Layer = AudioGraph::Layer;
+
     static constexpr double firstStartLead = 0.5;
     static constexpr double laterStartLead = 0.05;
     static constexpr double musicEntryFadeDuration = 3.0;
@@ -27,7 +29,7 @@ public:
     bool isPlaying() const { return isPlaying_; }
     const std::optional<Uuid>& selectedGameplayMusic() const { return selectedLevelID_; }
     /// Each in layer order.
-    std::vector<SoundtrackLayer> scheduledLayers() const { return {scheduled_.begin(), scheduled_.end()}; }
+    std::vector<Layer> scheduledLayers() const { return {scheduled_.begin(), scheduled_.end()}; }
 
     /// Silences and unschedules everything. Without a graph, only the bookkeeping is reset.
     void reset(AudioGraph* graph);
@@ -40,6 +42,8 @@ public:
 
     /// Records the level whose music the gameplay layers play, and switches to it at once when a sequence is prepared.
     void selectGameplayMusic(const Uuid& levelID, AudioGraph* graph);
+    /// The level's music; a level without it is a bug.
+    const PreparedGameplayMusic& gameplayMusic(const Uuid& levelID) const;
     /// Ignores a revision that is not newer than the last one applied.
     void applyGameplayMix(std::uint64_t revision, const GameplayMusicMix& mix, AudioGraph& graph);
 
@@ -49,13 +53,12 @@ public:
     static void rampOverlayGain(AudioGraph& graph, SoundtrackOverlay overlay, float gain, double duration);
 
 private:
-    const PreparedGameplayMusic& gameplayMusic(const Uuid& levelID) const;
     /// The track's frame that belongs at that playhead position; a layer that cannot be read stays silent.
-    void schedule(AudioGraph& graph, SoundtrackLayer layer, const PreparedWADMusicTrack& track, Frames position);
+    void schedule(AudioGraph& graph, Layer layer, const PreparedWADMusicTrack& track, Frames position);
     void switchGameplayMusic(AudioGraph& graph, const Uuid& levelID);
 
     const PreparedPresentationAudio& audio_;
-    std::set<SoundtrackLayer> scheduled_;
+    std::set<Layer> scheduled_;
     std::optional<Uuid> selectedLevelID_;
     std::uint64_t mixRevision_ = 0;
     bool isPrepared_ = false;

@@ -6,7 +6,7 @@
 namespace vxm {
 namespace {
 
-using Phase = MenuMusicController::Phase;
+using Phase = MenuMusicController::SessionPhase;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -7,7 +7,7 @@
 namespace vxm::test {
 namespace {
 
-using Phase = MenuMusicController::Phase;
+using Phase = MenuMusicController::SessionPhase;
 
 /// The menu's full level: the tone at half scale, at the default mix level of a fifth.
 constexpr double menuLevel = 0.5 * 0.2;

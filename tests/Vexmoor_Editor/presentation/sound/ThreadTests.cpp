@@ -37,7 +37,7 @@ TEST(SoundThreads, TheSystemAnswersOnTheMainQueueAndStopsCleanly)
     music.commitPresentation(1, level);
     sounds.beginPresentation();
     music.presentationDidRenderFrame(1, level);
-    ASSERT_TRUE(waitFor([&] { return controller.sessionPhase() == MenuMusicController::Phase::started; }));
+    ASSERT_TRUE(waitFor([&] { return controller.sessionPhase() == MenuMusicController::SessionPhase::started; }));
 
     for (int round = 0; round < 20; ++round) {
         sounds.playGameplaySound(GameplaySound::pew());
@@ -48,7 +48,7 @@ TEST(SoundThreads, TheSystemAnswersOnTheMainQueueAndStopsCleanly)
     sounds.setActive(false);
     music.setActive(true);
     sounds.setActive(true);
-    EXPECT_TRUE(waitFor([&] { return controller.sessionPhase() == MenuMusicController::Phase::started; }));
+    EXPECT_TRUE(waitFor([&] { return controller.sessionPhase() == MenuMusicController::SessionPhase::started; }));
 
     music.stop();
     sounds.endPresentation();
