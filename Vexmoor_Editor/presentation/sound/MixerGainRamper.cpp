@@ -19,9 +19,7 @@ std::string secondsText(double seconds)
     return text;
 }
 
-}  // namespace
-
-Frames gainRampDelayFrames(double delay)
+Frames delayFrames(double delay)
 {
     const double frames = delay * mixFormat.sampleRate;
     // 2 to the 63rd is the most, and it still rounds to a frame that overflows the timeline below.
@@ -30,13 +28,13 @@ Frames gainRampDelayFrames(double delay)
     return frames >= 0x1p63 ? std::numeric_limits<Frames>::max() : std::llround(frames);
 }
 
+}  // namespace
+
 void MixerGainRamper::scheduleRamp(float end, std::optional<float> start, double duration, double delay)
 {
-    const Frames delayFrames = gainRampDelayFrames(delay);
     // Before the first buffer the clock reads 0, and the ramp counts from there.
-    const Frames now = mixer_.now();
     Frames first = 0;
-    if (__builtin_add_overflow(now, delayFrames, &first))
+    if (__builtin_add_overflow(mixer_.now(), delayFrames(delay), &first))
         fatal("Soundtrack gain ramp start time overflowed the mixer sample timeline");
     scheduleRamp(end, start, duration, first);
 }

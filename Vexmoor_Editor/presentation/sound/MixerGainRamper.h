@@ -20,14 +20,9 @@ public:
     /// Cancels any ramp.
     void setGainImmediately(float gain);
 
-    Mixer::Bus bus() const { return bus_; }
-
 private:
     Mixer& mixer_;
     Mixer::Bus bus_;
 };
-
-/// The frames of a delay before a ramp or a start, checked.
-Frames gainRampDelayFrames(double delay);
 
 }  // namespace vxm

@@ -34,7 +34,6 @@ void SoundtrackLayers::reset(AudioGraph* graph)
     isPrepared_ = false;
     hasStarted_ = false;
     isPlaying_ = false;
-    scheduled_.clear();
     if (!graph)
         return;
     Mixer& mixer = graph->mixer();
@@ -158,7 +157,6 @@ const PreparedGameplayMusic& SoundtrackLayers::gameplayMusic(const Uuid& levelID
 
 void SoundtrackLayers::schedule(AudioGraph& graph, Layer layer, const PreparedWADMusicTrack& track, Frames position)
 {
-    scheduled_.insert(layer);
     const Mixer::Bus bus = graph.layer(layer);
     auto stream = AudioStream::open(track.file, mixFormat, AudioStream::Repeat::forever);
     if (!stream) {

@@ -3,8 +3,6 @@
 #include "Vexmoor_Editor/presentation/sound/AudioGraph.h"
 #include "Vexmoor_Editor/resources/PreparedPresentationAudio.h"
 
-#include <set>
-
 namespace vxm {
 
 /// The soundtrack's four layers over one session: which tracks are scheduled, the common start and pause, the switch
@@ -25,11 +23,6 @@ public:
     std::array<float, 4> defaultVolumes() const;
 
     bool isPrepared() const { return isPrepared_; }
-    bool hasStarted() const { return hasStarted_; }
-    bool isPlaying() const { return isPlaying_; }
-    const std::optional<Uuid>& selectedGameplayMusic() const { return selectedLevelID_; }
-    /// Each in layer order.
-    std::vector<Layer> scheduledLayers() const { return {scheduled_.begin(), scheduled_.end()}; }
 
     /// Silences and unschedules everything. Without a graph, only the bookkeeping is reset.
     void reset(AudioGraph* graph);
@@ -58,7 +51,6 @@ private:
     void switchGameplayMusic(AudioGraph& graph, const Uuid& levelID);
 
     const PreparedPresentationAudio& audio_;
-    std::set<Layer> scheduled_;
     std::optional<Uuid> selectedLevelID_;
     std::uint64_t mixRevision_ = 0;
     bool isPrepared_ = false;

@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/presentation/sound/MixerGainRamper.h"
 #include "Vexmoor_Editor/runtime/rules/GameplayMusicReducer.h"
 #include "tests/Vexmoor_Editor/presentation/sound/SoundBench.h"
 #include "tests/support/PlaceholderPackages.h"
@@ -181,6 +182,31 @@ TEST(Soundtrack, MusicThatCannotBeReadSilencesItsLayerAlone)
     bench.play(0.5);
     EXPECT_NEAR(bench.amplitudeAt(fightHertz, 1.2), layerLevel, tolerance) << "the other layers play on";
     EXPECT_GT(bench.amplitudeAt(soundHertz, 1.2), 0.1);
+}
+
+TEST(Soundtrack, RampsAndGainsOutsideTheirRangeAreBugs)
+{
+    Mixer mixer;
+    MixerGainRamper ramper(mixer, mixer.addBus(Mixer::Bus::main, 1));
+    const std::pair<double, std::string> durations[] = {
+        {0, "invalid duration of 0.0 seconds"},
+        {-1, "invalid duration of -1.0 seconds"},
+        {std::numeric_limits<double>::infinity(), "invalid duration of inf seconds"},
+        {100'000, "invalid duration of 100000.0 seconds"},
+    };
+    for (const auto& [duration, message] : durations)
+        EXPECT_DEATH(ramper.scheduleRamp(1, std::nullopt, duration, 0.0), message);
+    EXPECT_DEATH(ramper.scheduleRamp(1, std::nullopt, 1, -0.5), "invalid delay of -0.5 seconds");
+    ramper.scheduleRamp(1, std::nullopt, 1, 0.0);
+
+    EXPECT_DEATH(
+        {
+            SoundBench bench;
+            bench.present(1, menu);
+            bench.owner().setOverlayGain(SoundtrackOverlay::menu, 1.0001F, 1);
+            bench.play(0.1);
+        },
+        "Presentation audio gain must be finite and between 0 and 1");
 }
 
 }  // namespace
