@@ -199,10 +199,11 @@ TEST(Soundtrack, RampsAndGainsOutsideTheirRangeAreBugs)
     EXPECT_DEATH(ramper.scheduleRamp(1, std::nullopt, 1, -0.5), "invalid delay of -0.5 seconds");
     ramper.scheduleRamp(1, std::nullopt, 1, 0.0);
 
+    // The bench is made here, so that the child process makes nothing of the package's.
+    SoundBench bench;
+    bench.present(1, menu);
     EXPECT_DEATH(
         {
-            SoundBench bench;
-            bench.present(1, menu);
             bench.owner().setOverlayGain(SoundtrackOverlay::menu, 1.0001F, 1);
             bench.play(0.1);
         },
