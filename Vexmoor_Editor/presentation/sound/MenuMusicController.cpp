@@ -28,12 +28,13 @@ bool isGameplayMusic(const PresentationSoundtrackIntent& intent)
 std::shared_ptr<MenuMusicController> MenuMusicController::make(bool isActive, std::shared_ptr<MenuMusicOperating> audio,
                                                                std::unique_ptr<MenuMusicStopScheduling> stopScheduler)
 {
-    auto controller = std::make_shared<MenuMusicController>(isActive, std::move(audio), std::move(stopScheduler));
+    auto controller =
+        std::make_shared<MenuMusicController>(MadeByMake{}, isActive, std::move(audio), std::move(stopScheduler));
     controller->connect();
     return controller;
 }
 
-MenuMusicController::MenuMusicController(bool isActive, std::shared_ptr<MenuMusicOperating> audio,
+MenuMusicController::MenuMusicController(MadeByMake, bool isActive, std::shared_ptr<MenuMusicOperating> audio,
                                          std::unique_ptr<MenuMusicStopScheduling> stopScheduler)
     : audio_(std::move(audio)), stopScheduler_(std::move(stopScheduler)), isActive_(isActive)
 {

@@ -37,11 +37,15 @@ public:
     enum class SessionPhase { preparing, starting, waitingForFrame, ready, started };
     enum class ColdLaunchEntryState { unresolved, pending, consumed };
 
-    /// Call `connect` once the controller is held by a shared pointer, so that the owner's answers reach it.
+    /// A controller that receives the owner's answers, for a view that is running or paused.
     static std::shared_ptr<MenuMusicController> make(bool isActive, std::shared_ptr<MenuMusicOperating> audio,
                                                      std::unique_ptr<MenuMusicStopScheduling> stopScheduler);
 
-    MenuMusicController(bool isActive, std::shared_ptr<MenuMusicOperating> audio,
+private:
+    struct MadeByMake {};
+
+public:
+    MenuMusicController(MadeByMake, bool isActive, std::shared_ptr<MenuMusicOperating> audio,
                         std::unique_ptr<MenuMusicStopScheduling> stopScheduler);
 
     // What the renderer and the view report.
