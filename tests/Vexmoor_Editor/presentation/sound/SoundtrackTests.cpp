@@ -210,5 +210,34 @@ TEST(Soundtrack, RampsAndGainsOutsideTheirRangeAreBugs)
         "Presentation audio gain must be finite and between 0 and 1");
 }
 
+TEST(Soundtrack, TheOwnerIgnoresStaleRequestsAndKeepsASessionThatStartsAgain)
+{
+    SoundBench bench;
+    PresentationAudioOwner& owner = bench.owner();
+    owner.selectGameplayMusic(bench.levelID(), 1);
+    owner.startSession(1, 1);
+    owner.startPlayback(1, 2, SoundtrackStartMode::normal);
+    owner.setOverlayGain(SoundtrackOverlay::gameplay, 1, 1);
+    owner.applyGameplayMix(1, 1, GameplayMusicMix::fightMix());
+    owner.applyGameplayMix(3, 1, GameplayMusicMix::idleMix());
+    owner.applyGameplayMix(2, 1, GameplayMusicMix::fightMix());
+    owner.setOverlayGain(SoundtrackOverlay::gameplay, 0, 7);
+    owner.pausePlayback(7);
+    owner.stopSession(7);
+    bench.play(1);
+    EXPECT_NEAR(bench.amplitudeAt(idleHertz, 0.9), layerLevel, tolerance) << "revision 2 came too late";
+    EXPECT_LT(bench.amplitudeAt(fightHertz, 0.9), tolerance);
+
+    // The same session again keeps its layers where they are; a new one starts them afresh.
+    owner.startSession(1, 3);
+    owner.startPlayback(1, 4, SoundtrackStartMode::normal);
+    bench.play(0.5);
+    EXPECT_GT(bench.peak(mixFrames(1), mixFrames(0.5)), 0.9 * layerLevel);
+    EXPECT_NEAR(bench.amplitudeAt(idleHertz, 1.2), layerLevel, tolerance);
+    owner.startSession(2, 5);
+    bench.play(0.5);
+    EXPECT_EQ(bench.peak(mixFrames(1.5), mixFrames(0.5)), 0) << "prepared, and silent until it starts";
+}
+
 }  // namespace
 }  // namespace vxm::test
