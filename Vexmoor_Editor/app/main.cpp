@@ -2,10 +2,13 @@
 #include "Platform/qt/MainQueue.h"
 #include "Platform/qt/Strings.h"
 #include "Vexmoor_Editor/app/Pages.h"
+#include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
 #include "Vexmoor_Editor/editor/shell/DocumentController.h"
 #include "Vexmoor_Editor/editor/shell/documents/EditorLaunchDocumentPolicy.h"
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
 #include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
+#include "Vexmoor_Editor/frontend/menus/DesktopAboutURLOpener.h"
+#include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/resources/ApplicationBundle.h"
 
 #include <QApplication>
@@ -73,6 +76,12 @@ void quitWhenNothingIsShown(QApplication& application)
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, check, Qt::QueuedConnection);
 }
 
+/// The sound system of each play-test's game. The one place to give play-tests their music, sounds and haptics.
+PresentationFeedbackFactory playtestFeedback(const PreparedCampaignPtr& campaign)
+{
+    return presentationFeedbackFactory(campaign, mainQueue());
+}
+
 int run(QApplication& application)
 {
     describeApplication();
@@ -84,8 +93,13 @@ int run(QApplication& application)
     ui::ViewPreferences preferences(settings);
     BackgroundQueue analysis;
     BackgroundQueue background;
-    const WorkspaceServices services{
-        .main = mainQueue(), .analysis = analysis, .background = background, .preferences = preferences};
+    EditorPlaytestWindows playtests(
+        {.makeFeedback = playtestFeedback, .aboutURLOpener = std::make_shared<DesktopAboutURLOpener>(mainQueue())});
+    const WorkspaceServices services{.main = mainQueue(),
+                                     .analysis = analysis,
+                                     .background = background,
+                                     .preferences = preferences,
+                                     .startPlaytest = playtests.starter()};
 
     DocumentController controller(services, settings, editorPages());
     controller.launch(packages, qgetenv(EditorLaunchDocumentPolicy::pathVariable).toStdString());

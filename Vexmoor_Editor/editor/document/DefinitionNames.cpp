@@ -43,6 +43,11 @@ std::string nextAutotileName(const VXMMap& map)
     return firstFreeName("Autotile", map.tiles.size() + 1, displayNames(map.tiles));
 }
 
+std::string nextSoundEffectName(const VXMMap& map)
+{
+    return firstFreeName("Sound Effect", map.soundEffects.size() + 1, displayNames(map.soundEffects));
+}
+
 Int nextTileNumber(const VXMMap& map)
 {
     return static_cast<Int>(firstFreeNumber("Tile", map.tiles.size() + 1, displayNames(map.tiles)));

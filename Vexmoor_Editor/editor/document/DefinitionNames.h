@@ -15,6 +15,7 @@ std::string nextPersonaName(const VXMMap& map);
 std::string nextMobName(const VXMMap& map);
 std::string nextPowerupName(const VXMMap& map);
 std::string nextAutotileName(const VXMMap& map);
+std::string nextSoundEffectName(const VXMMap& map);
 /// The number of the first free name of the form "Tile 4", found in the same way.
 Int nextTileNumber(const VXMMap& map);
 

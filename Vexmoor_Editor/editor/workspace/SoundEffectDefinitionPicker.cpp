@@ -17,13 +17,18 @@ std::vector<ui::Choice<std::optional<Identifier>>> soundEffectChoices(const VXMM
 
 }  // namespace
 
+ui::View requiredMark(ui::Condition isEmpty)
+{
+    return ui::symbolView("exclamationmark.circle.fill", ui::Tone::error)
+        .help("Required")
+        .accessibleName("Required")
+        .visibleIf(std::move(isEmpty));
+}
+
 ui::FormRow SoundEffectDefinitionPicker::addTo(ui::Form& form, const Workspace& workspace) const
 {
     const ui::View mark =
-        ui::symbolView("exclamationmark.circle.fill", ui::Tone::error)
-            .help("Required")
-            .accessibleName("Required")
-            .visibleIf([required = required, selectedID = selectedID] { return required && !selectedID.get(); });
+        requiredMark([required = required, selectedID = selectedID] { return required && !selectedID.get(); });
     const ui::View picker = ui::picker({selectedID, [&workspace] { return soundEffectChoices(workspace.campaign()); }});
     return form.labelled(title, ui::row({mark, picker.accessibleName("Sound Effect")}));
 }

@@ -10,6 +10,9 @@ namespace vxm {
 
 class Workspace;
 
+/// The red mark of a slot that the game needs filled, shown while `isEmpty` holds.
+ui::View requiredMark(ui::Condition isEmpty);
+
 /// A form row that chooses one of the campaign's sound effects, or none.
 struct SoundEffectDefinitionPicker {
     std::string title;

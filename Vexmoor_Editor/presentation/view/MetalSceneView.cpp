@@ -119,6 +119,12 @@ std::string MetalSceneView::deviceName() const
     return canvas_ ? canvas_->deviceName() : std::string();
 }
 
+void MetalSceneView::whenReadyToDraw(std::function<void()> ready)
+{
+    if (canvas_ && canDraw())
+        canvas_->whenInitialized(std::move(ready));
+}
+
 bool MetalSceneView::event(QEvent* event)
 {
     switch (event->type()) {

@@ -32,6 +32,8 @@ public:
     bool canDraw() const;
     /// The graphics driver's name for the device; empty until the view has drawn.
     std::string deviceName() const;
+    /// Runs `ready` from the event loop once the view has its graphics context, and never where it cannot draw.
+    void whenReadyToDraw(std::function<void()> ready);
 
 private:
     bool event(QEvent* event) override;

@@ -54,6 +54,17 @@ void SceneCanvas::initializeGL()
     // Moving to another window replaces the context.
     contextLoss_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SceneCanvas::releaseCompositor);
     deviceName_ = gl::deviceName();
+    isInitialized_ = true;
+    for (auto& ready : std::exchange(whenInitialized_, {}))
+        QTimer::singleShot(0, this, std::move(ready));
+}
+
+void SceneCanvas::whenInitialized(std::function<void()> ready)
+{
+    if (!isInitialized_)
+        whenInitialized_.push_back(std::move(ready));
+    else
+        QTimer::singleShot(0, this, std::move(ready));
 }
 
 void SceneCanvas::paintGL()

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vxm {
 
@@ -24,6 +25,8 @@ public:
 
     /// The driver's name for the device; empty until the canvas has been shown.
     const std::string& deviceName() const { return deviceName_; }
+    /// Runs `ready` from the event loop once the canvas has its context: at once if it has one already.
+    void whenInitialized(std::function<void()> ready);
 
 private:
     void initializeGL() override;
@@ -37,6 +40,8 @@ private:
     std::function<void(const std::string&)> didFail_;
     std::unique_ptr<FrameCompositor> compositor_;
     std::string deviceName_;
+    bool isInitialized_ = false;
+    std::vector<std::function<void()>> whenInitialized_;
     bool hasFailed_ = false;
     QMetaObject::Connection contextLoss_;
     QTimer pacer_;

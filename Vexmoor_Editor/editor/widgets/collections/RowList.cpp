@@ -71,7 +71,7 @@ QRect RowList::textRect(const Row& row, const QRect& bounds) const
     QRect text = withoutInset(bounds);
     if (!row.accessories.empty())
         text.setRight(accessoryRects(row.accessories, text).front().left() - rowInset);
-    if (hasIcon(row))
+    if (hasIcon(row) || row.reservesSymbolSpace)
         text.setLeft(iconRect(bounds).right() + 1 + rowInset);
     return text;
 }

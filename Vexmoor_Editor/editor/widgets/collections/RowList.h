@@ -15,6 +15,8 @@ struct Row {
     std::string symbolHelp{};
     /// Drawn with sharp pixels, in place of the symbol.
     QImage image{};
+    /// Keeps the symbol's room when there is no symbol, so that the titles of a list line up.
+    bool reservesSymbolSpace = false;
     std::vector<Accessory> accessories{};
     std::string help{};
     bool elidesMiddle = false;

@@ -23,6 +23,7 @@ void TriggerWorkspaceCoordinator::cancelDraft()
 {
     leaveCanvasInteraction();
     draft_.reset();
+    isTypingDraftMessage_ = false;
     undoSnapshots_.clear();
     redoSnapshots_.clear();
     selectedSpawn_.reset();
@@ -51,6 +52,7 @@ void TriggerWorkspaceCoordinator::restoreDraft(std::vector<TriggerDraftSnapshot>
     if (!draft_ || from.empty())
         return;
     leaveCanvasInteraction();
+    isTypingDraftMessage_ = false;
     to.push_back(std::exchange(static_cast<TriggerDraftSnapshot&>(*draft_), std::move(from.back())));
     from.pop_back();
 }
@@ -60,6 +62,7 @@ void TriggerWorkspaceCoordinator::changeDraft(TriggerDraftSnapshot changed)
     TriggerDraftSnapshot& current = *draft_;
     if (changed == current)
         return;
+    isTypingDraftMessage_ = false;
     undoSnapshots_.push_back(std::exchange(current, std::move(changed)));
     redoSnapshots_.clear();
 }

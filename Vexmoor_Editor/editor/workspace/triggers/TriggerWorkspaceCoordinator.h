@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VXMMapCore/validation/MapTriggerValidationIssue.h"
 #include "Vexmoor_Editor/editor/workspace/triggers/TriggerCanvas.h"
 #include "Vexmoor_Editor/editor/workspace/triggers/TriggerCreationDraft.h"
 
@@ -76,6 +77,31 @@ public:
     bool isPlacingEnemy() const;
     void placePendingEnemy(MapCell cell, VexmoorMapDocument& document);
 
+    // What the trigger panel does. Each change of the draft is one step of its history; each change of a trigger in
+    // the map is made on the document given, after the same checks as the game's.
+    void selectPane(TriggerWorkspacePane pane);
+    void selectSpawn(std::optional<TriggerSpawnHandle> handle);
+    /// Adds an enemy of that mob to the draft or the selected trigger, which waits for a click on the canvas.
+    /// Nothing happens while another enemy waits.
+    void addEnemy(Identifier mobID, const MapLevel& level);
+    void setEnemyMob(const TriggerSpawnHandle& handle, Identifier mobID, VexmoorMapDocument& document);
+    void setEnemyFacing(const TriggerSpawnHandle& handle, MapFacing facing, VexmoorMapDocument& document);
+    void removeEnemy(const TriggerSpawnHandle& handle, VexmoorMapDocument& document);
+    /// Changes the draft's message; typing on is one step, until something else changes.
+    void setDraftMessage(std::string message);
+    /// Gives the selected trigger, which shows a message, this one.
+    void setTriggerMessage(std::string message, VexmoorMapDocument& document);
+    /// The selected trigger of the level, or the draft as the trigger that it would create.
+    std::optional<MapTrigger> editedTrigger(const MapLevel& level) const;
+    /// All that stands in the way of creating the draft or keeps the selected trigger from being played, the first
+    /// being what a commit would report.
+    MapTriggerValidationIssues issues(const VXMMap& map) const;
+    /// What keeps the draft from being created, the first of `issues` included; nothing when it can be.
+    std::optional<std::string> creationProblem(const VXMMap& map) const;
+    /// Adds the draft to the map as a trigger, drops the draft, and selects the trigger.
+    void createTrigger(VexmoorMapDocument& document);
+    void deleteSelectedTrigger(VexmoorMapDocument& document);
+
 private:
     const MapTrigger* selectedTrigger(const MapLevel& level) const;
     /// The draft's level, or else the one being browsed.
@@ -88,6 +114,9 @@ private:
     std::vector<MapTriggerSpawn> spawnsAfterMove(const TriggerSpawnHandle& handle, MapCell cell,
                                                  const MapLevel& level) const;
     void moveSpawn(const TriggerSpawnHandle& handle, MapCell cell, VexmoorMapDocument& document);
+    /// Changes one enemy of the draft or of the selected trigger, or removes it when `change` gives false.
+    void editEnemy(const TriggerSpawnHandle& handle, const std::function<bool(TriggerSpawnRow&)>& change,
+                   VexmoorMapDocument& document);
 
     TriggerWorkspacePane pane_ = TriggerWorkspacePane::activationArea;
     TriggerWorkspaceTool tool_ = TriggerWorkspaceTool::select;
@@ -105,6 +134,8 @@ private:
     std::optional<TriggerSpawnMovePreview> spawnMovePreview_;
     std::optional<std::string> interactionMessage_;
     Uuid canvasContextID_ = Uuid::random();
+    /// Whether the draft's last step was typing in its message, which further typing joins.
+    bool isTypingDraftMessage_ = false;
 };
 
 }  // namespace vxm

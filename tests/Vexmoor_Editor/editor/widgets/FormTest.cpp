@@ -37,6 +37,8 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
         saved.push_back(x);
     });
     sheet->present();
+    // The window manager may still be placing the sheet, and its answer would move the height measured below.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     flushEvents();
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     QWidget& field = named(*sheet, "X");
@@ -45,7 +47,7 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     typeText(field, "-1\n");
     EXPECT_THAT(visibleTexts(*sheet), Contains("<b>Too small</b>"));
     EXPECT_FALSE(named(*sheet, "Save").isEnabled());
-    EXPECT_GT(sheet->height(), height);
+    EXPECT_TRUE(waitUntil([&] { return sheet->height() > height; }));
     EXPECT_TRUE(waitUntil([&] { return sheet->form().verticalScrollBar()->maximum() == 0; }));
 
     typeText(field, "129\n");

@@ -108,5 +108,21 @@ TEST_F(MetalSceneViewTest, AHeldKeySurvivesAutoRepeatButNotTheLossOfFocus)
     EXPECT_THAT(log, ElementsAre("scene down", "scene all up", "scene scroll 2"));
 }
 
+TEST(MetalSceneViewStart, WaitsForItsGraphicsContext)
+{
+    MetalSceneView* view = new MetalSceneView;
+    Letterbox window{view};
+    int calls = 0;
+    view->whenReadyToDraw([&] { ++calls; });
+    QApplication::processEvents();
+    EXPECT_EQ(calls, 0) << "a hidden view has no context yet";
+
+    window.resize(330, 200);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 1; }, patience));
+    view->whenReadyToDraw([&] { ++calls; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls == 2; }, patience)) << "and later at once";
+}
+
 }  // namespace
 }  // namespace vxm

@@ -1,0 +1,115 @@
+#include "Vexmoor_Editor/editor/palette/PlacementPanel.h"
+#include "tests/support/PlaceholderPackages.h"
+#include "tests/support/WidgetEvents.h"
+#include "tests/support/WorkspaceWindow.h"
+
+#include <QMenu>
+
+#include <gmock/gmock.h>
+
+namespace vxm {
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+struct PlacementPanelTest : testing::Test {
+    std::vector<std::string> sectionTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const ui::CardSection& section : cards.sections())
+            titles.push_back(section.title);
+        return titles;
+    }
+
+    std::size_t sectionIndex(const std::string& title) const
+    {
+        const auto& sections = cards.sections();
+        const auto found = std::ranges::find(sections, title, &ui::CardSection::title);
+        EXPECT_NE(found, sections.end()) << title;
+        return static_cast<std::size_t>(found - sections.begin());
+    }
+
+    /// Clicks the middle of a part of a split card.
+    void clickPart(ui::ItemIndex index, std::size_t part)
+    {
+        const QRect bounds = ui::cardPartRect(cards.itemRect(index), part, 2);
+        click(*cards.viewport(), bounds.center());
+    }
+
+    WorkspaceWindow editor{VexmoorMapDocument(playablePackage(playableCampaign({drawnLevel({"S..E"})})))};
+    Workspace& workspace = editor.workspace;
+    PlacementPanel& panel = editor.show<PlacementPanel>({360, 900});
+    ui::CardGrid& cards = *findVisible<ui::CardGrid>(panel);
+};
+
+TEST_F(PlacementPanelTest, ClicksChooseToolsAndNeverClearThem)
+{
+    click(panel, "Start");
+    click(panel, "Start");
+    EXPECT_EQ(workspace.canvas.editingTool, MapEditingTool::start());
+
+    const std::size_t keyWalls = sectionIndex("Key Walls");
+    clickPart({keyWalls, 0}, 1);
+    EXPECT_EQ(workspace.canvas.editingTool, MapEditingTool::key("door"));
+    const ui::Card card = cards.card({keyWalls, 0});
+    EXPECT_FALSE(card.parts.at(0).isSelected);
+    EXPECT_TRUE(card.parts.at(1).isSelected);
+    EXPECT_EQ(card.parts.at(0).help, "Paint straight Door runs");
+    clickPart({keyWalls, 0}, 0);
+    EXPECT_EQ(workspace.canvas.editingTool, MapEditingTool::tile("door"));
+
+    const std::string hint = "Click a matching placed mob again to rotate it clockwise.";
+    EXPECT_THAT(visibleTexts(panel), Not(Contains(hint)));
+    clickItem(cards, {sectionIndex("Mobs"), 1});
+    EXPECT_EQ(workspace.canvas.editingTool, MapEditingTool::mob("turret"));
+    EXPECT_TRUE(cards.card({sectionIndex("Mobs"), 1}).isSelected);
+    EXPECT_THAT(visibleTexts(panel), Contains(hint));
+    clickItem(cards, {sectionIndex("Powerups"), 0});
+    EXPECT_EQ(workspace.canvas.editingTool, MapEditingTool::powerup("health"));
+    EXPECT_THAT(visibleTexts(panel), Not(Contains(hint)));
+}
+
+TEST_F(PlacementPanelTest, ScopeAndSearchChooseTheSectionsAndTheirTexts)
+{
+    EXPECT_THAT(sectionTitles(), ElementsAre("Key Walls", "Tiles", "Mobs", "Powerups"));
+    choose(named(panel, "Placement Type"), "Mobs");
+    EXPECT_THAT(sectionTitles(), ElementsAre("Mobs"));
+    EXPECT_NE(findNamed(panel, "Flag"), nullptr);
+
+    choose(named(panel, "Placement Type"), "All");
+    typeText(named(panel, "Search Palette"), "chaser");
+    const auto& tiles = cards.sections().at(sectionIndex("Tiles"));
+    EXPECT_EQ(tiles.count, 0U);
+    EXPECT_EQ(tiles.emptyText, "No Matching Tiles");
+    EXPECT_EQ(tiles.accessories.at(0).text, "0 of 4");
+    EXPECT_EQ(cards.sections().at(sectionIndex("Mobs")).accessories.at(0).text, "1 of 2");
+}
+
+TEST_F(PlacementPanelTest, FavouritesAndCollapsedSectionsReachEveryPalette)
+{
+    PlacementPanel& other = editor.show<PlacementPanel>({360, 900});
+    ui::CardGrid& otherCards = *findVisible<ui::CardGrid>(other);
+
+    QMenu* menu = openContextMenu(cards, {sectionIndex("Mobs"), 0});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_THAT(menuTitles(*menu), ElementsAre("Add to Favorites"));
+    chooseMenuItem(*menu, "Add to Favorites");
+    EXPECT_EQ(otherCards.sections().front().title, "Favorites");
+    EXPECT_EQ(otherCards.card({0, 0}).title, "Chaser");
+    EXPECT_TRUE(otherCards.card({0, 0}).isFavorite);
+
+    menu = openContextMenu(otherCards, {0, 0});
+    ASSERT_NE(menu, nullptr);
+    chooseMenuItem(*menu, "Remove from Favorites");
+    EXPECT_THAT(sectionTitles(), Not(Contains("Favorites")));
+
+    editor.perform([&] { panel.palette().mobsExpanded.set(false); });
+    EXPECT_FALSE(other.palette().mobsExpanded.get());
+    EXPECT_EQ(editor.preferenceStore.value("PlacementPanel.mobsExpanded"), "false");
+}
+
+}  // namespace
+}  // namespace vxm

@@ -1,0 +1,135 @@
+#include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
+#include "Vexmoor_Editor/frontend/game/SilentPresentationFeedback.h"
+#include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
+#include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
+#include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
+#include "tests/support/WidgetEvents.h"
+
+#include <QAbstractButton>
+
+#include <gmock/gmock.h>
+
+namespace vxm {
+namespace {
+
+using test::named;
+using test::roomID;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class PlaytestWindowTest : public testing::Test {
+protected:
+    EditorPlaytestWindow& open(const EditorPlaytestIntent& intent, std::size_t levels = 3)
+    {
+        windows.startPlaytest(intent, test::roomDocument(levels));
+        EditorPlaytestWindow& window = *windows.windows().back();
+        test::showWindow(window);
+        return window;
+    }
+
+    static bool isEnabled(QWidget& window, const std::string& name) { return named(window, name).isEnabled(); }
+
+    const test::PrivateTemporaryFolder temporary;
+    EditorPlaytestRegistry registry;
+    EditorPlaytestWindows windows{
+        {.makeFeedback = [](const PreparedCampaignPtr&) { return silentPresentationFeedbackFactory(); },
+         .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
+        registry};
+};
+
+TEST_F(PlaytestWindowTest, TheBarStepsThroughTheLevelsWithoutTakingTheKeyboard)
+{
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::fromCurrentLevel(roomID(0)));
+    EXPECT_EQ(window.windowTitle().toStdString(), "Level 1 and Following");
+    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->session() != nullptr; }));
+    test::flushEvents();
+
+    EXPECT_THAT(test::visibleTexts(window), Contains("Level 1"));
+    EXPECT_FALSE(isEnabled(window, "Previous"));
+    EXPECT_TRUE(isEnabled(window, "Restart"));
+    ASSERT_TRUE(isEnabled(window, "Next"));
+    for (const auto* button : window.findChildren<QAbstractButton*>())
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->accessibleName().toStdString();
+
+    test::click(window, "Next");
+    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->levelNumber() == 2; }));
+    test::flushEvents();
+    EXPECT_THAT(test::visibleTexts(window), Contains("Level 2"));
+    EXPECT_TRUE(isEnabled(window, "Previous")) << "the bar follows the session";
+    EXPECT_TRUE(window.sceneView()->hasFocus());
+}
+
+TEST_F(PlaytestWindowTest, EachRuntimeShowsItsOwnControls)
+{
+    EditorPlaytestWindow& single = open(EditorPlaytestIntent::currentLevel(roomID(1)));
+    EXPECT_EQ(single.windowTitle().toStdString(), "Level 2");
+    EXPECT_NE(test::findNamed(single, "Restart"), nullptr);
+    EXPECT_EQ(test::findNamed(single, "Previous"), nullptr);
+    EXPECT_EQ(test::findNamed(single, "Next"), nullptr);
+
+    EditorPlaytestWindow& menu = open(EditorPlaytestIntent::mainMenu());
+    EXPECT_EQ(menu.windowTitle().toStdString(), "Main Menu Playtest");
+    EXPECT_EQ(test::findNamed(menu, "Restart"), nullptr);
+    EXPECT_THAT(test::visibleTexts(menu), Not(Contains("Level 1")));
+    EXPECT_NE(test::findNamed(menu, "Physics"), nullptr);
+    EXPECT_NE(test::findNamed(menu, "Performance"), nullptr);
+}
+
+TEST_F(PlaytestWindowTest, DiagnosticsAppearWithTheFirstReportAndGoWithClear)
+{
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->session() != nullptr; }));
+    EXPECT_EQ(test::findNamed(window, "Clear"), nullptr);
+
+    window.controller()->session()->logGameplayError("first");
+    window.controller()->session()->logGameplayError("second");
+    test::flushEvents();
+    EXPECT_THAT(test::visibleTexts(window), IsSupersetOf({"Runtime Diagnostics (2)", "first\n\nsecond"}));
+
+    test::click(window, "Clear");
+    test::flushEvents();
+    EXPECT_EQ(test::findNamed(window, "Clear"), nullptr);
+}
+
+TEST_F(PlaytestWindowTest, ClosingEndsThePlaytestAndItsTemporaryCopy)
+{
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->isAttached(); }));
+    EXPECT_EQ(registry.configurations().size(), 1);
+    EXPECT_EQ(temporary.copies(), 1);
+
+    window.close();
+    ASSERT_TRUE(test::waitUntil([&] { return windows.windows().empty(); }));
+    EXPECT_TRUE(registry.configurations().empty());
+    EXPECT_EQ(temporary.copies(), 0);
+}
+
+TEST_F(PlaytestWindowTest, TheGameKeepsToSixteenByNineAtAnySize)
+{
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    for (const QSize size : {QSize(1500, 900), QSize(1283, 1000), QSize(1920, 1000)}) {
+        window.resize(size);
+        test::flushEvents();
+        const QSize game = window.sceneView()->size();
+        SCOPED_TRACE(fmt::format("{}x{} gives {}x{}", size.width(), size.height(), game.width(), game.height()));
+        EXPECT_EQ(game.width() * 9, game.height() * 16);
+        EXPECT_GE(game.width(), 1280);
+        const auto& admission = window.sceneView()->host()->presentationGeometryAdmission();
+        ASSERT_TRUE(admission.has_value());
+        EXPECT_TRUE(std::holds_alternative<PresentationGeometrySnapshot>(*admission));
+    }
+}
+
+TEST_F(PlaytestWindowTest, AWindowWithoutAPlaytestSaysSo)
+{
+    EditorPlaytestWindow& window = *windows.open(Uuid(5, 5));
+    test::showWindow(window);
+    EXPECT_EQ(window.controller(), nullptr);
+    EXPECT_THAT(test::visibleTexts(window), Contains("Playtest Unavailable"));
+    EXPECT_GE(window.width(), 640);
+    EXPECT_GE(window.height(), 360);
+}
+
+}  // namespace
+}  // namespace vxm

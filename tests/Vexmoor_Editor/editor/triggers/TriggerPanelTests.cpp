@@ -1,0 +1,112 @@
+#include "Vexmoor_Editor/editor/document/edits/TriggerEdits.h"
+#include "Vexmoor_Editor/editor/triggers/TriggerPanel.h"
+#include "Vexmoor_Editor/editor/widgets/collections/RowList.h"
+#include "Vexmoor_Editor/editor/widgets/controls/TerminalTextEditor.h"
+#include "Vexmoor_Editor/editor/workspace/TriggerActions.h"
+#include "tests/Vexmoor_Editor/editor/workspace/WorkspaceFixture.h"
+#include "tests/support/WidgetEvents.h"
+
+namespace vxm::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The panel on the first level of the workspace fixture, whose trigger has one chaser at (5, 3).
+class TriggerPanelTest : public WorkspaceFixture {
+protected:
+    static constexpr Uuid messageID{8, 8};
+
+    static VexmoorMapDocument documentWithMessage()
+    {
+        VexmoorMapDocument document = makeDocument();
+        const VXMMap campaign = document.campaign();
+        edits::addTrigger(document, {messageID, {{1, 5}}, MapTriggerAction::managerMessage("Keep left.")}, levelID(1),
+                          campaign);
+        return document;
+    }
+
+    TriggerPanelTest()
+    {
+        window.perform([&] { workspace.selectAssetPanelSection(AssetPanelSection::triggers); });
+    }
+
+    TriggerCanvasPresentation presentation() { return actions::triggerPresentation(workspace).value(); }
+    const MapLevel& shownLevel() { return *workspace.currentLevel(); }
+    ui::RowList& list(const std::string& name) { return dynamic_cast<ui::RowList&>(named(panel, name)); }
+
+    WorkspaceWindow window{documentWithMessage()};
+    Workspace& workspace = window.workspace;
+    TriggerPanel& panel = window.show<TriggerPanel>({380, 900});
+};
+
+TEST_F(TriggerPanelTest, ANewEnemyTriggerIsPaintedPlacedAndCreatedAsOneStep)
+{
+    EXPECT_THAT(visibleTexts(panel), Contains("No Trigger Selected"));
+    click(panel, "New Enemy Trigger");
+    EXPECT_THAT(visibleTexts(panel), Contains("New Enemy Trigger"));
+    EXPECT_FALSE(named(panel, "Create Trigger").isEnabled());
+    window.perform([&] { presentation().onRegionGestureBegan(TriggerRegionGestureKind::paint, {{1, 1}}); });
+    window.perform([&] { presentation().onRegionGestureCommitted({{1, 1}}); });
+
+    choose(named(panel, "Trigger Pane"), "Enemies");
+    click(panel, "Add Enemy");
+    EXPECT_FALSE(named(panel, "Add Enemy").isEnabled());
+    EXPECT_THAT(visibleTexts(panel), Contains("Click a clear map cell to place the enemy."));
+    EXPECT_EQ(list("Trigger Enemies").row({0, 0}).title, "1. Chaser · Waiting for a cell · Up");
+    window.perform([&] { presentation().onSelectCell({1, 0}); });
+    choose(named(panel, "Facing"), "Down");
+    EXPECT_EQ(list("Trigger Enemies").row({0, 0}).title, "1. Chaser · 1,0 · Down");
+    EXPECT_FALSE(workspace.history().canUndo());
+
+    click(panel, "Create Trigger");
+    EXPECT_FALSE(workspace.triggerWorkspace.draft());
+    EXPECT_FALSE(workspace.showDraftConflictDialog);
+    EXPECT_EQ(shownLevel().triggers.size(), 3U);
+    EXPECT_THAT(visibleTexts(panel), Contains("Trigger 3"));
+    window.perform([&] { workspace.history().undo(); });
+    EXPECT_EQ(shownLevel().triggers.size(), 2U);
+    EXPECT_FALSE(workspace.history().canUndo());
+}
+
+TEST_F(TriggerPanelTest, RefusalsAreTriggerErrorsAndDeletingAsksFirst)
+{
+    clickItem(list("Level Triggers"), {0, 0});
+    choose(named(panel, "Trigger Pane"), "Enemies");
+    clickItem(list("Trigger Enemies"), {0, 0});
+    click(panel, "Remove");
+    EXPECT_EQ(answerAlert(window.window), "Trigger Error: A trigger must contain at least one enemy spawn.");
+    EXPECT_EQ(shownLevel().triggers[0].action.spawns().size(), 1U);
+
+    click(panel, "Delete Trigger");
+    EXPECT_EQ(answerAlert(window.window, "Cancel"),
+              "Delete Trigger?: The trigger and what it does are removed from the level.");
+    EXPECT_EQ(shownLevel().triggers.size(), 2U);
+    click(panel, "Delete Trigger");
+    answerAlert(window.window, "Delete");
+    EXPECT_EQ(shownLevel().triggers.size(), 1U);
+    EXPECT_THAT(visibleTexts(panel), Contains("No Trigger Selected"));
+}
+
+TEST_F(TriggerPanelTest, AMessageIsCheckedAsItIsTypedAndSavedAsOneStep)
+{
+    clickItem(list("Level Triggers"), {0, 1});
+    choose(named(panel, "Trigger Pane"), "Message");
+    auto& editor = *findVisible<ui::TerminalTextEditor>(panel);
+    typeText(editor, "manager: hold");
+    EXPECT_THAT(visibleTexts(panel), Contains("Author only the message body; the game adds the MANAGER: prefix."));
+    EXPECT_FALSE(named(panel, "Save Message").isEnabled());
+
+    typeText(editor, "Hold the line.");
+    EXPECT_THAT(visibleTexts(panel), Not(Contains("Author only the message body; the game adds the MANAGER: prefix.")));
+    EXPECT_EQ(shownLevel().triggers[1].action.message(), "Keep left.");
+    click(panel, "Save Message");
+    EXPECT_EQ(shownLevel().triggers[1].action.message(), "Hold the line.");
+    EXPECT_FALSE(named(panel, "Save Message").isEnabled());
+    window.perform([&] { workspace.history().undo(); });
+    EXPECT_EQ(shownLevel().triggers[1].action.message(), "Keep left.");
+    EXPECT_FALSE(workspace.history().canUndo());
+}
+
+}  // namespace
+}  // namespace vxm::test
