@@ -1,4 +1,5 @@
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigationGraph.h"
+#include "Vexmoor_Editor/runtime/rules/CampaignClock.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tools/starter/StarterCampaign.h"
@@ -20,8 +21,9 @@ struct Errand {
     bool done = false;
 };
 
-/// What stands on a cell that the live routes leave out but a player can get through.
-enum class Passage { open, wall, breach, touchWall, keyWall, beam };
+/// What the level puts on a cell. The live routes, which are the enemies' own, leave out everything but open floor
+/// without a beam; a player can still get through panels, touch walls and key walls.
+enum class Passage { open, wall, breach, touchWall, keyWall };
 
 double angleBetween(double from, double to)
 {
@@ -99,7 +101,7 @@ public:
         if (!isLive(ahead)) {
             switch (passageOf(ahead)) {
             case Passage::breach: return aimAndFire(grid_.scenePosition(ahead));
-            case Passage::beam:
+            case Passage::open:  // so under a beam
                 if (const std::optional<Point> endpoint = beamEndpoint(ahead, here))
                     return aimAndFire(*endpoint);
                 return {};
@@ -115,12 +117,6 @@ public:
         return unstick(here, driveTowards(grid_.scenePosition(ahead)));
     }
 
-    Int collected(Errand::Kind kind) const
-    {
-        return std::ranges::count_if(errands_,
-                                     [&](const Errand& errand) { return errand.kind == kind && errand.done; });
-    }
-
 private:
     Passage passageOf(MapCell cell) const { return passages_[grid_.index(cell)]; }
 
@@ -130,21 +126,21 @@ private:
         return graph && graph->hasNode(cell);
     }
 
-    bool canPass(MapCell cell) const
+    bool canPass(MapCell cell, bool keepsClearOfEndpoints) const
     {
-        // A laser's endpoint hurts the tank that touches it, so the route keeps a cell away from each.
+        // A laser's endpoint hurts the tank that touches it, so routes keep a cell away from each where they can.
         for (const MapCell endpoint : laserEndpoints_) {
-            if (std::abs(endpoint.x - cell.x) + std::abs(endpoint.y - cell.y) == 1)
+            if (keepsClearOfEndpoints && std::abs(endpoint.x - cell.x) + std::abs(endpoint.y - cell.y) == 1)
                 return false;
         }
         if (isLive(cell))
             return true;
         switch (passageOf(cell)) {
         case Passage::open: return true;  // under a beam
-        case Passage::breach:
+        case Passage::breach: return game_.play().hudState().energy > 0;
         case Passage::touchWall: return true;
         case Passage::keyWall: {
-            const auto& keys = game_.play().hudState().keyCounts;
+            const std::map<Identifier, Int> keys = game_.play().hudState().keyCounts;
             const auto held = keys.find(keyWallIDs_.at(grid_.index(cell)));
             return held != keys.end() && held->second > 0;
         }
@@ -163,16 +159,24 @@ private:
     /// The errand with the shortest route, or the exit once every flag is in and nothing else is in reach.
     void plan()
     {
+        if (!plan(true))
+            plan(false);
+    }
+
+    bool plan(bool keepsClearOfEndpoints)
+    {
         std::vector<std::uint8_t> blocked(grid_.cellCount());
         for (std::size_t index = 0; index < blocked.size(); ++index)
-            blocked[index] = canPass(grid_.cell(index)) ? 0 : 1;
+            blocked[index] = canPass(grid_.cell(index), keepsClearOfEndpoints) ? 0 : 1;
+        const HUDState hud = game_.play().hudState();
+        // Once the exit is open, touching it ends the level, so errands go round it.
+        blocked[grid_.index(exit_)] = hud.remainingFlagCount == 0 ? 1 : blocked[grid_.index(exit_)];
         const EnemyNavigationGraph graph(grid_, blocked);
         const MapCell from = game_.tankCell();
-        const HUDState hud = game_.play().hudState();
 
         const auto wanted = [&](const Errand& errand) {
             switch (errand.kind) {
-            case Errand::Kind::energy: return hud.energy * 3 <= hud.energyCapacity;
+            case Errand::Kind::energy: return hud.energy * 3 <= hud.energyCapacity * 2;
             case Errand::Kind::repair: return hud.health * 2 <= hud.healthCapacity;
             default: return true;
             }
@@ -185,20 +189,24 @@ private:
             if (!route.empty() && (best.empty() || route.size() < best.size()))
                 best = std::move(route);
         }
-        if (best.empty() && hud.remainingFlagCount == 0)
-            best = graph.findPath(from, exit_);
+        if (best.empty() && hud.remainingFlagCount == 0) {
+            blocked[grid_.index(exit_)] = 0;
+            best = EnemyNavigationGraph(grid_, blocked).findPath(from, exit_);
+        }
         path_ = std::move(best);
+        return !path_.empty();
     }
 
-    /// Turns on the spot towards a point, and fires once the gun points at it.
-    DriveInput aimAndFire(Point target) const
+    /// Turns on the spot towards a point, and fires once the gun points at it, giving each shot time to land.
+    DriveInput aimAndFire(Point target, std::int64_t interval = 40)
     {
         const Vector direction = game_.tank().directionTo(target);
         const double error = angleBetween(game_.tank().heading(), direction.angle());
-        return {.stickDirection = direction.normalized(),
-                .stickMagnitude = 0.001,
-                .movementHeld = true,
-                .fireHeld = std::abs(error) < 0.08};
+        const bool fires = std::abs(error) < 0.08 && frame_ >= lastShot_ + interval;
+        if (fires)
+            lastShot_ = frame_;
+        return {
+            .stickDirection = direction.normalized(), .stickMagnitude = 0.001, .movementHeld = true, .fireHeld = fires};
     }
 
     /// Turns on the spot until it faces the point closely enough not to scrape a corner, then drives.
@@ -212,7 +220,7 @@ private:
     }
 
     /// Shoots the nearest enemy that can be seen close by.
-    std::optional<DriveInput> fightBack(Point here) const
+    std::optional<DriveInput> fightBack(Point here)
     {
         if (game_.play().hudState().energy == 0)
             return std::nullopt;
@@ -220,13 +228,26 @@ private:
         std::optional<Point> target;
         for (const EnemyActor& actor : game_.enemies().actors()) {
             const Point position = actor.position();
-            if (distance(here, position) < MapGrid::tileLength * 7 && world.enemyHasLineOfSight(here, position) &&
-                (!target || distance(here, position) < distance(here, *target)))
+            if (distance(here, position) < MapGrid::tileLength * 5 && world.enemyHasLineOfSight(here, position) &&
+                hasLineOfFire(here, position) && (!target || distance(here, position) < distance(here, *target)))
                 target = position;
         }
         if (!target)
             return std::nullopt;
-        return aimAndFire(*target);
+        return aimAndFire(*target, 15);
+    }
+
+    /// Whether a shot from here would get there without meeting a wall, a closed panel or a laser's endpoint.
+    bool hasLineOfFire(Point from, Point to) const
+    {
+        const MapCell goal = grid_.gridPosition(to);
+        const double length = distance(from, to);
+        for (double travelled = 0; travelled < length; travelled += 2) {
+            const MapCell cell = grid_.gridPosition(mix(from, to, travelled / length));
+            if (cell != goal && passageOf(cell) != Passage::open && !isLive(cell))
+                return false;
+        }
+        return true;
     }
 
     /// The end of the beam over a cell that can be shot from here.
@@ -237,7 +258,7 @@ private:
             if (endpoint.x != cell.x && endpoint.y != cell.y)
                 continue;
             const Point position = grid_.scenePosition(endpoint);
-            if ((!best || distance(here, position) < distance(here, *best)))
+            if (hasLineOfFire(here, position) && (!best || distance(here, position) < distance(here, *best)))
                 best = position;
         }
         return best;
@@ -269,6 +290,7 @@ private:
     std::int64_t frame_ = 0;
     std::int64_t reverseUntil_ = 0;
     std::int64_t letGoUntil_ = 0;
+    std::int64_t lastShot_ = -1000;
     double reverseTurn_ = 1;
     Point lastCheck_{};
 };
@@ -294,16 +316,15 @@ UpgradeSet upgradesFor(Int fragments)
 struct LevelRun {
     std::vector<std::string> outcomes;
     std::optional<LevelAttemptResult> result;
-    double elapsedTime = 0;
 };
 
+/// Plays for at most ten minutes, dismissing each message as a player would.
 LevelRun runLevel(const PreparedCampaignPtr& campaign, const GameplaySetup& setup)
 {
     GameplayStage game(campaign, setup);
-    const MapLevel& level = campaign->map.levels[setup.levelIndex];
-    LevelRunner runner(game, campaign->map, level);
+    LevelRunner runner(game, campaign->map, campaign->map.levels[setup.levelIndex]);
     game.drive([&] { return runner(); });
-    for (int frame = 0; frame < 60 * 60 * 5 && game.session->outcomes.empty(); ++frame) {
+    for (int frame = 0; frame < 60 * 60 * 10 && game.session->outcomes.empty(); ++frame) {
         if (!game.scene->allowsContentUpdate() && !game.play().attempt().hasEnded()) {
             game.run(0.3);
             game.tap(PresentationKey::space);
@@ -311,25 +332,37 @@ LevelRun runLevel(const PreparedCampaignPtr& campaign, const GameplaySetup& setu
         }
         game.step();
     }
-    return {game.session->outcomes, game.session->result, game.scene->attemptElapsedTime()};
+    return {game.session->outcomes, game.session->result};
 }
 
-/// The levels that the runner wins so far. Those after them lead with lasers, which it cannot yet pass unharmed.
-constexpr std::size_t wonLevelCount = 3;
-
-TEST(StarterRunTest, TheOpeningLevelsAreWonInTurnWithTheUpgradesTheirFragmentsBuy)
+TEST(StarterRunTest, EveryLevelIsWonInTurnWithTheUpgradesItsFragmentsBuy)
 {
     const PreparedCampaignPtr campaign = prepared(starter::package());
     Int fragments = 0;
-    for (std::size_t index = 0; index < wonLevelCount; ++index) {
+    double campaignTime = 0;
+    for (std::size_t index = 0; index < campaign->map.levels.size(); ++index) {
         SCOPED_TRACE(index + 1);
-        const LevelRun run =
-            runLevel(campaign, {.levelIndex = index, .upgrades = upgradesFor(fragments), .seed = index + 1});
+        const LevelRun run = runLevel(campaign, {.levelIndex = index,
+                                                 .upgrades = upgradesFor(fragments),
+                                                 .campaignElapsedTime = campaignTime,
+                                                 .seed = index + 1});
         ASSERT_EQ(run.outcomes, std::vector<std::string>{"completed"});
-        ASSERT_TRUE(run.result);
-        EXPECT_GT(run.result->upgradeFragmentsCollected, 0);
+        const Int authored = std::ranges::count_if(*campaign->map.levels[index].entities, [](const auto& entity) {
+            return entity.isPowerup() && entity.id == "fragment";
+        });
+        EXPECT_EQ(run.result->upgradeFragmentsCollected, authored);
+        EXPECT_EQ(run.result->enemiesKilled * 4 >= run.result->totalEnemies * 3, true) << "the run fights its way";
         fragments += run.result->upgradeFragmentsCollected;
+        campaignTime += run.result->elapsedTime;
     }
+    EXPECT_EQ(upgradesFor(fragments).size(), 8);
+}
+
+TEST(StarterRunTest, TheFirstLevelIsLostWhenMidnightComesFirst)
+{
+    const PreparedCampaignPtr campaign = prepared(starter::package());
+    const LevelRun run = runLevel(campaign, {.campaignElapsedTime = CampaignClock::window - 15});
+    EXPECT_EQ(run.outcomes, std::vector<std::string>{"midnight"});
 }
 
 }  // namespace
