@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QPainter>
@@ -57,6 +58,42 @@ private:
     QComboBox* picker_;
 };
 
+/// The items of a picker, replaced whole, so that thousands of choices cost one reset and not a row each.
+class PickerItems : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount({}))
+            return {};
+        const Options::Item& item = items_[static_cast<std::size_t>(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: return toQString(item.title);
+        case Qt::DecorationRole: return item.symbol.empty() ? QVariant() : QVariant(symbolIcon(item.symbol));
+        default: return {};
+        }
+    }
+
+    const std::vector<Options::Item>& items() const { return items_; }
+
+    void replace(std::vector<Options::Item> items)
+    {
+        beginResetModel();
+        items_ = std::move(items);
+        endResetModel();
+    }
+
+private:
+    std::vector<Options::Item> items_;
+};
+
 /// A drop-down list as wide as its current title.
 class Picker : public QComboBox {
 public:
@@ -65,6 +102,7 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
         setMaxVisibleItems(16);
+        setModel(items_);
         setItemDelegate(new PickerDelegate(this));
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (index != shown_.current)
@@ -112,11 +150,8 @@ private:
     void refresh()
     {
         Options::Snapshot current = options_.read();
-        if (current.items != shown_.items) {
-            clear();
-            for (const Options::Item& item : current.items)
-                addItem(symbolIcon(item.symbol), toQString(item.title));
-        }
+        if (current.items != items_->items())
+            items_->replace(current.items);
         shown_ = std::move(current);
         setCurrentIndex(shown_.current);
         const std::string title = shown_.current < 0 ? placeholder_() : shown_.items[shown_.current].title;
@@ -126,6 +161,7 @@ private:
         }
     }
 
+    PickerItems* items_ = new PickerItems(this);
     Options options_;
     LiveText placeholder_;
     Options::Snapshot shown_;
