@@ -13,9 +13,13 @@
 #include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QListView>
 #include <QPainter>
 #include <QSlider>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <numeric>
 
 namespace vxm::ui {
 namespace {
@@ -104,6 +108,9 @@ public:
         setMaxVisibleItems(16);
         setModel(items_);
         setItemDelegate(new PickerDelegate(this));
+        // Every row is one line, so the list need not measure each of thousands.
+        if (auto* list = qobject_cast<QListView*>(view()))
+            list->setUniformItemSizes(true);
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (index != shown_.current)
                 perform(this, [choose = shown_.choose, index] { choose(index); });
@@ -121,7 +128,7 @@ public:
 
     void showPopup() override
     {
-        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0), 480));
+        view()->setMinimumWidth(std::min(popupWidth(), 480));
         QComboBox::showPopup();
     }
 
@@ -146,6 +153,33 @@ protected:
 private:
     static constexpr int textInset = 9;
     static constexpr int arrowWidth = 26;
+
+    /// The row of the widest title, measured alone: asking the view would pass every row through the style, and even
+    /// measuring every title takes a noticeable moment for thousands of choices. The widest is among the longest.
+    int popupWidth() const
+    {
+        constexpr std::size_t measured = 32;
+        const std::vector<Options::Item>& items = items_->items();
+        std::vector<std::size_t> rows(items.size());
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
+        const auto longer = [&items](std::size_t a, std::size_t b) {
+            return items[a].title.size() > items[b].title.size();
+        };
+        if (rows.size() > measured) {
+            std::nth_element(rows.begin(), rows.begin() + measured, rows.end(), longer);
+            rows.resize(measured);
+        }
+        const QFontMetrics metrics(view()->font());
+        int widest = -1;
+        std::size_t widestRow = 0;
+        for (const std::size_t row : rows) {
+            if (const int width = metrics.horizontalAdvance(plainTitle(items[row].title)); width > widest) {
+                widest = width;
+                widestRow = row;
+            }
+        }
+        return widest < 0 ? 0 : view()->sizeHintForIndex(items_->index(static_cast<int>(widestRow))).width();
+    }
 
     void refresh()
     {
