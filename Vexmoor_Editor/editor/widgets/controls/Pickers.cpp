@@ -80,7 +80,8 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: return toQString(item.title);
-        case Qt::DecorationRole: return item.symbol.empty() ? QVariant() : QVariant(symbolIcon(item.symbol));
+        case Qt::DecorationRole:
+            return item.symbol.empty() ? QVariant() : QVariant(icons_[static_cast<std::size_t>(index.row())]);
         default: return {};
         }
     }
@@ -91,11 +92,16 @@ public:
     {
         beginResetModel();
         items_ = std::move(items);
+        icons_.clear();
+        icons_.reserve(items_.size());
+        for (const Options::Item& item : items_)
+            icons_.push_back(symbolIcon(item.symbol));
         endResetModel();
     }
 
 private:
     std::vector<Options::Item> items_;
+    std::vector<QIcon> icons_;
 };
 
 /// A drop-down list as wide as its current title.
