@@ -8,11 +8,9 @@
 namespace vxm {
 namespace {
 
-/// Reads "1 error", not "1 errors".
-ui::View countLabel(const std::function<std::size_t()>& count, std::string_view one, std::string_view many,
-                    ui::Tone tone)
+ui::View countLabel(const std::function<std::size_t()>& count, std::string_view noun, ui::Tone tone)
 {
-    return ui::label([=] { return fmt::format("{} {}", count(), count() == 1 ? one : many); }, ui::TextRole::caption,
+    return ui::label([=] { return fmt::format("{} {}", count(), noun); }, ui::TextRole::caption,
                      [=] { return count() > 0 ? tone : ui::Tone::secondary; });
 }
 
@@ -39,11 +37,11 @@ void DiagnosticsPanel::settle()
 
 ui::View DiagnosticsPanel::header()
 {
-    return ui::row({ui::symbolLabel("exclamationmark.triangle", "Issues", ui::TextRole::caption),
-                    countLabel([this] { return visible_.counts().errors; }, "error", "errors", ui::Tone::error),
-                    countLabel([this] { return visible_.counts().warnings; }, "warning", "warnings", ui::Tone::warning),
-                    ui::spacer()},
-                   {.spacing = 12, .margins = ui::inset(12, 4)});
+    return ui::row(
+        {ui::symbolLabel("exclamationmark.triangle", "Issues", ui::TextRole::caption),
+         countLabel([this] { return visible_.counts().errors; }, "errors", ui::Tone::error),
+         countLabel([this] { return visible_.counts().warnings; }, "warnings", ui::Tone::warning), ui::spacer()},
+        {.spacing = 12, .margins = ui::inset(12, 4)});
 }
 
 ui::RowSection DiagnosticsPanel::section()
