@@ -8,6 +8,7 @@
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 #include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
+#include "tests/support/SoakSettings.h"
 #include "tests/support/WidgetEvents.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +33,14 @@ std::size_t residentKiB()
             return std::stoul(line.substr(6));
     return 0;
 }
+
+/// Freed memory waits in the address sanitizer's quarantine, so resident memory grows there by design: memory is
+/// measured in the other builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizerHoldsFreedMemory = true;
+#else
+constexpr bool addressSanitizerHoldsFreedMemory = false;
+#endif
 
 struct ProcessUsage {
     std::size_t descriptors = entries("/proc/self/fd");
@@ -71,8 +80,7 @@ protected:
 
 TEST_F(PlaytestSoakTest, ManyPlaytestsLeaveNothingBehind)
 {
-    const char* iterationsText = std::getenv("VXM_SOAK_ITERATIONS");
-    const std::size_t iterations = iterationsText && *iterationsText ? std::stoul(iterationsText) : 50;
+    const std::size_t iterations = test::environmentNumber("VXM_SOAK_ITERATIONS", 50);
 
     // The first play-tests load what the process keeps for good: the GL driver and its threads, the audio device,
     // the font caches and the allocator's arenas.
@@ -99,6 +107,8 @@ TEST_F(PlaytestSoakTest, ManyPlaytestsLeaveNothingBehind)
     // stream, so a leak of any shows at once.
     EXPECT_EQ(after.descriptors, before.descriptors);
     EXPECT_EQ(after.threads, before.threads);
+    if (addressSanitizerHoldsFreedMemory)
+        return;
     // The allocator keeps some freed memory, and the GL driver caches compiled programs, so memory is allowed to
     // settle but not to keep growing: the second half may add at most 64 KiB a play-test, far below what one leaked
     // game keeps (its prepared campaign, textures and scene graph weigh several megabytes).

@@ -20,24 +20,20 @@
 #include "Vexmoor_Editor/runtime/rules/CampaignClock.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
+#include "tests/support/SoakSettings.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace vxm::test {
 namespace {
 
-std::uint64_t environmentNumber(const char* name, std::uint64_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
-
 /// Picks values at the edges of what admission accepts, and a few ordinary ones between them.
 class ExtremeCampaignMaker {
 public:
+    static constexpr std::size_t maximumEnemyCount = 192;
+
     explicit ExtremeCampaignMaker(RandomGenerator& random) : random_(random) {}
 
     VXMMap make()
@@ -130,6 +126,13 @@ private:
                 const bool isBorder = x == 0 || y == 0 || x == width - 1 || y == height - 1;
                 rows[y][x] = isBorder ? '#' : interiorSymbol(crowd);
             }
+        }
+        // As many enemies as the AI is built to serve in one level; thousands would make every frame crawl.
+        std::size_t enemies = 0;
+        for (std::string& row : rows) {
+            for (char& symbol : row)
+                if ((symbol == 'c' || symbol == 't') && ++enemies > maximumEnemyCount)
+                    symbol = '.';
         }
         // A wall across the middle, with a breach panel in it; floor on both sides of the panel.
         if (height >= 5 && random_.chance(0.5)) {
