@@ -135,8 +135,8 @@ private:
                     symbol = '.';
         }
         // A wall across the middle, with a breach panel in it; floor on both sides of the panel.
-        if (height >= 5 && random_.chance(0.5)) {
-            const Int wallRow = height / 2;
+        const Int wallRow = height >= 5 && random_.chance(0.5) ? height / 2 : 0;
+        if (wallRow != 0) {
             const Int panel = 1 + static_cast<Int>(random_.next(width - 2));
             rows[wallRow] = std::string(width, '#');
             rows[wallRow][panel] = 'B';
@@ -153,11 +153,11 @@ private:
             if (rows[y].substr(x, 2) == "..")
                 rows[y][x] = rows[y][x + 1] = wall;
         }
+        // Every cell inside the border but off the middle wall: at least two, even in the smallest level.
         std::vector<MapCell> interior;
         for (Int y = 1; y + 1 < height; ++y) {
-            for (Int x = 1; x + 1 < width; ++x)
-                if (rows[y][x] != '#' && rows[y][x] != 'B')
-                    interior.push_back({x, y});
+            for (Int x = 1; x + 1 < width && y != wallRow; ++x)
+                interior.push_back({x, y});
         }
         random_.shuffle(interior);
         rows[interior[0].y][interior[0].x] = 'S';
@@ -172,7 +172,6 @@ private:
         for (const MapCell cell : interior)
             if (rows[cell.y][cell.x] == '.')
                 away.push_back(cell);
-        random_.shuffle(away);
         std::size_t nextCell = 0;
         const auto freshCell = [&] { return away[nextCell++ % away.size()]; };
         if (away.size() < 40)
