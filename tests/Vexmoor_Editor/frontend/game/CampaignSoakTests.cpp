@@ -17,6 +17,7 @@
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
 #include "Vexmoor_Editor/presentation/contract/FeedbackPreferences.h"
 #include "Vexmoor_Editor/presentation/contract/RenderQualityPreferences.h"
+#include "Vexmoor_Editor/runtime/overlay/GameOverlayScene.h"
 #include "Vexmoor_Editor/runtime/rules/CampaignClock.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
@@ -329,7 +330,11 @@ private:
         static constexpr std::array menuKeys{
             PresentationKey::returnOrEnter, PresentationKey::escape,    PresentationKey::f1,
             PresentationKey::upArrow,       PresentationKey::downArrow, PresentationKey::space};
-        switch (random_.next(24)) {
+        // A paused game gets the menu keys of someone who wants to go on; a running one, mostly the driving keys.
+        const auto game = stage_.content<GameScene>();
+        const bool isPaused = game && !game->overlayScene()->isGameplayRunning();
+        const std::uint64_t roll = random_.next(24);
+        switch (isPaused && roll < 3 ? 3 : game && roll == 3 && random_.chance(0.75) ? 0 : roll) {
         case 0:
         case 1:
         case 2: {
