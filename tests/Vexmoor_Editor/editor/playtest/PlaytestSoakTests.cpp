@@ -3,9 +3,10 @@
 //
 // VXM_SOAK_ITERATIONS sets how many play-tests to open after the warm-up (50 by default).
 
+#include "Platform/qt/MainQueue.h"
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
-#include "Vexmoor_Editor/frontend/game/SilentPresentationFeedback.h"
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
+#include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 #include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
 #include "tests/support/SoakSettings.h"
@@ -72,8 +73,10 @@ protected:
     const test::PrivateTemporaryFolder temporary;
     const VexmoorMapDocument document = test::roomDocument(3);
     EditorPlaytestRegistry registry;
+    // The editor's own sound system, so that each play-test opens and closes its sound device and audio work.
     EditorPlaytestWindows windows{
-        {.makeFeedback = [](const PreparedCampaignPtr&) { return silentPresentationFeedbackFactory(); },
+        {.makeFeedback =
+             [](const PreparedCampaignPtr& campaign) { return presentationFeedbackFactory(campaign, mainQueue()); },
          .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
         registry};
 };
