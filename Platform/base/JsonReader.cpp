@@ -96,6 +96,16 @@ std::optional<Int> JsonValue::asInteger() const
     return std::nullopt;
 }
 
+std::optional<std::uint64_t> JsonValue::asUnsigned() const
+{
+    if (const std::optional<std::uint64_t> integer = read<std::uint64_t>(bit_cast<dom::element>(handle_)))
+        return integer;
+    const std::optional<double> number = asNumber();
+    if (number && *number >= 0 && *number < firstInexactInteger && std::trunc(*number) == *number)
+        return static_cast<std::uint64_t>(*number);
+    return std::nullopt;
+}
+
 std::optional<double> JsonValue::asNumber() const
 {
     return read<double>(bit_cast<dom::element>(handle_));
@@ -126,6 +136,11 @@ bool JsonValue::boolean() const
 Int JsonValue::integer() const
 {
     return expect(asInteger(), "Expected an integer.");
+}
+
+std::uint64_t JsonValue::unsignedInteger() const
+{
+    return expect(asUnsigned(), "Expected an unsigned integer.");
 }
 
 double JsonValue::number() const

@@ -4,6 +4,7 @@
 #include "Platform/base/Numbers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     std::optional<bool> asBoolean() const;
     /// A number that is exactly a signed 64-bit integer: 2.0 is one, 2.5 and 2^63 are not.
     std::optional<Int> asInteger() const;
+    /// A number that is exactly an unsigned 64-bit integer.
+    std::optional<std::uint64_t> asUnsigned() const;
     std::optional<double> asNumber() const;
     std::optional<std::string_view> asString() const;
     std::optional<JsonArray> asArray() const;
@@ -31,6 +34,7 @@ public:
 
     bool boolean() const;
     Int integer() const;
+    std::uint64_t unsignedInteger() const;
     double number() const;
     std::string_view string() const;
     JsonArray array() const;

@@ -137,6 +137,13 @@ void JsonWriter::integer(Int value)
     append({digits.data(), digits.size()});
 }
 
+void JsonWriter::unsignedInteger(std::uint64_t value)
+{
+    beginValue();
+    const fmt::format_int digits(value);
+    append({digits.data(), digits.size()});
+}
+
 void JsonWriter::checkNumber(double value)
 {
     if (!std::isfinite(value))

@@ -4,6 +4,7 @@
 #include "Platform/base/Numbers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ public:
     void null();
     void boolean(bool value);
     void integer(Int value);
+    void unsignedInteger(std::uint64_t value);
     /// The shortest text that reads back as the value, which must pass `checkNumber`.
     void number(double value);
     /// Escapes "/" and leaves non-ASCII text raw. Ill-formed bytes become U+FFFD.

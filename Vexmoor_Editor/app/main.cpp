@@ -7,8 +7,8 @@
 #include "Vexmoor_Editor/editor/shell/documents/EditorLaunchDocumentPolicy.h"
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
 #include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
-#include "Vexmoor_Editor/frontend/game/SilentPresentationFeedback.h"
 #include "Vexmoor_Editor/frontend/menus/DesktopAboutURLOpener.h"
+#include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/resources/ApplicationBundle.h"
 
 #include <QApplication>
@@ -77,9 +77,9 @@ void quitWhenNothingIsShown(QApplication& application)
 }
 
 /// The sound system of each play-test's game. The one place to give play-tests their music, sounds and haptics.
-PresentationFeedbackFactory playtestFeedback(const PreparedCampaignPtr& /*campaign*/)
+PresentationFeedbackFactory playtestFeedback(const PreparedCampaignPtr& campaign)
 {
-    return silentPresentationFeedbackFactory();
+    return presentationFeedbackFactory(campaign, mainQueue());
 }
 
 int run(QApplication& application)

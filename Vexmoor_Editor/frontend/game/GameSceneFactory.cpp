@@ -85,7 +85,8 @@ CampaignSceneFactory::Screen GameSceneFactory::makeAbout(Materials materials, Ca
 CampaignSceneFactory::Screen GameSceneFactory::makeGameplay(std::shared_ptr<GameplayHost> host)
 {
     const TerminalFontScope font(host->campaign()->terminalFont);
-    return GameScene::make(std::move(host));
+    return GameScene::make(std::move(host),
+                           makeGameplayGenerator_ ? makeGameplayGenerator_() : RandomGenerator::seededBySystem());
 }
 
 CampaignSceneFactory::Screen GameSceneFactory::makeLevelSummary(Materials materials, const LevelSummary& summary,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Random.h"
 #include "Vexmoor_Editor/frontend/campaign/CampaignSceneFactory.h"
 
 namespace vxm {
@@ -12,6 +13,12 @@ class GameSceneFactory final : public CampaignSceneFactory {
 public:
     /// `aboutURLOpener` may be null only for a television, whose About screen shows codes instead of buttons.
     explicit GameSceneFactory(std::shared_ptr<AboutURLOpening> aboutURLOpener, bool aboutIsTelevision = false);
+
+    /// Gives each gameplay screen its generator; without one, each is seeded by the system.
+    void setGameplayGenerators(std::function<RandomGenerator()> makeGenerator)
+    {
+        makeGameplayGenerator_ = std::move(makeGenerator);
+    }
 
     StartMenu makeStartMenu(Materials materials, StartMenuActions actions) override;
     CampaignSlots makeCampaignSlots(Materials materials, const CampaignSlotSummaries& summaries,
@@ -30,6 +37,7 @@ public:
 private:
     std::shared_ptr<AboutURLOpening> aboutURLOpener_;
     bool aboutIsTelevision_;
+    std::function<RandomGenerator()> makeGameplayGenerator_;
 };
 
 }  // namespace vxm

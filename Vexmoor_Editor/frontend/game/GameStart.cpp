@@ -8,9 +8,12 @@ namespace vxm {
 CampaignContext gameContext(GameHosting hosting)
 {
     require(hosting.campaign != nullptr, "A hosted game needs a prepared campaign");
+    auto scenes = std::make_shared<GameSceneFactory>(std::move(hosting.aboutURLOpener));
+    if (hosting.gameplayGenerators)
+        scenes->setGameplayGenerators(std::move(hosting.gameplayGenerators));
     return {
         .presenter = std::move(hosting.presenter),
-        .scenes = std::make_shared<GameSceneFactory>(std::move(hosting.aboutURLOpener)),
+        .scenes = std::move(scenes),
         .campaign = std::move(hosting.campaign),
         .services = std::move(hosting.services),
         .gameplayDiagnosticHandler = std::move(hosting.gameplayDiagnosticHandler),

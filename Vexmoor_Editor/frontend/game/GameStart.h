@@ -15,6 +15,8 @@ struct GameHosting {
     std::shared_ptr<AboutURLOpening> aboutURLOpener;
     /// Optional. Told what gameplay logs as errors.
     std::function<void(const std::string&)> gameplayDiagnosticHandler{};
+    /// Optional. Gives each attempt its generator, so that a game can be replayed; otherwise the system seeds it.
+    std::function<RandomGenerator()> gameplayGenerators{};
 };
 
 /// A context whose screens are the game's real ones.

@@ -69,6 +69,8 @@ public:
     void forgetWallTime() { lastWallTime_.reset(); }
     /// Takes effect with the next frame; null removes it.
     void setRenderTelemetryHandler(RenderTelemetryHandler handler) { telemetry_.setHandler(std::move(handler)); }
+    /// The next draw attempt reports no interval.
+    void forgetLastDrawTelemetryTime() { telemetry_.forgetLastDrawTime(); }
 
     // Input. None reaches a scene while the presentation changes or the view has no metrics.
 

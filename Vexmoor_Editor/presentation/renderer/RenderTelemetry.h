@@ -75,6 +75,8 @@ class RenderTelemetry {
 public:
     void setHandler(RenderTelemetryHandler handler) { handler_ = std::move(handler); }
     bool hasHandler() const { return handler_ != nullptr; }
+    /// Makes the next draw attempt the first, without an interval.
+    void forgetLastDrawTime() { lastDrawTime_.reset(); }
 
     /// Reports the attempt to draw.
     FrameTelemetry beginFrame(const Clock& clock);

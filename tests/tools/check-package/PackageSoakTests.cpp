@@ -9,21 +9,15 @@
 #include "Vexmoor_Editor/editor/document/EditorDiagnosticsEvaluator.h"
 #include "Vexmoor_Editor/editor/document/VexmoorMapDocument.h"
 #include "Vexmoor_Editor/resources/PreparedCampaign.h"
+#include "tests/support/SoakSettings.h"
 #include "tools/starter/StarterCampaign.h"
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <regex>
 
 namespace vxm::test {
 namespace {
-
-std::uint64_t environmentNumber(const char* name, std::uint64_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
 
 /// Values at the edges of what the manifest's numbers may hold, and just past them.
 constexpr std::array extremeNumbers{"0",

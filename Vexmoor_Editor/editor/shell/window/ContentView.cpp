@@ -9,6 +9,9 @@
 
 #include <QSplitter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vxm {
 namespace {
 
@@ -25,9 +28,33 @@ struct PaneExtent {
     int minimum;
     int ideal;
     int maximum;
+    /// At most this share of the room across the divider at first, so that a small window keeps its main pane whole.
+    double firstShare = 1;
 };
 constexpr PaneExtent inspectorWidth{260, 420, 520};
-constexpr PaneExtent diagnosticsHeight{80, 150, QWIDGETSIZE_MAX};
+constexpr PaneExtent diagnosticsHeight{80, 150, QWIDGETSIZE_MAX, 0.2};
+
+/// Divides its room once, when it first has some; from then on the user's division stays.
+class PaneSplitter : public QSplitter {
+public:
+    PaneSplitter(Qt::Orientation orientation, PaneExtent extent) : QSplitter(orientation), extent_(extent) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QSplitter::resizeEvent(event);
+        const int room = (orientation() == Qt::Horizontal ? width() : height()) - handleWidth();
+        if (divided_ || room <= 0)
+            return;
+        divided_ = true;
+        const int side = ContentView::firstPaneExtent(room, extent_.minimum, extent_.ideal, extent_.firstShare);
+        setSizes({room - side, side});
+    }
+
+private:
+    PaneExtent extent_;
+    bool divided_ = false;
+};
 
 /// The main pane takes whatever room the window gains or loses.
 ui::View split(Qt::Orientation orientation, ui::View main, ui::View side, PaneExtent extent)
@@ -39,7 +66,7 @@ ui::View split(Qt::Orientation orientation, ui::View main, ui::View side, PaneEx
         side->setMinimumHeight(extent.minimum);
         side->setMaximumHeight(extent.maximum);
     }
-    auto* splitter = new QSplitter(orientation);
+    auto* splitter = new PaneSplitter(orientation, extent);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(main);
     splitter->addWidget(side);
@@ -69,6 +96,11 @@ const PageFactory* campaignPage(const EditorPages& pages, EditorDestination::Kin
 }
 
 }  // namespace
+
+int ContentView::firstPaneExtent(int room, int minimum, int ideal, double share)
+{
+    return std::max(minimum, std::min(ideal, static_cast<int>(std::floor(room * share))));
+}
 
 ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const WindowChrome& chrome)
     : Page(workspace),

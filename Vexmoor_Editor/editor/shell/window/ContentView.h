@@ -16,6 +16,10 @@ class ContentView : public Page {
 public:
     ContentView(Workspace& workspace, const EditorPages& pages, const WindowChrome& chrome);
 
+    /// The first extent of a pane beside the main one: its ideal, but no more than `share` of the room across the
+    /// divider, and no less than its minimum.
+    static int firstPaneExtent(int room, int minimum, int ideal, double share);
+
 private:
     ui::View navigationArea();
     ui::View pageArea();

@@ -50,8 +50,7 @@ void EditorWindow::present()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(initialSize(screen ? std::optional(screen->availableSize()) : std::nullopt));
-    if (screen)
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(*this);
     document_.workspace().windowDidAppear();
     ui::settle(this);
     show();

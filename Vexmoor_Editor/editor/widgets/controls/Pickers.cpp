@@ -10,11 +10,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QListView>
 #include <QPainter>
 #include <QSlider>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <numeric>
 
 namespace vxm::ui {
 namespace {
@@ -57,6 +62,48 @@ private:
     QComboBox* picker_;
 };
 
+/// The items of a picker, replaced whole, so that thousands of choices cost one reset and not a row each.
+class PickerItems : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount({}))
+            return {};
+        const Options::Item& item = items_[static_cast<std::size_t>(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: return toQString(item.title);
+        case Qt::DecorationRole:
+            return item.symbol.empty() ? QVariant() : QVariant(icons_[static_cast<std::size_t>(index.row())]);
+        default: return {};
+        }
+    }
+
+    const std::vector<Options::Item>& items() const { return items_; }
+
+    void replace(std::vector<Options::Item> items)
+    {
+        beginResetModel();
+        items_ = std::move(items);
+        icons_.clear();
+        icons_.reserve(items_.size());
+        for (const Options::Item& item : items_)
+            icons_.push_back(symbolIcon(item.symbol));
+        endResetModel();
+    }
+
+private:
+    std::vector<Options::Item> items_;
+    std::vector<QIcon> icons_;
+};
+
 /// A drop-down list as wide as its current title.
 class Picker : public QComboBox {
 public:
@@ -65,7 +112,11 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
         setMaxVisibleItems(16);
+        setModel(items_);
         setItemDelegate(new PickerDelegate(this));
+        // Every row is one line, so the list need not measure each of thousands.
+        if (auto* list = qobject_cast<QListView*>(view()))
+            list->setUniformItemSizes(true);
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (index != shown_.current)
                 perform(this, [choose = shown_.choose, index] { choose(index); });
@@ -83,7 +134,7 @@ public:
 
     void showPopup() override
     {
-        view()->setMinimumWidth(std::min(view()->sizeHintForColumn(0), 480));
+        view()->setMinimumWidth(std::min(popupWidth(), 480));
         QComboBox::showPopup();
     }
 
@@ -109,14 +160,38 @@ private:
     static constexpr int textInset = 9;
     static constexpr int arrowWidth = 26;
 
+    /// The row of the widest title, measured alone: asking the view would pass every row through the style, and even
+    /// measuring every title takes a noticeable moment for thousands of choices. The widest is among the longest.
+    int popupWidth() const
+    {
+        constexpr std::size_t measured = 32;
+        const std::vector<Options::Item>& items = items_->items();
+        std::vector<std::size_t> rows(items.size());
+        std::iota(rows.begin(), rows.end(), std::size_t{0});
+        const auto longer = [&items](std::size_t a, std::size_t b) {
+            return items[a].title.size() > items[b].title.size();
+        };
+        if (rows.size() > measured) {
+            std::nth_element(rows.begin(), rows.begin() + measured, rows.end(), longer);
+            rows.resize(measured);
+        }
+        const QFontMetrics metrics(view()->font());
+        int widest = -1;
+        std::size_t widestRow = 0;
+        for (const std::size_t row : rows) {
+            if (const int width = metrics.horizontalAdvance(plainTitle(items[row].title)); width > widest) {
+                widest = width;
+                widestRow = row;
+            }
+        }
+        return widest < 0 ? 0 : view()->sizeHintForIndex(items_->index(static_cast<int>(widestRow))).width();
+    }
+
     void refresh()
     {
         Options::Snapshot current = options_.read();
-        if (current.items != shown_.items) {
-            clear();
-            for (const Options::Item& item : current.items)
-                addItem(symbolIcon(item.symbol), toQString(item.title));
-        }
+        if (current.items != items_->items())
+            items_->replace(current.items);
         shown_ = std::move(current);
         setCurrentIndex(shown_.current);
         const std::string title = shown_.current < 0 ? placeholder_() : shown_.items[shown_.current].title;
@@ -126,6 +201,7 @@ private:
         }
     }
 
+    PickerItems* items_ = new PickerItems(this);
     Options options_;
     LiveText placeholder_;
     Options::Snapshot shown_;

@@ -2,8 +2,12 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
+
+#include <algorithm>
 
 namespace vxm::ui {
 namespace {
@@ -127,6 +131,17 @@ void setContent(QWidget* host, View content)
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins({});
     layout->addWidget(content);
+}
+
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame = window.rect();
+    frame.moveCenter(available.center());
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 }  // namespace vxm::ui

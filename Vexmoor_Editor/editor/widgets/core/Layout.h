@@ -51,4 +51,7 @@ void keepInTabOrder(QWidget* holder);
 /// Makes `content` fill `host`, for a widget class that is built from a description.
 void setContent(QWidget* host, View content);
 
+/// Moves a window to the middle of the main screen, keeping its top left corner in sight when it is the larger.
+void centreOnScreen(QWidget& window);
+
 }  // namespace vxm::ui

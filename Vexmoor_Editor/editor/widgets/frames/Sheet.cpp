@@ -16,6 +16,10 @@
 namespace vxm::ui {
 namespace {
 
+/// A sheet stays inside its window, clear of its edges, unless the window is smaller than this.
+constexpr int shortestHeightLimit = 320;
+constexpr int clearanceInWindow = 48;
+
 /// The first field for words, or else the first for a number; never one that is out of sight.
 QWidget* fieldToStartIn(const QWidget& sheet)
 {
@@ -138,7 +142,15 @@ int Sheet::wantedHeight() const
                   (content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height());
     else if (form_)
         height += form_->fullHeight(width) - form_->sizeHint().height();
-    return std::min(height, screen()->availableGeometry().height() * 85 / 100);
+    return std::min(height, heightLimit());
+}
+
+int Sheet::heightLimit() const
+{
+    int limit = screen()->availableGeometry().height() * 85 / 100;
+    if (const QWidget* owner = parentWidget())
+        limit = std::min(limit, std::max(shortestHeightLimit, owner->window()->height() - clearanceInWindow));
+    return limit;
 }
 
 void Sheet::fitContent()

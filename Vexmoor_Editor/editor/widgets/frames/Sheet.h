@@ -68,6 +68,8 @@ private:
 
     View addButtons(LiveText title, Callback action);
     int wantedHeight() const;
+    /// The most of the screen, and of the owning window, that the sheet may cover.
+    int heightLimit() const;
     void fitContent();
 
     Description description_;

@@ -9,6 +9,7 @@
 
 #include "Platform/base/Files.h"
 #include "Platform/base/Random.h"
+#include "Platform/qt/MainQueue.h"
 #include "Platform/qt/Strings.h"
 #include "Vexmoor_Editor/app/Pages.h"
 #include "Vexmoor_Editor/editor/canvas/MapCanvas.h"
@@ -18,9 +19,10 @@
 #include "Vexmoor_Editor/editor/shell/window/EditorWindow.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
-#include "Vexmoor_Editor/frontend/game/SilentPresentationFeedback.h"
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
+#include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
+#include "tests/support/SoakSettings.h"
 #include "tests/support/WidgetEvents.h"
 #include "tools/starter/StarterCampaign.h"
 
@@ -45,19 +47,12 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
 
 namespace vxm::test {
 namespace {
-
-std::uint64_t environmentNumber(const char* name, std::uint64_t fallback)
-{
-    const char* value = std::getenv(name);
-    return value && *value ? std::strtoull(value, nullptr, 10) : fallback;
-}
 
 /// The process's resident memory in megabytes, for the long form's record.
 std::uint64_t residentMegabytes()
@@ -635,7 +630,8 @@ struct EditorSession {
     ui::ViewPreferences preferences{settings};
     EditorPlaytestRegistry registry;
     EditorPlaytestWindows playtests{
-        {.makeFeedback = [](const PreparedCampaignPtr&) { return silentPresentationFeedbackFactory(); },
+        {.makeFeedback =
+             [](const PreparedCampaignPtr& campaign) { return presentationFeedbackFactory(campaign, mainQueue()); },
          .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
         registry};
     DocumentController controller{{.main = queue,

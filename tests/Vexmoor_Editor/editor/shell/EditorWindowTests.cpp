@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/editor/shell/window/ContentView.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
 
@@ -79,6 +80,18 @@ TEST_F(Window, ZoomShortcutsFireOnceWhereverTheFocusIs)
     for (const Qt::Key key : {Qt::Key_0, Qt::Key_ParenRight})
         pressKey(window, key, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(zoom.zoomScale(), 1);
+}
+
+TEST(ContentViewPanes, ASidePaneStartsAtItsIdealWithinItsShareOfTheRoom)
+{
+    struct Case {
+        int room;
+        int expected;
+    };
+    // The issues pane: at least 80, at most 150, and no more than a fifth of the room at first.
+    for (const auto [room, expected] : {Case{1000, 150}, Case{555, 111}, Case{300, 80}, Case{50, 80}})
+        EXPECT_EQ(ContentView::firstPaneExtent(room, 80, 150, 0.2), expected) << room;
+    EXPECT_EQ(ContentView::firstPaneExtent(800, 260, 420, 1), 420);
 }
 
 }  // namespace

@@ -61,6 +61,23 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     EXPECT_FALSE(sheet);
 }
 
+TEST(Sheet, ALongFormScrollsInsideItsWindow)
+{
+    QWidget window;
+    showWindow(window, {600, 500});
+    QPointer sheet = &Sheet::create(&window, {.title = "Edit", .errorTitle = "Tile Error"});
+    auto& values = sheet->keep(std::vector<std::int64_t>(40));
+    for (std::size_t index = 0; index < values.size(); ++index)
+        sheet->form().integer("Value " + std::to_string(index), values[index]);
+    sheet->confirm("Save", [] {});
+    sheet->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    flushEvents();
+    EXPECT_LE(sheet->height(), window.height() - 48);
+    EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
+    sheet->reject();
+}
+
 TEST(Form, ANumberIsNotRoundedByBeingShown)
 {
     double range = 0.123456;
