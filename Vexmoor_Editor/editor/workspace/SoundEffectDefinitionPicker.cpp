@@ -6,12 +6,12 @@
 
 namespace vxm {
 
-const std::vector<ui::Choice<std::optional<Identifier>>>& soundEffectChoices(const VXMMap& map)
+const ui::SharedChoices<std::optional<Identifier>>& soundEffectChoices(const VXMMap& map)
 {
     struct Made {
         // Held, so that its identity cannot pass to another list.
         SharedList<MapSoundEffect> definitions;
-        std::vector<ui::Choice<std::optional<Identifier>>> choices;
+        ui::SharedChoices<std::optional<Identifier>> choices;
     };
     static std::optional<Made> made;
     if (!made || !made->definitions.isSameObject(map.soundEffects)) {
@@ -19,7 +19,7 @@ const std::vector<ui::Choice<std::optional<Identifier>>>& soundEffectChoices(con
         choices.reserve(map.soundEffects.size() + 1);
         for (const MapSoundEffect& definition : map.soundEffects)
             choices.push_back({definition.id, definition.displayName});
-        made = Made{map.soundEffects, std::move(choices)};
+        made = Made{map.soundEffects, ui::SharedChoices(std::move(choices))};
     }
     return made->choices;
 }

@@ -16,7 +16,7 @@ ui::View requiredMark(ui::Condition isEmpty);
 
 /// None, then each of the campaign's sound effects in its order. Made once for each revision of the sound effects and
 /// shared by every picker, which matters for campaigns with thousands of them.
-const std::vector<ui::Choice<std::optional<Identifier>>>& soundEffectChoices(const VXMMap& map);
+const ui::SharedChoices<std::optional<Identifier>>& soundEffectChoices(const VXMMap& map);
 
 /// Chooses one of the campaign's sound effects, or none.
 ui::View soundEffectPicker(ui::Binding<std::optional<Identifier>> selectedID, const Workspace& workspace);

@@ -279,6 +279,16 @@ TEST(AudioPageAtTheLimits, MakesOnlyThePickerOfTheSelectedRowAndRevealsIt)
     EXPECT_EQ(pickers[0]->count(), 8193);
     EXPECT_TRUE(assignments.viewport()->rect().contains(pickers[0]->geometry()));
 
+    // A renamed cue reaches the choices and the rows at once.
+    editor.perform([&] {
+        editor.workspace.edit([](VexmoorMapDocument& document) {
+            edits::replaceSoundEffect(document, Identifier("click"), "Snap",
+                                      WADSoundEffectPath::fromLeafName("click.m4a"), AudioMixLevel::clamped(40));
+        });
+    });
+    EXPECT_EQ(pickers[0]->currentText().toStdString(), "Snap");
+    EXPECT_EQ(pickers[0]->itemText(2).toStdString(), "Snap");
+
     choose(named(page, "Section"), "Level Music");
     auto& levels = dynamic_cast<ui::RowList&>(named(page, "Level Music Assignments"));
     EXPECT_EQ(levels.sections().size(), 128u);
