@@ -23,14 +23,6 @@ std::string_view musicNote(GameMusicRole role)
                : "Plays under every level, which does not start without it. Level and menu music must match it.";
 }
 
-std::string groupsKey(const VXMMap& map)
-{
-    std::string key;
-    for (const SoundEffectAssignmentGroup& group : SoundEffectAssignmentGroup::groups(map))
-        key += fmt::format("{}\n{}\n", group.id, group.title);
-    return key;
-}
-
 }  // namespace
 
 GameAudioPanel::GameAudioPanel(Workspace& workspace, QWidget* parent) : Page(workspace, parent)
@@ -87,42 +79,98 @@ ui::View GameAudioPanel::gameMusic()
 
 ui::View GameAudioPanel::soundEffects()
 {
-    assignments_ = new ui::Form;
-    assignments_->section().footer("The game does not start until the Kestrix and every powerup have their sounds.");
-    assignments_->dynamic([this] { return groupsKey(campaign()); }, [this](ui::Form& form) { addGroupRows(form); });
-    return assignments_;
+    // A campaign can have thousands of events, so the list asks only for the rows in sight.
+    assignments_ = new ui::RowList(ui::RowStyle::twoLines, [this] { return assignmentSections(); });
+    assignments_->setAccessibleName("Sound Effect Assignments");
+    const ui::View note =
+        ui::paragraph("The game does not start until the Kestrix and every powerup have their sounds.",
+                      ui::TextRole::caption, ui::Tone::secondary);
+    return ui::column({ui::View(assignments_).grow(), ui::column({note}, {.margins = ui::inset(16, 8)})},
+                      {.spacing = 0});
 }
 
-void GameAudioPanel::addGroupRows(ui::Form& form)
+void GameAudioPanel::regroup()
 {
-    assignmentPickers_.clear();
-    revealedAssignmentID_.reset();
-    for (const SoundEffectAssignmentGroup& group : SoundEffectAssignmentGroup::groups(campaign())) {
-        const ui::FormSection section = form.section(group.title);
-        if (group.id.starts_with("mob:") || group.id.starts_with("powerup:"))
-            section.accessory(ui::label(group.id.starts_with("mob:") ? "Mob" : "Powerup", ui::TextRole::caption,
-                                        ui::Tone::secondary));
-        for (const SoundEffectAssignment& assignment : group.assignments) {
-            const SoundEffectAssignmentTarget target = assignment.target;
-            const auto stored = [this, target] { return assignedSoundEffect(campaign(), target); };
-            const auto assign = [this, target](const std::optional<Identifier>& id) {
-                workspace().edit([&](VexmoorMapDocument& document) { edits::assignSoundEffect(document, id, target); });
-                workspace().audio.selectedAssignmentID = target.id();
-                revealedAssignmentID_ = target.id();
-                if (id)
-                    workspace().audio.selectedSoundEffectID = id;
-            };
-            const ui::FormRow row =
-                SoundEffectDefinitionPicker{assignment.title, ui::binding(stored, assign), assignment.required}.addTo(
-                    form, workspace());
-            // Marks the event that was asked to be shown, or that was last changed.
-            row.accessory(
-                ui::symbolView("arrow.left", ui::Tone::accent).help("Selected").visibleIf([this, id = target.id()] {
-                    return workspace().audio.selectedAssignmentID == id;
-                }));
-            assignmentPickers_[target.id()] = static_cast<QWidget*>(row.control())->findChild<QComboBox*>();
-        }
+    const VXMMap& map = campaign();
+    if (groupedMap_ && groupedMap_->mobs.isSameObject(map.mobs) && groupedMap_->powerups.isSameObject(map.powerups))
+        return;
+    groupedMap_ = map;
+    groups_ = SoundEffectAssignmentGroup::groups(map);
+    places_.clear();
+    for (std::size_t section = 0; section < groups_.size(); ++section) {
+        for (std::size_t item = 0; item < groups_[section].assignments.size(); ++item)
+            places_.emplace(groups_[section].assignments[item].target.id(), ui::ItemIndex{section, item});
     }
+}
+
+void GameAudioPanel::followSelectedAssignment()
+{
+    const auto& selected = workspace().audio.selectedAssignmentID;
+    const auto place = selected ? places_.find(*selected) : places_.end();
+    if (place == places_.end())
+        return picker_.follow(std::nullopt, nullptr, {});
+    picker_.follow(selected, assignments_->viewport(), [&] {
+        const SoundEffectAssignmentTarget target =
+            groups_[place->second.section].assignments[place->second.item].target;
+        const auto stored = [this, target] { return assignedSoundEffect(campaign(), target); };
+        const auto assign = [this, target](const std::optional<Identifier>& soundEffectID) {
+            workspace().edit(
+                [&](VexmoorMapDocument& document) { edits::assignSoundEffect(document, soundEffectID, target); });
+            workspace().audio.selectedAssignmentID = target.id();
+            revealedAssignmentID_ = target.id();
+            if (soundEffectID)
+                workspace().audio.selectedSoundEffectID = soundEffectID;
+        };
+        return soundEffectPicker(ui::binding(stored, assign), workspace());
+    });
+}
+
+std::vector<ui::RowSection> GameAudioPanel::assignmentSections()
+{
+    regroup();
+    followSelectedAssignment();
+    const auto& selectedID = workspace().audio.selectedAssignmentID;
+    const auto place = selectedID ? places_.find(*selectedID) : places_.end();
+    const std::optional<ui::ItemIndex> selected = place == places_.end() ? std::nullopt : std::optional(place->second);
+
+    std::vector<ui::RowSection> sections;
+    sections.reserve(groups_.size());
+    for (std::size_t index = 0; index < groups_.size(); ++index) {
+        const SoundEffectAssignmentGroup& group = groups_[index];
+        ui::RowSection& section = sections.emplace_back();
+        section.title = group.title;
+        if (group.id.starts_with("mob:") || group.id.starts_with("powerup:"))
+            section.accessories = {{.text = group.id.starts_with("mob:") ? "Mob" : "Powerup"}};
+        section.count = group.assignments.size();
+        if (selected && selected->section == index) {
+            section.selected = selected->item;
+            section.control = ui::RowControl{selected->item, picker_.widget()};
+        }
+        section.select = [this, index](std::size_t item) {
+            const std::string id = groups_.at(index).assignments.at(item).target.id();
+            workspace().audio.selectedAssignmentID = id;
+            revealedAssignmentID_ = id;
+        };
+        section.open = [this](std::size_t) { picker_.focus(); };
+        section.row = [this, index](std::size_t item) {
+            const SoundEffectAssignment& assignment = groups_.at(index).assignments.at(item);
+            const std::optional<Identifier> soundEffectID = assignedSoundEffect(campaign(), assignment.target);
+            const MapSoundEffect* definition = soundEffectID ? campaign().soundEffect(*soundEffectID) : nullptr;
+            ui::Row row{.title = assignment.title,
+                        .subtitle = definition ? definition->displayName : "-none-",
+                        .reservesSymbolSpace = true};
+            if (assignment.required && !soundEffectID) {
+                row.symbol = "exclamationmark.circle.fill";
+                row.symbolTone = ui::Tone::error;
+                row.symbolHelp = "Required";
+            }
+            // Marks the event that was asked to be shown, or that was last changed.
+            if (workspace().audio.selectedAssignmentID == assignment.target.id())
+                row.accessories = {{.symbol = "arrow.left", .tone = ui::Tone::accent, .help = "Selected"}};
+            return row;
+        };
+    }
+    return sections;
 }
 
 void GameAudioPanel::refresh()
@@ -137,11 +185,12 @@ void GameAudioPanel::revealSelectedAssignment()
 {
     const auto& selected = workspace().audio.selectedAssignmentID;
     revealedAssignmentID_ = selected;
-    const auto picker = selected ? assignmentPickers_.find(*selected) : assignmentPickers_.end();
-    if (picker == assignmentPickers_.end() || !picker->second || !picker->second->isVisible())
+    const auto place = selected ? places_.find(*selected) : places_.end();
+    if (place == places_.end() || !assignments_->isVisible())
         return;
-    assignments_->ensureWidgetVisible(picker->second, 0, 48);
-    picker->second->setFocus(Qt::OtherFocusReason);
+    assignments_->scrollTo(place->second);
+    ui::settle(this);
+    picker_.focus();
 }
 
 }  // namespace vxm

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Vexmoor_Editor/editor/settings/CompatibleFiles.h"
+#include "Vexmoor_Editor/editor/settings/SelectedRowPicker.h"
+#include "Vexmoor_Editor/editor/settings/SoundEffectAssignmentGroup.h"
+#include "Vexmoor_Editor/editor/widgets/collections/RowList.h"
 #include "Vexmoor_Editor/editor/widgets/frames/Form.h"
 #include "Vexmoor_Editor/editor/workspace/Page.h"
 
@@ -21,13 +24,20 @@ private:
 
     ui::View gameMusic();
     ui::View soundEffects();
-    void addGroupRows(ui::Form& form);
+    std::vector<ui::RowSection> assignmentSections();
+    void regroup();
+    /// Makes the picker of the selected event, unless it has it.
+    void followSelectedAssignment();
     void revealSelectedAssignment();
 
     std::map<GameMusicRole, CompatibleFiles<WADMusicPath>> tracks_;
-    ui::Form* assignments_ = nullptr;
-    /// The pickers of the events shown now, by the ID of their target.
-    std::map<std::string, QWidget*> assignmentPickers_;
+    ui::RowList* assignments_ = nullptr;
+    /// The events as they were grouped for the mobs and powerups of `groupedMap_`.
+    std::vector<SoundEffectAssignmentGroup> groups_;
+    std::optional<VXMMap> groupedMap_;
+    /// Where each event lies in `groups_`, by the ID of its target.
+    std::map<std::string, ui::ItemIndex> places_;
+    SelectedRowPicker picker_;
     std::optional<std::string> revealedAssignmentID_;
 };
 

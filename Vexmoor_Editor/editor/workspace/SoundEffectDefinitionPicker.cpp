@@ -5,17 +5,30 @@
 #include "Vexmoor_Editor/editor/workspace/Workspace.h"
 
 namespace vxm {
-namespace {
 
-std::vector<ui::Choice<std::optional<Identifier>>> soundEffectChoices(const VXMMap& map)
+const ui::SharedChoices<std::optional<Identifier>>& soundEffectChoices(const VXMMap& map)
 {
-    std::vector<ui::Choice<std::optional<Identifier>>> choices{{std::nullopt, "-none-"}};
-    for (const MapSoundEffect& definition : map.soundEffects)
-        choices.push_back({definition.id, definition.displayName});
-    return choices;
+    struct Made {
+        // Held, so that its identity cannot pass to another list.
+        SharedList<MapSoundEffect> definitions;
+        ui::SharedChoices<std::optional<Identifier>> choices;
+    };
+    static std::optional<Made> made;
+    if (!made || !made->definitions.isSameObject(map.soundEffects)) {
+        std::vector<ui::Choice<std::optional<Identifier>>> choices{{std::nullopt, "-none-"}};
+        choices.reserve(map.soundEffects.size() + 1);
+        for (const MapSoundEffect& definition : map.soundEffects)
+            choices.push_back({definition.id, definition.displayName});
+        made = Made{map.soundEffects, ui::SharedChoices(std::move(choices))};
+    }
+    return made->choices;
 }
 
-}  // namespace
+ui::View soundEffectPicker(ui::Binding<std::optional<Identifier>> selectedID, const Workspace& workspace)
+{
+    return ui::picker({std::move(selectedID), [&workspace] { return soundEffectChoices(workspace.campaign()); }})
+        .accessibleName("Sound Effect");
+}
 
 ui::View requiredMark(ui::Condition isEmpty)
 {
@@ -29,8 +42,7 @@ ui::FormRow SoundEffectDefinitionPicker::addTo(ui::Form& form, const Workspace& 
 {
     const ui::View mark =
         requiredMark([required = required, selectedID = selectedID] { return required && !selectedID.get(); });
-    const ui::View picker = ui::picker({selectedID, [&workspace] { return soundEffectChoices(workspace.campaign()); }});
-    return form.labelled(title, ui::row({mark, picker.accessibleName("Sound Effect")}));
+    return form.labelled(title, ui::row({mark, soundEffectPicker(selectedID, workspace)}));
 }
 
 }  // namespace vxm

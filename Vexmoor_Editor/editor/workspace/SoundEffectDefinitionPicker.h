@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/base/Identifier.h"
+#include "VXMMapCore/model/VXMMap.h"
 #include "Vexmoor_Editor/editor/widgets/frames/Form.h"
 
 #include <optional>
@@ -12,6 +13,13 @@ class Workspace;
 
 /// The red mark of a slot that the game needs filled, shown while `isEmpty` holds.
 ui::View requiredMark(ui::Condition isEmpty);
+
+/// None, then each of the campaign's sound effects in its order. Made once for each revision of the sound effects and
+/// shared by every picker, which matters for campaigns with thousands of them.
+const ui::SharedChoices<std::optional<Identifier>>& soundEffectChoices(const VXMMap& map);
+
+/// Chooses one of the campaign's sound effects, or none.
+ui::View soundEffectPicker(ui::Binding<std::optional<Identifier>> selectedID, const Workspace& workspace);
 
 /// A form row that chooses one of the campaign's sound effects, or none.
 struct SoundEffectDefinitionPicker {

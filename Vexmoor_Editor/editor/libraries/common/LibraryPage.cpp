@@ -112,7 +112,7 @@ ui::CardSection LibraryPage::cardSection()
 std::string LibraryPage::sortTitle() const
 {
     const ui::Options::Snapshot orders = sortOptions_.read();
-    return orders.items[static_cast<std::size_t>(orders.current)].title;
+    return (*orders.items)[static_cast<std::size_t>(orders.current)].title;
 }
 
 void LibraryPage::editSelected()

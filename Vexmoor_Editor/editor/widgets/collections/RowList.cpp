@@ -183,8 +183,38 @@ void RowList::followRename()
     renameField_->follow(index ? sections_[index->section].rename : std::nullopt);
 }
 
+void RowList::placeRowControl()
+{
+    QWidget* placed = nullptr;
+    for (std::size_t section = 0; section < sections_.size(); ++section) {
+        const std::optional<RowControl>& control = sections_[section].control;
+        if (!control || !control->widget || !contains({section, control->item}))
+            continue;
+        placed = control->widget;
+        if (placed->parentWidget() != viewport())
+            placed->setParent(viewport());
+        const ItemIndex index{section, control->item};
+        const QRect bounds = withoutInset(itemRect(index));
+        const std::vector<QRect> accessories = accessoryRects(row(index).accessories, bounds);
+        const int end = accessories.empty() ? bounds.right() : accessories.front().left() - 8;
+        const int width = std::min(control->width, end - bounds.left() + 1);
+        const int height = std::min(metrics::controlHeight, bounds.height());
+        placed->setGeometry(end + 1 - width, bounds.top() + (bounds.height() - height) / 2, width, height);
+        const bool wasHidden = placed->isHidden();
+        placed->setVisible(bounds.intersects(viewport()->rect()));
+        // Scrolling into sight shows it without a refresh.
+        if (wasHidden && !placed->isHidden())
+            refresh(placed);
+        break;
+    }
+    if (rowControl_ && rowControl_ != placed)
+        rowControl_->hide();
+    rowControl_ = placed;
+}
+
 void RowList::itemsDidMove()
 {
+    placeRowControl();
     if (const auto index = renamedRow()) {
         const QRect text = textRect(row(*index), itemRect(*index));
         const int spare = std::max(0, text.height() - metrics::controlHeight) / 2;

@@ -44,10 +44,19 @@ struct RowRename {
     Callback cancel;
 };
 
+/// A widget over the end of one row, before its accessories, such as the control that edits the row. The list takes it
+/// over and shows it while the row is in sight; give the same one at each refresh.
+struct RowControl {
+    std::size_t item;
+    QWidget* widget;
+    int width = 240;
+};
+
 struct RowSection : Section {
     /// Called for rows in sight only.
     std::function<Row(std::size_t)> row;
     std::optional<RowRename> rename;
+    std::optional<RowControl> control;
     /// Lets rows be dragged; `toOffset` is the gap dropped into, from 0 to `count`, counted before the move.
     std::function<void(std::size_t from, std::size_t toOffset)> move;
     /// Takes files dropped on the section, after the drop event has returned.
@@ -97,6 +106,7 @@ private:
     QRect textRect(const Row& row, const QRect& bounds) const;
     std::optional<ItemIndex> renamedRow() const;
     void followRename();
+    void placeRowControl();
     void dragRowTo(QPoint position);
     void endRowDrag();
     void setDropSection(std::optional<std::size_t> section);
@@ -104,6 +114,7 @@ private:
     RowStyle style_;
     std::vector<RowSection> sections_;
     RenameField* renameField_;
+    QPointer<QWidget> rowControl_;
     std::optional<RowDrag> drag_;
     QPoint dragPosition_;
     int autoScrollTimer_ = 0;

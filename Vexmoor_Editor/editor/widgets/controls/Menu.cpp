@@ -62,7 +62,7 @@ MenuItem Menu::toggle(LiveText title, Binding<bool> isOn)
 void Menu::choices(const Options& options)
 {
     const auto snapshot = std::make_shared<Options::Snapshot>(options.read());
-    for (int index = 0; const Options::Item& choice : snapshot->items) {
+    for (int index = 0; const Options::Item& choice : *snapshot->items) {
         item(choice.title, [snapshot, index] { snapshot->choose(index); })
             .symbol(choice.symbol)
             .checkedIf([options, index] { return options.read().current == index; });

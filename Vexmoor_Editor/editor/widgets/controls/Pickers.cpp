@@ -69,14 +69,14 @@ public:
 
     int rowCount(const QModelIndex& parent) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(items_.size());
+        return parent.isValid() ? 0 : static_cast<int>(items_->size());
     }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid() || index.row() >= rowCount({}))
             return {};
-        const Options::Item& item = items_[static_cast<std::size_t>(index.row())];
+        const Options::Item& item = (*items_)[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: return toQString(item.title);
@@ -86,21 +86,22 @@ public:
         }
     }
 
-    const std::vector<Options::Item>& items() const { return items_; }
+    const std::vector<Options::Item>& items() const { return *items_; }
 
-    void replace(std::vector<Options::Item> items)
+    /// Holds the items as they are, which may be shared with other pickers.
+    void replace(Options::Items items)
     {
         beginResetModel();
         items_ = std::move(items);
         icons_.clear();
-        icons_.reserve(items_.size());
-        for (const Options::Item& item : items_)
+        icons_.reserve(items_->size());
+        for (const Options::Item& item : *items_)
             icons_.push_back(symbolIcon(item.symbol));
         endResetModel();
     }
 
 private:
-    std::vector<Options::Item> items_;
+    Options::Items items_ = std::make_shared<const std::vector<Options::Item>>();
     std::vector<QIcon> icons_;
 };
 
@@ -190,11 +191,13 @@ private:
     void refresh()
     {
         Options::Snapshot current = options_.read();
-        if (current.items != items_->items())
+        // Shared choices are compared by identity alone.
+        if (current.items != shown_.items && *current.items != items_->items())
             items_->replace(current.items);
         shown_ = std::move(current);
         setCurrentIndex(shown_.current);
-        const std::string title = shown_.current < 0 ? placeholder_() : shown_.items[shown_.current].title;
+        const std::string title =
+            shown_.current < 0 ? placeholder_() : (*shown_.items)[static_cast<std::size_t>(shown_.current)].title;
         if (std::exchange(title_, title) != title) {
             updateGeometry();
             update();
@@ -280,8 +283,8 @@ protected:
 private:
     void refresh()
     {
-        const std::vector<Options::Item> before = std::exchange(shown_, options_.read()).items;
-        if (before != shown_.items)
+        const Options::Items before = std::exchange(shown_, options_.read()).items;
+        if (before != shown_.items && *before != *shown_.items)
             makeSegments();
         for (int index = 0; Segment * segment : segments_)
             segment->setChecked(index++ == shown_.current);
@@ -293,7 +296,7 @@ private:
             segment->hide();
             segment->deleteLater();
         }
-        for (int index = 0; const Options::Item& item : shown_.items) {
+        for (int index = 0; const Options::Item& item : *shown_.items) {
             auto* segment = segments_.emplace_back(new Segment(item, style_));
             layout_->addWidget(segment, 1);
             connect(segment, &QAbstractButton::clicked, this, [this, index] {

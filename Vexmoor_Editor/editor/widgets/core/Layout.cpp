@@ -116,13 +116,28 @@ View toolbar(const std::vector<View>& leading, const std::vector<View>& center, 
 void keepInTabOrder(QWidget* holder)
 {
     // Qt orders only widgets that take the focus.
+    std::vector<QWidget*> ordered;
+    std::vector<QWidget*> passive;
+    for (QWidget* child : holder->findChildren<QWidget*>()) {
+        if (child->window() != holder->window())
+            continue;
+        if (child->focusPolicy() & Qt::TabFocus)
+            ordered.push_back(child);
+        else if (child->focusPolicy() == Qt::NoFocus && !child->focusProxy())
+            passive.push_back(child);
+    }
+    // Each move looks back from the moved widget for one that takes the focus, past every widget that does not. The
+    // widgets left behind by earlier moves would make that walk, and so the whole order, grow with the square of the
+    // rows; while they all take the focus for a moment, each look ends at once.
     const Qt::FocusPolicy policy = holder->focusPolicy();
     holder->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* widget : passive)
+        widget->setFocusPolicy(Qt::TabFocus);
     QWidget* previous = holder;
-    for (QWidget* child : holder->findChildren<QWidget*>()) {
-        if ((child->focusPolicy() & Qt::TabFocus) && child->window() == holder->window())
-            QWidget::setTabOrder(std::exchange(previous, child), child);
-    }
+    for (QWidget* child : ordered)
+        QWidget::setTabOrder(std::exchange(previous, child), child);
+    for (QWidget* widget : passive)
+        widget->setFocusPolicy(Qt::NoFocus);
     holder->setFocusPolicy(policy);
 }
 

@@ -186,7 +186,24 @@ TEST_F(SettingsPages, TheAudioPageAssignsSoundsAndMusicAsOneStepEach)
     choose(*scoutFire, "-none-");
     EXPECT_EQ(workspace.campaign().mob("scout")->soundEffects.fire, std::nullopt);
     EXPECT_EQ(workspace.audio.selectedAssignmentID, "mob:scout:fire");
-    choose(named(named(page, "Pickup"), "Sound Effect"), "Spare");
+
+    // The energy powerup's pickup is required, and shows that it has no sound until it is given one.
+    auto& assignments = dynamic_cast<ui::RowList&>(named(page, "Sound Effect Assignments"));
+    const auto& sections = assignments.sections();
+    const std::string energy = workspace.campaign().powerup("energy")->displayName;
+    const auto pickup =
+        static_cast<std::size_t>(std::ranges::find(sections, energy, &ui::RowSection::title) - sections.begin());
+    ASSERT_LT(pickup, sections.size());
+    workspace.edit([&](VexmoorMapDocument& document) {
+        edits::assignSoundEffect(document, std::nullopt, SoundEffectAssignmentTarget::powerup("energy"));
+    });
+    EXPECT_EQ(assignments.row({pickup, 0}).symbolHelp, "Required");
+    EXPECT_EQ(assignments.row({pickup, 0}).subtitle, "-none-");
+    clickItem(assignments, {pickup, 0});
+    EXPECT_EQ(assignments.findChildren<QComboBox*>().size(), 1);
+    choose(named(page, "Sound Effect"), "Spare");
+    EXPECT_EQ(assignments.row({pickup, 0}).subtitle, "Spare");
+    EXPECT_EQ(assignments.row({pickup, 0}).symbolHelp, "");
     EXPECT_EQ(workspace.campaign().powerup("energy")->pickupSoundEffectID, Identifier("spare"));
     EXPECT_EQ(workspace.audio.selectedAssignmentID, "powerup:energy");
     EXPECT_EQ(workspace.audio.selectedSoundEffectID, Identifier("spare"));
@@ -198,9 +215,87 @@ TEST_F(SettingsPages, TheAudioPageAssignsSoundsAndMusicAsOneStepEach)
     EXPECT_EQ(workspace.campaign().gameAudio.drone.mixLevel.rawValue(), 20);
 
     choose(named(page, "Section"), "Level Music");
+    auto& levels = dynamic_cast<ui::RowList&>(named(page, "Level Music Assignments"));
+    EXPECT_EQ(levels.sections()[0].title, "Level 1");
+    EXPECT_EQ(levels.row({0, 1}).title, "Fight");
+    clickItem(levels, {0, 1});
     choose(named(page, "Level 1 Fight"), "None");
     EXPECT_EQ(workspace.campaign().levels[0].fightMusicPath, std::nullopt);
-    EXPECT_EQ(undoSteps(), 4u);
+    EXPECT_EQ(levels.row({0, 1}).subtitle, "None");
+    EXPECT_EQ(levels.row({0, 1}).symbolHelp, "Required");
+    // The clearing of the pickup above is one of them.
+    EXPECT_EQ(undoSteps(), 5u);
+}
+
+/// At the limits of a campaign: 128 levels, 1,024 mobs, 1,024 powerups and 8,192 sound effects.
+VXMMap capacityCampaign()
+{
+    VXMMap map = campaignWithClick();
+    const MapLevel level = map.levels[0];
+    std::vector<MapLevel> levels;
+    for (int index = 0; index < 128; ++index) {
+        MapLevel copy = level;
+        copy.id = Uuid::random();
+        levels.push_back(std::move(copy));
+    }
+    map.levels = MapLevelList(std::move(levels));
+    const MapMob mob = map.mobs[0];
+    const MapPowerup powerup = map.powerups[0];
+    auto& mobs = map.mobs.edit();
+    auto& powerups = map.powerups.edit();
+    auto& sounds = map.soundEffects.edit();
+    for (int index = static_cast<int>(mobs.size()); index < 1024; ++index) {
+        MapMob copy = mob;
+        copy.id = Identifier(fmt::format("mob{}", index));
+        copy.displayName = fmt::format("Mob {}", index);
+        mobs.push_back(std::move(copy));
+    }
+    for (int index = static_cast<int>(powerups.size()); index < 1024; ++index) {
+        MapPowerup copy = powerup;
+        copy.id = Identifier(fmt::format("powerup{}", index));
+        copy.displayName = fmt::format("Powerup {}", index);
+        powerups.push_back(std::move(copy));
+    }
+    for (int index = static_cast<int>(sounds.size()); index < 8192; ++index)
+        sounds.push_back({Identifier(fmt::format("sound{}", index)), fmt::format("Sound {}", index),
+                          WADSoundEffectPath::fromLeafName("click.m4a")});
+    return map;
+}
+
+TEST(AudioPageAtTheLimits, MakesOnlyThePickerOfTheSelectedRowAndRevealsIt)
+{
+    WorkspaceWindow editor{VexmoorMapDocument(placeholderPackage(capacityCampaign()))};
+    editor.workspace.audio.section = GameAudioSection::soundEffects;
+    editor.workspace.audio.selectedAssignmentID = "mob:mob900:fire";
+    auto& page = editor.show<GameAudioPanel>();
+    flushEvents();
+
+    auto& assignments = dynamic_cast<ui::RowList&>(named(page, "Sound Effect Assignments"));
+    EXPECT_EQ(assignments.sections().size(), 2u + 1024u + 1024u);
+    const auto pickers = assignments.findChildren<QComboBox*>();
+    ASSERT_EQ(pickers.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), pickers[0]);
+    EXPECT_EQ(pickers[0]->currentText().toStdString(), "Click");
+    EXPECT_EQ(pickers[0]->count(), 8193);
+    EXPECT_TRUE(assignments.viewport()->rect().contains(pickers[0]->geometry()));
+
+    // A renamed cue reaches the choices and the rows at once.
+    editor.perform([&] {
+        editor.workspace.edit([](VexmoorMapDocument& document) {
+            edits::replaceSoundEffect(document, Identifier("click"), "Snap",
+                                      WADSoundEffectPath::fromLeafName("click.m4a"), AudioMixLevel::clamped(40));
+        });
+    });
+    EXPECT_EQ(pickers[0]->currentText().toStdString(), "Snap");
+    EXPECT_EQ(pickers[0]->itemText(2).toStdString(), "Snap");
+
+    choose(named(page, "Section"), "Level Music");
+    auto& levels = dynamic_cast<ui::RowList&>(named(page, "Level Music Assignments"));
+    EXPECT_EQ(levels.sections().size(), 128u);
+    EXPECT_EQ(levels.sections()[127].title, "Level 128");
+    clickItem(levels, {1, 0});
+    EXPECT_EQ(page.findChildren<QComboBox*>().size(), 2 + 1 + 1);  // the game music's two, and one in each list
+    EXPECT_NE(findNamed(page, "Level 2 Idle"), nullptr);
 }
 
 TEST_F(SettingsPages, TheGameplayPageOffersOnlyMessageBoxesOfTheRightSize)

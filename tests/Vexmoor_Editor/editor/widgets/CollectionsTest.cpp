@@ -48,6 +48,38 @@ TEST(CardGrid, AsksOnlyForTheCardsInSight)
     EXPECT_EQ(opened, 100'001u);
 }
 
+TEST(RowList, LaysTheControlOverItsRowBeforeTheAccessoriesWhileTheRowIsInSight)
+{
+    // The list takes it over.
+    auto* control = new QWidget;
+    std::optional<std::size_t> controlled = 2;
+    RowList list(RowStyle::twoLines, [&] {
+        RowSection section;
+        section.count = 10'000;
+        section.row = [](std::size_t index) {
+            return Row{.title = std::to_string(index), .accessories = {{.text = "Mark"}}};
+        };
+        if (controlled)
+            section.control = RowControl{*controlled, control, 120};
+        return std::vector{section};
+    });
+    showWindow(list, {400, 300});
+    ASSERT_EQ(control->parentWidget(), list.viewport());
+    EXPECT_TRUE(control->isVisible());
+    const QRect row = list.itemRect({0, 2});
+    EXPECT_EQ(control->width(), 120);
+    EXPECT_TRUE(row.contains(control->geometry()));
+    EXPECT_LT(control->geometry().right(), row.right() - 30);  // the accessory keeps its room
+
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    EXPECT_FALSE(control->isVisible());
+    list.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(control->isVisible());
+
+    perform(&list, [&] { controlled.reset(); });
+    EXPECT_FALSE(control->isVisible());
+}
+
 TEST(CardGrid, SectionsCollapseAndSplitCardsHaveButtons)
 {
     bool isExpanded = true;

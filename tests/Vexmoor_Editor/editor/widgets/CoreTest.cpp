@@ -6,6 +6,8 @@
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
 #include "tests/support/WidgetEvents.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
 
@@ -34,6 +36,55 @@ TEST(Settling, HappensOnceAfterTheWholeAction)
         steps.push_back("outer");
     });
     EXPECT_THAT(steps, ElementsAre("inner", "outer", "handlers", "refresh"));
+}
+
+/// The widgets that Tab reaches after `from`, as many as `count`.
+std::vector<QWidget*> tabOrderAfter(QWidget* from, std::size_t count)
+{
+    std::vector<QWidget*> order;
+    for (QWidget* next = from->nextInFocusChain(); next != from && order.size() < count;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() & Qt::TabFocus)
+            order.push_back(next);
+    }
+    return order;
+}
+
+TEST(TabOrder, FollowsTheRowsOfAHolderAndLeavesOtherWidgetsAsTheyWere)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* holder = new QWidget(&window);
+    auto* after = new QLineEdit(&window);
+    std::vector<QWidget*> fields;
+    const auto addRows = [&] {
+        fields.clear();
+        for (int index = 0; index < 300; ++index) {
+            auto* row = new QWidget(holder);
+            new QLabel("Title", row);
+            fields.push_back(new QLineEdit(row));
+            auto* click = new QWidget(row);
+            click->setFocusPolicy(Qt::ClickFocus);
+            new QLabel("Note", row);
+        }
+    };
+    addRows();
+    QWidget::setTabOrder(fields[200], fields[10]);  // out of order to begin with
+    keepInTabOrder(holder);
+    EXPECT_EQ(tabOrderAfter(holder, fields.size()), fields);
+    EXPECT_EQ(tabOrderAfter(before, 1), std::vector<QWidget*>{fields.front()});
+
+    // Rows made anew, while the old ones wait to be deleted, as a form rebuilds them.
+    const auto old = holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    addRows();
+    for (QWidget* row : old)
+        delete row;
+    keepInTabOrder(holder);
+    EXPECT_EQ(tabOrderAfter(holder, fields.size()), fields);
+    EXPECT_EQ(tabOrderAfter(fields.back(), 1), std::vector<QWidget*>{after});
+    EXPECT_EQ(holder->focusPolicy(), Qt::NoFocus);
+    for (const QLabel* label : holder->findChildren<QLabel*>())
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(Texts, NumbersFollowTheLocaleWithoutGrouping)
