@@ -2,9 +2,6 @@
 
 #include "Platform/base/Files.h"
 #include "Platform/base/Text.h"
-#include "Platform/media/FontFace.h"
-#include "Platform/media/M4a.h"
-#include "Platform/media/Png.h"
 #include "Vexmoor_Editor/editor/document/MapDocumentError.h"
 #include "Vexmoor_Editor/editor/document/assets/EditorAssetUsageIndex.h"
 #include "Vexmoor_Editor/editor/document/edits/AssetEdits.h"
@@ -16,18 +13,6 @@
 namespace vxm {
 
 namespace fs = std::filesystem;
-
-/// One import or preview under way. Operations are told apart by identity: a late one never touches a newer one's
-/// state.
-struct WADAssetsPanelState::Operation {
-    std::stop_source stop;
-};
-
-/// Loads and checks the files chosen or dropped.
-struct WADAssetsPanelState::WADAssetImportOperation : Operation {};
-
-/// Writes out and reads back the copy that a preview shows.
-struct WADAssetsPanelState::WADAssetPreviewOperation : Operation {};
 
 /// What the background made of the files chosen or dropped.
 struct WADAssetsPanelState::DropLoad {
@@ -57,36 +42,6 @@ std::optional<Kind> offeredKind(const fs::path& file)
     return std::nullopt;
 }
 
-/// Reads the copy back, so that the preview shows exactly what was written out.
-WADAssetPreview readPreview(const WADAssetPreviewFile& file, const WADAssetNavigatorItem& item)
-{
-    using Content = WADAssetPreview::Content;
-    WADAssetPreview preview{file, item};
-    const Bytes data = readFile(file.file, Links::refuse);
-    switch (item.asset.category) {
-    case WADAssetCategory::images:
-        if (auto image = decodePng(data)) {
-            preview.content = Content::image;
-            preview.image = std::make_shared<const Image>(*std::move(image));
-        }
-        break;
-    case WADAssetCategory::fonts:
-        if (FontFace::open(data)) {
-            preview.content = Content::font;
-            preview.data = data;
-        }
-        break;
-    case WADAssetCategory::music:
-    case WADAssetCategory::soundEffects:
-        if (inspectM4a(data)) {
-            preview.content = Content::audio;
-            preview.data = data;
-        }
-        break;
-    }
-    return preview;
-}
-
 std::string lastComponent(std::string_view path)
 {
     return std::string(path.substr(path.rfind('/') + 1));
@@ -97,11 +52,13 @@ std::string lastComponent(std::string_view path)
 WADAssetsPanelState::WADAssetsPanelState(Workspace& workspace, std::function<void()> changed, fs::path previewParent)
     : workspace_(workspace),
       changed_(std::move(changed)),
-      previewParent_(std::move(previewParent)),
       self_(std::make_shared<WADAssetsPanelState*>(this)),
       inventory_(WADAssetNavigatorModel::build(workspace.document())),
       inventorySource_(workspace.document().wad()),
-      wasLocked_(workspace.documentEditingDisabled())
+      wasLocked_(workspace.documentEditingDisabled()),
+      previewer_(
+          workspace.services().main, workspace.services().background, std::move(previewParent),
+          [this](std::string message) { fail(std::move(message)); }, [this] { changed_(); })
 {
 }
 
@@ -109,31 +66,10 @@ WADAssetsPanelState::~WADAssetsPanelState()
 {
     self_.reset();
     cancelRename();
-    cancel(importOperation_);
-    cancel(previewOperation_);
-    preview_.reset();
-    if (previewDirectory_) {
-        std::error_code ignored;
-        fs::remove_all(*previewDirectory_, ignored);
-    }
+    cancelImport();
 }
 
-/// Hands a background result to the main queue, and there to the state if it still exists, or else to nobody.
-struct WADAssetsPanelState::PostBack {
-    TaskQueue& main;
-    std::weak_ptr<WADAssetsPanelState*> self;
-
-    template <class Deliver>
-    void operator()(Deliver deliver) const
-    {
-        main.post([self = self, deliver = std::move(deliver)]() mutable {
-            const auto state = self.lock();
-            deliver(state ? *state : nullptr);
-        });
-    }
-};
-
-WADAssetsPanelState::PostBack WADAssetsPanelState::postBack() const
+MainQueueDelivery<WADAssetsPanelState> WADAssetsPanelState::postBack() const
 {
     return {workspace_.services().main, self_};
 }
@@ -178,7 +114,7 @@ void WADAssetsPanelState::refreshInventory()
 void WADAssetsPanelState::stopEditingForDraftLock()
 {
     isImporting_ = false;
-    cancel(importOperation_);
+    cancelImport();
     removalPath_.reset();
     cancelRename();
 }
@@ -190,11 +126,10 @@ bool WADAssetsPanelState::refuseWhileLocked()
     return documentEditingDisabled();
 }
 
-template <class Kind>
-void WADAssetsPanelState::cancel(std::shared_ptr<Kind>& operation)
+void WADAssetsPanelState::cancelImport()
 {
-    if (operation)
-        std::exchange(operation, nullptr)->stop.request_stop();
+    if (importOperation_)
+        std::exchange(importOperation_, nullptr)->stop.request_stop();
 }
 
 // What the page shows
@@ -402,7 +337,7 @@ void WADAssetsPanelState::drop(WADAssetCategory category, const std::vector<fs::
 
 void WADAssetsPanelState::startImport(std::function<DropLoad(std::stop_token)> load, WADAssetCategory category)
 {
-    cancel(importOperation_);
+    cancelImport();
     auto operation = std::make_shared<WADAssetImportOperation>();
     importOperation_ = operation;
     workspace_.services().background.post([post = postBack(), load = std::move(load), operation, category] {
@@ -615,93 +550,10 @@ void WADAssetsPanelState::showPreview(const WADAssetNavigatorItem& item)
 {
     const std::string path = item.asset.path;
     select(path);
-    const std::optional<Bytes> data = workspace_.document().wad().fileData(path);
+    std::optional<Bytes> data = workspace_.document().wad().fileData(path);
     if (!data)
         return fail(MapDocumentError::unknownWADAsset(path).what());
-    cancel(previewOperation_);
-    preview_.reset();
-    if (!cleanUpPreview())
-        return;
-
-    auto operation = std::make_shared<WADAssetPreviewOperation>();
-    previewOperation_ = operation;
-    workspace_.services().background.post(
-        [post = postBack(), operation, data = *data, name = lastComponent(path), parent = previewParent_, item] {
-            const std::stop_token stop = operation->stop.get_token();
-            try {
-                const WADAssetPreviewFile file = WADAssetPreviewFile::prepare(data, name, parent, stop);
-                WADAssetPreview preview;
-                try {
-                    preview = readPreview(file, item);
-                } catch (...) {
-                    file.remove();
-                    throw;
-                }
-                post([operation, preview = std::move(preview)](WADAssetsPanelState* state) mutable {
-                    if (state)
-                        return state->finishPreview(operation, std::move(preview));
-                    std::error_code ignored;
-                    fs::remove_all(preview.file.directory, ignored);
-                });
-            } catch (const OperationCancelled&) {
-                post([operation](WADAssetsPanelState* state) {
-                    if (state && state->previewOperation_ == operation)
-                        state->previewOperation_.reset();
-                });
-            } catch (const std::exception& error) {
-                post([operation, item, message = std::string(error.what())](WADAssetsPanelState* state) {
-                    if (state)
-                        state->failPreview(operation, item, message);
-                });
-            }
-        });
-}
-
-void WADAssetsPanelState::finishPreview(const PreviewOperationPtr& operation, WADAssetPreview preview)
-{
-    if (operation == previewOperation_ && !operation->stop.stop_requested()) {
-        previewOperation_.reset();
-        previewDirectory_ = preview.file.directory;
-        preview_ = std::move(preview);
-    } else {
-        try {
-            preview.file.remove();
-        } catch (const Error& error) {
-            fail(fmt::format("Could not remove the canceled asset preview: {}", error.what()));
-        }
-    }
-    changed_();
-}
-
-void WADAssetsPanelState::failPreview(const PreviewOperationPtr& operation, const WADAssetNavigatorItem& item,
-                                      const std::string& message)
-{
-    if (operation != previewOperation_ || operation->stop.stop_requested())
-        return;
-    previewOperation_.reset();
-    fail(fmt::format("Could not prepare {} for preview: {}", item.asset.name, message));
-    changed_();
-}
-
-void WADAssetsPanelState::closePreview()
-{
-    preview_.reset();
-    cleanUpPreview();
-}
-
-bool WADAssetsPanelState::cleanUpPreview()
-{
-    if (!previewDirectory_)
-        return true;
-    std::error_code failure;
-    fs::remove_all(*previewDirectory_, failure);
-    std::error_code ignored;
-    if (!failure || !fs::exists(fs::symlink_status(*previewDirectory_, ignored))) {
-        previewDirectory_.reset();
-        return true;
-    }
-    fail(fmt::format("Could not remove the temporary asset preview: {}", failure.message()));
-    return false;
+    previewer_.show(*std::move(data), item);
 }
 
 // Revealing and errors

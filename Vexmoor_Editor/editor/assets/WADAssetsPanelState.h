@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/base/Files.h"
-#include "Platform/media/Image.h"
-#include "Vexmoor_Editor/editor/assets/WADAssetPreviewFile.h"
+#include "Vexmoor_Editor/editor/assets/MainQueueDelivery.h"
+#include "Vexmoor_Editor/editor/assets/WADAssetPreviewer.h"
 #include "Vexmoor_Editor/editor/document/assets/MapAssetUsage.h"
 #include "Vexmoor_Editor/editor/document/assets/WADAssetNavigatorModel.h"
 #include "Vexmoor_Editor/editor/document/edits/AssetEdits.h"
@@ -12,19 +12,6 @@
 #include <memory>
 
 namespace vxm {
-
-/// A preview that is ready to show, read back from its copy.
-struct WADAssetPreview {
-    enum class Content { image, font, audio, other };
-
-    WADAssetPreviewFile file;
-    WADAssetNavigatorItem item;
-    Content content = Content::other;
-    /// Of an image that decodes.
-    std::shared_ptr<const Image> image;
-    /// The copy's bytes, of a font or a sound that can be opened.
-    Bytes data;
-};
 
 /// What a row's context menu offers.
 enum class WADAssetRowAction { preview, showInfo, rename, remove };
@@ -72,7 +59,7 @@ public:
     bool canImport() const;
     std::string importHelp() const;
     /// An import or a preview is being prepared.
-    bool isBusy() const { return importOperation_ || previewOperation_; }
+    bool isBusy() const { return importOperation_ || previewer_.isPreparing(); }
 
     // Sections.
     bool isExpanded(WADAssetCategory category) const;
@@ -126,12 +113,10 @@ public:
     void cancelRename();
 
     // Previewing. The window is open while `preview`.
-    const std::optional<WADAssetPreview>& preview() const { return preview_; }
+    const std::optional<WADAssetPreview>& preview() const { return previewer_.preview(); }
     void showPreview(const WADAssetNavigatorItem& item);
     /// Closes the window and removes the copy.
-    void closePreview();
-    /// Removes the folder of the last copy; false, with an error, if it is still there.
-    bool cleanUpPreview();
+    void closePreview() { previewer_.close(); }
 
     /// Selects a package image and brings it into the list; false for one that is not listed.
     bool reveal(const AssetRevealRequest::Target& target);
@@ -142,11 +127,12 @@ public:
     void errorAlertDidClose();
 
 private:
-    struct Operation;
-    struct WADAssetImportOperation;
-    struct WADAssetPreviewOperation;
+    /// Loads and checks the files chosen or dropped. Operations are told apart by identity: a late one never
+    /// touches a newer one's state.
+    struct WADAssetImportOperation {
+        std::stop_source stop;
+    };
     using ImportOperationPtr = std::shared_ptr<WADAssetImportOperation>;
-    using PreviewOperationPtr = std::shared_ptr<WADAssetPreviewOperation>;
     struct DropLoad;
 
     void refreshInventory();
@@ -154,21 +140,15 @@ private:
     void stopEditingForDraftLock();
     void fail(std::string message) { errorMessage_ = std::move(message); }
     bool refuseWhileLocked();
-    template <class Kind>
-    static void cancel(std::shared_ptr<Kind>& operation);
+    void cancelImport();
     void startImport(std::function<DropLoad(std::stop_token)> load, WADAssetCategory category);
     void finishImport(const ImportOperationPtr& operation, DropLoad load, WADAssetCategory category);
     void importAssets(const std::vector<WADAssetImport>& imports);
-    void finishPreview(const PreviewOperationPtr& operation, WADAssetPreview preview);
-    void failPreview(const PreviewOperationPtr& operation, const WADAssetNavigatorItem& item,
-                     const std::string& message);
-    struct PostBack;
     /// For background work, which must not touch the state itself.
-    PostBack postBack() const;
+    MainQueueDelivery<WADAssetsPanelState> postBack() const;
 
     Workspace& workspace_;
     std::function<void()> changed_;
-    std::filesystem::path previewParent_;
     std::shared_ptr<WADAssetsPanelState*> self_;
 
     std::vector<WADAssetNavigatorItem> inventory_;
@@ -182,14 +162,13 @@ private:
     std::optional<WADAssetNavigatorItem> infoItem_;
     std::optional<WADAssetNavigatorItem> blockedRemovalItem_;
     std::optional<std::string> removalPath_;
-    std::optional<WADAssetPreview> preview_;
-    std::optional<std::filesystem::path> previewDirectory_;
-    PreviewOperationPtr previewOperation_;
     std::optional<std::string> renamingPath_;
     std::string renameStem_;
     bool isCommittingRename_ = false;
     std::optional<std::string> focusedRenamePath_;
     std::optional<std::string> errorMessage_;
+    /// Last, so that it goes first, while the state it reports to still exists.
+    WADAssetPreviewer previewer_;
 };
 
 }  // namespace vxm
