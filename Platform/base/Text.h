@@ -40,7 +40,7 @@ std::strong_ordering compare(std::string_view a, std::string_view b);
 /// Orders a set or a map by `compare`.
 struct Less {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return compare(a, b) < 0; }
+    bool operator()(std::string_view a, std::string_view b) const { return std::is_lt(compare(a, b)); }
 };
 
 /// The order of names shown to people: letters before case, and runs of digits by value ("Tile 2", "tile 10").
