@@ -16,11 +16,13 @@ struct AddItem {
 };
 
 constexpr AddItem addItems[] = {
-    {"Static Tile", "square", presentAddTileSheet},
-    {"Autotile", "square.grid.3x3", presentAddAutotileSheet},
-    {"Laser", "bolt.horizontal", presentAddLaserSheet},
-    {"Key Wall", "key.fill", presentAddKeyWallSheet},
-    {"Touch Wall", "hand.tap.fill", presentAddTouchWallSheet},
+    {"Static Tile", "square", AddTileSheet::present},
+    {"Autotile", "square.grid.3x3", AddAutotileSheet::present},
+    {"Laser", "bolt.horizontal", AddLaserSheet::present},
+    {"Key Wall", "key.fill",
+     [](QWidget* origin, Workspace& workspace) { AddKeyWallSheet::present(origin, workspace, false); }},
+    {"Touch Wall", "hand.tap.fill",
+     [](QWidget* origin, Workspace& workspace) { AddKeyWallSheet::present(origin, workspace, true); }},
 };
 
 }  // namespace
@@ -34,9 +36,9 @@ TilePanel::TilePanel(Workspace& workspace, QWidget* parent)
     const auto edit = [this, &workspace](Identifier id) {
         const MapTile& tile = tileList.at(campaign(), id);
         if (tile.source.kind == MapTileSource::Kind::keyWall)
-            presentEditKeyWallSheet(this, workspace, tile);
+            EditKeyWallSheet::present(this, workspace, tile);
         else
-            presentEditTileSheet(this, workspace, tile);
+            EditTileSheet::present(this, workspace, tile);
     };
     build({.addButton = addMenu(),
            .card = card,

@@ -138,8 +138,8 @@ using Describe = void (*)(ui::Form&, const Workspace&, Input&);
 
 /// The frame of every tile sheet: the form, with the warning as its last row, over Cancel and the confirm button.
 template <class Input>
-void present(QWidget* origin, Workspace& workspace, const ui::Sheet::Description& description, Input initialInput,
-             Describe<Input> describe)
+void presentSheet(QWidget* origin, Workspace& workspace, const ui::Sheet::Description& description, Input initialInput,
+                  Describe<Input> describe)
 {
     auto& sheet = ui::Sheet::create(origin, description);
     Input& input = sheet.keep(std::move(initialInput));
@@ -158,47 +158,45 @@ void presentAdding(QWidget* origin, Workspace& workspace, Kind kind, const char*
                    Describe<TileInput> describe)
 {
     const TileInput input = TileInput::forAdding(kind, workspace.document(), workspace.preferredWADImagePath);
-    present(origin, workspace, {input.confirmTitle(), errorTitle, width}, input, describe);
+    presentSheet(origin, workspace, {input.confirmTitle(), errorTitle, width}, input, describe);
 }
 
 }  // namespace
 
-void presentAddTileSheet(QWidget* origin, Workspace& workspace)
+void AddTileSheet::present(QWidget* origin, Workspace& workspace)
 {
-    present(origin, workspace, {"Add Static Tile", "Tile Error", batchSheetWidth},
-            TileBatchInput(workspace.document(), workspace.preferredWADImagePath), describeBatch);
+    presentSheet(origin, workspace, {"Add Static Tile", "Tile Error", batchSheetWidth},
+                 TileBatchInput(workspace.document(), workspace.preferredWADImagePath), describeBatch);
 }
 
-void presentAddAutotileSheet(QWidget* origin, Workspace& workspace)
+void AddAutotileSheet::present(QWidget* origin, Workspace& workspace)
 {
     presentAdding(origin, workspace, Kind::autotile, "Autotile Error", narrowSheetWidth, describeNewAutotile);
 }
 
-void presentAddLaserSheet(QWidget* origin, Workspace& workspace)
+void AddLaserSheet::present(QWidget* origin, Workspace& workspace)
 {
     presentAdding(origin, workspace, Kind::laser, "Laser Error", narrowSheetWidth, describeNewLaser);
 }
 
-void presentAddKeyWallSheet(QWidget* origin, Workspace& workspace)
+void AddKeyWallSheet::present(QWidget* origin, Workspace& workspace, bool isTouchWall)
 {
-    presentAdding(origin, workspace, Kind::keyWall, keyWallTexts.errorTitle, wallSheetWidth, describeWall);
+    if (isTouchWall)
+        presentAdding(origin, workspace, Kind::touchWall, touchWallTexts.errorTitle, wallSheetWidth, describeWall);
+    else
+        presentAdding(origin, workspace, Kind::keyWall, keyWallTexts.errorTitle, wallSheetWidth, describeWall);
 }
 
-void presentAddTouchWallSheet(QWidget* origin, Workspace& workspace)
+void EditTileSheet::present(QWidget* origin, Workspace& workspace, const MapTile& tile)
 {
-    presentAdding(origin, workspace, Kind::touchWall, touchWallTexts.errorTitle, wallSheetWidth, describeWall);
+    presentSheet(origin, workspace, {"Edit Tile", "Tile Error", narrowSheetWidth}, TileInput::forEditing(tile),
+                 describeStoredTile);
 }
 
-void presentEditTileSheet(QWidget* origin, Workspace& workspace, const MapTile& tile)
+void EditKeyWallSheet::present(QWidget* origin, Workspace& workspace, const MapTile& keyWall)
 {
-    present(origin, workspace, {"Edit Tile", "Tile Error", narrowSheetWidth}, TileInput::forEditing(tile),
-            describeStoredTile);
-}
-
-void presentEditKeyWallSheet(QWidget* origin, Workspace& workspace, const MapTile& keyWall)
-{
-    present(origin, workspace, {"Edit Key Wall", keyWallTexts.errorTitle, wallSheetWidth},
-            TileInput::forEditing(keyWall), describeWall);
+    presentSheet(origin, workspace, {"Edit Key Wall", keyWallTexts.errorTitle, wallSheetWidth},
+                 TileInput::forEditing(keyWall), describeWall);
 }
 
 }  // namespace vxm

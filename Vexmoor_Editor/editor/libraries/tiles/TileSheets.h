@@ -10,14 +10,30 @@ namespace vxm {
 class Workspace;
 
 /// Adds a static tile for each cell chosen.
-void presentAddTileSheet(QWidget* origin, Workspace& workspace);
-void presentAddAutotileSheet(QWidget* origin, Workspace& workspace);
-void presentAddLaserSheet(QWidget* origin, Workspace& workspace);
-void presentAddKeyWallSheet(QWidget* origin, Workspace& workspace);
-void presentAddTouchWallSheet(QWidget* origin, Workspace& workspace);
+namespace AddTileSheet {
+void present(QWidget* origin, Workspace& workspace);
+}
+
+namespace AddAutotileSheet {
+void present(QWidget* origin, Workspace& workspace);
+}
+
+namespace AddLaserSheet {
+void present(QWidget* origin, Workspace& workspace);
+}
+
+/// Adds a key wall, or a touch wall, whose image has the same fixed layout.
+namespace AddKeyWallSheet {
+void present(QWidget* origin, Workspace& workspace, bool isTouchWall);
+}
 
 /// For every kind but key walls.
-void presentEditTileSheet(QWidget* origin, Workspace& workspace, const MapTile& tile);
-void presentEditKeyWallSheet(QWidget* origin, Workspace& workspace, const MapTile& keyWall);
+namespace EditTileSheet {
+void present(QWidget* origin, Workspace& workspace, const MapTile& tile);
+}
+
+namespace EditKeyWallSheet {
+void present(QWidget* origin, Workspace& workspace, const MapTile& keyWall);
+}
 
 }  // namespace vxm
