@@ -1,5 +1,6 @@
 #include "Platform/graphics/RenderTarget.h"
 
+#include "Platform/base/Fatal.h"
 #include "Platform/graphics/Device.h"
 
 #include <epoxy/gl.h>
@@ -24,6 +25,13 @@ Surface RenderTarget::ensure(PixelSize requested)
     }
     surface().clear();
     return surface();
+}
+
+const RenderTarget::Storage& RenderTarget::storage() const
+{
+    if (!storage_)
+        fatal("A render target was used before it was given a size");
+    return *storage_;
 }
 
 }  // namespace vxm::gl

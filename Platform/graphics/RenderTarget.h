@@ -20,15 +20,17 @@ public:
     bool isAllocated() const { return storage_.has_value(); }
 
     /// These three require an allocated target.
-    const Texture& texture() const { return storage_.value().texture; }
+    const Texture& texture() const { return storage().texture; }
     PixelSize size() const { return texture().size(); }
-    Surface surface() const { return {storage_.value().framebuffer.name(), size()}; }
+    Surface surface() const { return {storage().framebuffer.name(), size()}; }
 
 private:
     struct Storage {
         Texture texture;
         Handle<ObjectKind::framebuffer> framebuffer;
     };
+
+    const Storage& storage() const;
 
     Format format_;
     std::optional<Storage> storage_;

@@ -77,6 +77,7 @@ struct ScenePainter::Resources {
         const std::vector<DrawItem> items = drawOrder(root);
         // Pictures come first, since painting them uses the same list.
         std::vector<const gl::Texture*> itemPictures;
+        itemPictures.reserve(items.size());
         for (const DrawItem& item : items)
             itemPictures.push_back(item.node->kind() == Node::Kind::effect ? paintPicture(item, target) : nullptr);
 

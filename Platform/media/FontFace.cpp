@@ -104,7 +104,9 @@ GlyphBitmap FontFace::rasterize(GlyphID glyph, double pixelSize, double offsetX,
 {
     const std::scoped_lock lock(engine_->lock);
     FT_Outline* outline = engine_->loadOutline(glyph);
-    if (!outline || !(pixelSize > 0 && pixelSize <= maximumGlyphSide))
+    // Written so that a size that is not a number is refused too.
+    const bool isDrawableSize = pixelSize > 0 && pixelSize <= maximumGlyphSide;
+    if (!outline || !isDrawableSize)
         return {};
 
     // Scaled here because FreeType rounds the size of some TrueType fonts to whole pixels.

@@ -22,7 +22,7 @@ constexpr double lineHeightInEms = 1.5;
 
 NodePtr makePhysicsOutlines(const Scene& scene, const Rect& visibleArea)
 {
-    const auto outlines = std::make_shared<Node>();
+    auto outlines = std::make_shared<Node>();
     for (const PhysicsBody* body : scene.physicsWorld().bodies()) {
         const Rect bounds = body->bounds().offset(body->node()->convertTo({}, scene) - Point{});
         if (!bounds.intersects(visibleArea))
@@ -44,7 +44,7 @@ NodePtr makeStatisticsDisplay(const PaintStatistics& statistics, const Rect& are
     const auto label = std::make_shared<LabelNode>(nullptr, text, fontSize);
     label->setAlignment(HorizontalAlignment::center, VerticalAlignment::center);
 
-    const auto display = std::make_shared<Node>();
+    auto display = std::make_shared<Node>();
     const Size size{label->frame().width, fontSize * lineHeightInEms};
     const auto backing = display->add<SpriteNode>(Color::gray(0, 0.7), size);
     backing->setPosition({area.maxX() - size.width / 2, area.minY() + (line + 0.5) * size.height});

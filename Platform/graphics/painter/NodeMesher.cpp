@@ -88,7 +88,7 @@ void NodeMesher::addSprite(const SpriteNode& sprite, const DrawItem& item)
 {
     const Texture* texture = sprite.texture().get();
     const Color color = texture ? mix(Color::white(), sprite.color(), sprite.colorBlendFactor()) : sprite.color();
-    Quad quad{.rect = *sprite.contentBounds(),
+    Quad quad{.rect = sprite.contentBounds().value_or(Rect{}),
               .transform = item.transform,
               .tint = makeTint(color, item.alpha, sprite.blendMode())};
     quad.isOpaque = quad.tint.back() == 1 && !sprite.shader();

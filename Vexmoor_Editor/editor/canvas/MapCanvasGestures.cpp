@@ -128,9 +128,9 @@ void MapCanvasGestures::rectangleCommit(MapCell start, MapCell end)
     run_([&] { actions::paintRectangle(workspace_, start, end); });
 }
 
-bool MapCanvasGestures::drivesRegion(MapCanvasStrokeKind kind) const
+const TriggerCanvasPresentation* MapCanvasGestures::regionPresentation(MapCanvasStrokeKind kind) const
 {
-    return presentation_ && kind != MapCanvasStrokeKind::universalErase;
+    return presentation_ && kind != MapCanvasStrokeKind::universalErase ? &*presentation_ : nullptr;
 }
 
 void MapCanvasGestures::strokeBegan(MapCanvasStrokeKind kind, const std::vector<MapCell>& cells)
@@ -140,8 +140,8 @@ void MapCanvasGestures::strokeBegan(MapCanvasStrokeKind kind, const std::vector<
     preview_.strokeCells.insert(cells.begin(), cells.end());
     if (!cells.empty())
         changed(CellBounds::around(cells));
-    if (drivesRegion(kind)) {
-        const auto onBegan = presentation_->onRegionGestureBegan;
+    if (const auto* presentation = regionPresentation(kind)) {
+        const auto onBegan = presentation->onRegionGestureBegan;
         run_([&] { onBegan(regionKind(kind), preview_.strokeCells); });
     }
 }
@@ -152,16 +152,16 @@ void MapCanvasGestures::strokeUpdated(MapCanvasStrokeKind kind, const std::vecto
     preview_.strokeCells.insert(cells.begin(), cells.end());
     if (!cells.empty())
         changed(CellBounds::around(cells));
-    if (drivesRegion(kind)) {
-        const auto onChanged = presentation_->onRegionGestureChanged;
+    if (const auto* presentation = regionPresentation(kind)) {
+        const auto onChanged = presentation->onRegionGestureChanged;
         run_([&] { onChanged(preview_.strokeCells); });
     }
 }
 
 void MapCanvasGestures::strokeCommitted(MapCanvasStrokeKind kind, const std::vector<MapCell>& cells)
 {
-    if (drivesRegion(kind)) {
-        const auto onCommitted = presentation_->onRegionGestureCommitted;
+    if (const auto* presentation = regionPresentation(kind)) {
+        const auto onCommitted = presentation->onRegionGestureCommitted;
         run_([&] { onCommitted(std::set(cells.begin(), cells.end())); });
     } else {
         run_([&] {

@@ -99,7 +99,8 @@ public:
     void clearTransientState();
 
 private:
-    bool drivesRegion(MapCanvasStrokeKind kind) const;
+    /// The trigger whose region a stroke of this kind draws, if any.
+    const TriggerCanvasPresentation* regionPresentation(MapCanvasStrokeKind kind) const;
     void clearStrokePreview();
     void changed(const CellBounds& bounds);
 

@@ -169,8 +169,13 @@ void MapCanvasBreachPanelOverlay::paintCell(QPainter& painter, const QRectF& cel
     painter.setClipRect(panel, Qt::IntersectClip);
     painter.setPen(pen(color(Hue::orange, 0.72), std::max(cellSize / 24, 1.0) * scale));
     const double spacing = std::max(cellSize / 5, 5.0) * scale;
-    for (double t = panel.left() - panel.height(); t <= panel.right(); t += spacing)
+    // Counted in whole steps, so that rounding cannot add or drop a stripe.
+    const double first = panel.left() - panel.height();
+    const auto stripes = static_cast<int>(std::floor((panel.right() - first) / spacing));
+    for (int stripe = 0; stripe <= stripes; ++stripe) {
+        const double t = first + stripe * spacing;
         painter.drawLine(QPointF(t, panel.bottom()), QPointF(t + panel.height(), panel.top()));
+    }
     painter.restore();
 
     painter.setPen(pen(color(Hue::orange), std::max(cellSize * 0.0625, 2.0) * scale, true));
