@@ -13,8 +13,12 @@ public:
     SoundEffectLibrary(const VXMMap& campaign, CampaignAudioReader& reader)
     {
         const auto buffers = reader.decodeSoundEffects();
-        for (const MapSoundEffect& effect : campaign.soundEffects)
-            effects_.try_emplace(effect.id, effect.asset.rawValue(), buffers.at(effect.asset), effect.mixLevel.gain());
+        for (const MapSoundEffect& effect : campaign.soundEffects) {
+            const auto* buffer = lookup(buffers, effect.asset);
+            if (!buffer)
+                fatal(fmt::format("Prepared sound-effect buffer is missing for '{}'", effect.asset.rawValue()));
+            effects_.try_emplace(effect.id, effect.asset.rawValue(), *buffer, effect.mixLevel.gain());
+        }
     }
 
     const PreparedWADSoundEffect& operator[](Identifier id) const
