@@ -60,22 +60,31 @@ CampaignSpriteCutter::CampaignSpriteCutter(const AdmittedCampaignPackage& packag
 {
     for (const WADImagePath& path : paths) {
         const ResolvedMapImage& admitted = admittedImage(package, path);
-        const DecodedImage image(admitted.data, path);
-        if (image.dimensions() != admitted.dimensions)
+        const DecodedImage decoded(admitted.data, path);
+        if (decoded.dimensions() != admitted.dimensions)
             throw PreparedCampaignError::imageDimensionsChanged(path);
-        images_.emplace(path, image);
+        images_.emplace(path, decoded);
     }
+}
+
+template <class MakeError>
+const DecodedImage& CampaignSpriteCutter::image(const WADImagePath& path, MakeError makeError) const
+{
+    if (const DecodedImage* decoded = lookup(images_, path))
+        return *decoded;
+    throw makeError();
 }
 
 TexturePtr CampaignSpriteCutter::floorTexture(const WADImagePath& path) const
 {
-    return images_.at(path).texture();
+    return image(path, [&] { return PreparedCampaignError::missingPreparedTexture(path); }).texture();
 }
 
 PreparedTileAssets CampaignSpriteCutter::tileAssets(const MapTile& tile) const
 {
     using enum MapTileSource::Kind;
-    const DecodedImage& atlas = images_.at(tile.imagePath);
+    const DecodedImage& atlas =
+        image(tile.imagePath, [&] { return PreparedCampaignError::missingPreparedTile(tile.id); });
     switch (tile.source.kind) {
     case staticTile: return PreparedStaticTileAssets{cell(atlas, {tile.source.x, tile.source.y})};
     case autotile: return makeAutotileTextures(atlas);
@@ -88,7 +97,7 @@ PreparedTileAssets CampaignSpriteCutter::tileAssets(const MapTile& tile) const
 
 PreparedMobAssets CampaignSpriteCutter::mobAssets(const MapMob& mob) const
 {
-    const DecodedImage& atlas = images_.at(mob.imagePath);
+    const DecodedImage& atlas = image(mob.imagePath, [&] { return PreparedCampaignError::missingPreparedMob(mob.id); });
     std::vector<Color> palette = shatterPalette(cellPixels(atlas, {mob.x, mob.y}), DecodedImage::solidAlpha);
     if (palette.empty())
         throw PreparedCampaignError::emptyMobPalette(mob.id, mob.imagePath);
@@ -97,7 +106,9 @@ PreparedMobAssets CampaignSpriteCutter::mobAssets(const MapMob& mob) const
 
 TexturePtr CampaignSpriteCutter::powerupTexture(const MapPowerup& powerup) const
 {
-    return cell(images_.at(powerup.imagePath), {powerup.x, powerup.y});
+    const DecodedImage& atlas =
+        image(powerup.imagePath, [&] { return PreparedCampaignError::missingPreparedPowerup(powerup.id); });
+    return cell(atlas, {powerup.x, powerup.y});
 }
 
 const ResolvedMapImage& admittedImage(const AdmittedCampaignPackage& package, const WADImagePath& path)

@@ -19,6 +19,10 @@ public:
     TexturePtr powerupTexture(const MapPowerup& powerup) const;
 
 private:
+    /// Throws what `makeError` makes when the image was not among the paths.
+    template <class MakeError>
+    const DecodedImage& image(const WADImagePath& path, MakeError makeError) const;
+
     std::map<WADImagePath, DecodedImage> images_;
     Int hudKeySpriteIndex_;
 };

@@ -56,6 +56,26 @@ CampaignError CampaignError::invalidBarInterior(std::string_view name)
         "Required image '{}' must have a uniform opaque fill color throughout its 9-slice interior.", name));
 }
 
+CampaignError CampaignError::missingPreparedTexture(const WADImagePath& path)
+{
+    return CampaignError(fmt::format("Required image '{}' was not prepared as a texture.", path.rawValue()));
+}
+
+CampaignError CampaignError::missingPreparedTile(Identifier tileID)
+{
+    return CampaignError(fmt::format("Required tile '{}' was not prepared.", tileID));
+}
+
+CampaignError CampaignError::missingPreparedMob(Identifier mobID)
+{
+    return CampaignError(fmt::format("Required mob '{}' was not prepared.", mobID));
+}
+
+CampaignError CampaignError::missingPreparedPowerup(Identifier powerupID)
+{
+    return CampaignError(fmt::format("Required powerup '{}' was not prepared.", powerupID));
+}
+
 CampaignError CampaignError::bitmapCreationFailed(const WADImagePath& path)
 {
     return CampaignError(

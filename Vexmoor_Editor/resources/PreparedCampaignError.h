@@ -22,6 +22,10 @@ public:
     static PreparedCampaignError invalidFixedImageDimensions(std::string_view name, std::string_view requirement,
                                                              MapImageDimensions received);
     static PreparedCampaignError invalidBarInterior(std::string_view name);
+    static PreparedCampaignError missingPreparedTexture(const WADImagePath& path);
+    static PreparedCampaignError missingPreparedTile(Identifier tileID);
+    static PreparedCampaignError missingPreparedMob(Identifier mobID);
+    static PreparedCampaignError missingPreparedPowerup(Identifier powerupID);
     static PreparedCampaignError bitmapCreationFailed(const WADImagePath& path);
     static PreparedCampaignError emptyMobPalette(Identifier mobID, const WADImagePath& path);
     static PreparedCampaignError emptyTankTexture();

@@ -1,4 +1,5 @@
 #include "Platform/media/Png.h"
+#include "Vexmoor_Editor/resources/CampaignSpriteCutter.h"
 #include "Vexmoor_Editor/resources/PreparedUpgradePreviewAssets.h"
 #include "Vexmoor_Editor/resources/WADRuntimeAssetValidator.h"
 #include "tests/support/ErrorText.h"
@@ -168,6 +169,20 @@ TEST(PreparedCampaign, DecodesACampaignImageOnlyWhenALevelUsesIt)
     EXPECT_EQ(verdict(withOnePixel(Image(48, 16), 15, 15, {0, 0, 0, 200})), "");
     EXPECT_EQ(verdict(withOnePixel(Image(48, 16, {0, 0, 0, 199}), 16, 0, {0, 0, 0, 255})),
               "Mob 'turret' has no opaque pixels in required image 'images/sprites.png' for its shatter palette.");
+}
+
+TEST(CampaignSpriteCutter, RefusesADefinitionWhoseImageItWasNotGiven)
+{
+    const VXMMap map = smallCampaign();
+    const CampaignSpriteCutter cutter(CampaignPackageAdmission::admit(playablePackage(map)), {});
+    EXPECT_EQ(errorText([&] { return cutter.floorTexture(map.tiles[0].imagePath); }),
+              fmt::format("Required image '{}' was not prepared as a texture.", map.tiles[0].imagePath.rawValue()));
+    EXPECT_EQ(errorText([&] { return cutter.tileAssets(map.tiles[0]); }),
+              fmt::format("Required tile '{}' was not prepared.", map.tiles[0].id));
+    EXPECT_EQ(errorText([&] { return cutter.mobAssets(map.mobs[0]); }),
+              fmt::format("Required mob '{}' was not prepared.", map.mobs[0].id));
+    EXPECT_EQ(errorText([&] { return cutter.powerupTexture(map.powerups[0]); }),
+              fmt::format("Required powerup '{}' was not prepared.", map.powerups[0].id));
 }
 
 }  // namespace
