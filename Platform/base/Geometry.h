@@ -84,7 +84,12 @@ struct Size {
     double height = 0;
 
     bool isFinite() const { return std::isfinite(width) && std::isfinite(height); }
-    constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
+    /// Also for a side that is not a number.
+    constexpr bool isEmpty() const
+    {
+        const bool hasArea = width > 0 && height > 0;
+        return !hasArea;
+    }
 
     constexpr Size operator*(double factor) const { return {width * factor, height * factor}; }
     bool operator==(const Size&) const = default;

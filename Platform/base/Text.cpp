@@ -196,7 +196,7 @@ std::string lowercased(std::string_view text)
 
 bool equal(std::string_view a, std::string_view b)
 {
-    return a == b || compare(a, b) == 0;
+    return a == b || std::is_eq(compare(a, b));
 }
 
 std::strong_ordering compare(std::string_view a, std::string_view b)

@@ -1,5 +1,6 @@
 #include "VXMMapCore/diagnostics/MapDiagnostic.h"
 
+#include "Platform/base/Fatal.h"
 #include "Platform/base/Text.h"
 
 #include <utility>
@@ -25,8 +26,13 @@ std::string MapDiagnostic::Location::sortText() const
     switch (kind) {
     case Kind::campaign: return "campaign";
     case Kind::level:
+        if (!levelID)
+            fatal("A level finding needs its level");
         return cell ? fmt::format("level:{}:{},{}", *levelID, cell->x, cell->y) : fmt::format("level:{}:-", *levelID);
-    case Kind::image: return "image:" + imagePath->rawValue();
+    case Kind::image:
+        if (!imagePath)
+            fatal("An image finding needs its image");
+        return "image:" + imagePath->rawValue();
     case Kind::tile: return "tile:" + definitionID.str();
     case Kind::mob: return "mob:" + definitionID.str();
     case Kind::powerup: return "powerup:" + definitionID.str();

@@ -23,7 +23,7 @@ public:
     const Item* find(MapCell cell, Predicate matches)
     {
         for (std::size_t position = index().first(cell); position != CellIndex::none;
-             position = index_->next(position)) {
+             position = index().next(position)) {
             if (!isRemoved_[position] && matches(items_[position]))
                 return &items_[position];
         }

@@ -55,7 +55,7 @@ void LevelEditor::setTile(Identifier tileID, MapCell cell)
     if (!contains(cell) || placements_.find(cell, [&](const MapPlacement& other) { return other.tileID == tileID; }))
         return;
     if (const MapEntityPlacement* entity = tile->collidable ? entities_.first(cell) : nullptr)
-        throw collisionError(*level_, *entity);
+        throw collisionError(level(), *entity);
 
     const MapPlacement* previous = placements_.first(cell);
     const MapPlacementRole role = previous && tile->canBeBreachPanel() ? previous->role : MapPlacementRole::standard;
@@ -78,14 +78,14 @@ void LevelEditor::setBreachPanel(MapCell cell)
         refuseBreachPanel(cell, "A breach panel requires an existing wall placement.");
     const MapTile* tile = findTile(placement->tileID);
     if (!tile)
-        throw MapError::unknownPlacementTile(contextOf(*level_), placement->tileID.str());
+        throw MapError::unknownPlacementTile(contextOf(level()), placement->tileID.str());
     if (!tile->canBeBreachPanel())
         refuseBreachPanel(cell, breachPanelTileMessage);
 
     if (!wallTileIDs_)
         wallTileIDs_ = wallTileIDs(map_.tiles);
     const auto placementAt = [this](MapCell neighbor) { return placements_.first(neighbor); };
-    if (!isBreachPanelCell(*level_, *placement, placementAt, *wallTileIDs_))
+    if (!isBreachPanelCell(level(), *placement, placementAt, *wallTileIDs_))
         refuseBreachPanel(cell, breachPanelWallMessage);
     placements_.replace(*placement, withRole(*placement, MapPlacementRole::breachPanel));
 }
@@ -99,13 +99,13 @@ void LevelEditor::clearBreachPanel(MapCell cell)
 void LevelEditor::setStartCell(MapCell cell)
 {
     if (contains(cell))
-        level_->startCell = cell;
+        level().startCell = cell;
 }
 
 void LevelEditor::setExitCell(MapCell cell)
 {
     if (contains(cell))
-        level_->exitCell = cell;
+        level().exitCell = cell;
 }
 
 void LevelEditor::clearExitCell(MapCell cell)
@@ -168,6 +168,20 @@ void LevelEditor::commit()
         map_.editLevel(level_->id) = *level_;
 }
 
+MapLevel& LevelEditor::level()
+{
+    if (!level_)
+        fatal("A level edit needs an existing level");
+    return *level_;
+}
+
+const MapLevel& LevelEditor::level() const
+{
+    if (!level_)
+        fatal("A level edit needs an existing level");
+    return *level_;
+}
+
 /// A batch names one tile over and over, so the last one found is tried first.
 const MapTile* LevelEditor::findTile(Identifier tileID)
 {
@@ -189,7 +203,7 @@ void LevelEditor::refuseCollidableCell(const MapEntityPlacement& entity)
         return collidableTileIDs_->contains(placement.tileID);
     };
     if (placements_.find(entity.cell, isCollidable))
-        throw collisionError(*level_, entity);
+        throw collisionError(level(), entity);
 }
 
 /// A cell holds at most one flag and one pickup; a new one takes the old one's place in the list.
@@ -211,7 +225,7 @@ void LevelEditor::placeCollectible(const MapEntityPlacement& entity)
 
 void LevelEditor::refuseBreachPanel(MapCell cell, std::string_view message) const
 {
-    throw MapError::invalidPlacementField(fmt::format("cell {},{} in {}", cell.x, cell.y, contextOf(*level_)), "role",
+    throw MapError::invalidPlacementField(fmt::format("cell {},{} in {}", cell.x, cell.y, contextOf(level())), "role",
                                           message);
 }
 

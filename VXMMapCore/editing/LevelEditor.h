@@ -45,6 +45,9 @@ public:
 
 private:
     bool contains(MapCell cell) const { return level_ && level_->contains(cell); }
+    /// Only for an edit that `contains` let through.
+    MapLevel& level();
+    const MapLevel& level() const;
     const MapTile* findTile(Identifier tileID);
     void refuseCollidableCell(const MapEntityPlacement& entity);
     void placeCollectible(const MapEntityPlacement& entity);

@@ -49,11 +49,11 @@ std::optional<double> parse(std::string_view clockText)
         return std::nullopt;
 
     const auto minutes = text::parseDouble(halves[0]);
-    const double seconds = *text::parseDouble(rest[0]);
-    const double milliseconds = *text::parseDouble(rest[1]);
-    if (!minutes || seconds > 59)
+    const auto seconds = text::parseDouble(rest[0]);
+    const auto milliseconds = text::parseDouble(rest[1]);
+    if (!minutes || !seconds || !milliseconds || *seconds > 59)
         return std::nullopt;
-    const double time = *minutes * 60 + seconds + milliseconds / 1000;
+    const double time = *minutes * 60 + *seconds + *milliseconds / 1000;
     return std::isfinite(time) ? std::optional(time) : std::nullopt;
 }
 

@@ -18,17 +18,20 @@ template <class Cells>
 std::optional<MapLaserEndpoint> partner(const MapLaserEndpoint& endpoint, CellStep step, const LasersByCell& lasers,
                                         const Cells& blocked)
 {
-    std::optional<MapCell> cell = neighbour(endpoint.cell, step);
-    for (Int distance = 1; cell && distance <= MapLaserTopology::maximumReach; ++distance) {
-        if (const Identifier* tileID = lookup(lasers, *cell)) {
+    MapCell cell = endpoint.cell;
+    for (Int distance = 1; distance <= MapLaserTopology::maximumReach; ++distance) {
+        const std::optional<MapCell> next = neighbour(cell, step);
+        if (!next)
+            break;
+        cell = *next;
+        if (const Identifier* tileID = lookup(lasers, cell)) {
             // Any other endpoint shadows those behind it.
             if (distance == 1 || *tileID != endpoint.tileID)
                 break;
-            return MapLaserEndpoint{*tileID, *cell};
+            return MapLaserEndpoint{*tileID, cell};
         }
-        if (blocked.contains(*cell))
+        if (blocked.contains(cell))
             break;
-        cell = neighbour(*cell, step);
     }
     return std::nullopt;
 }

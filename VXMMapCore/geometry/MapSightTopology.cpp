@@ -69,7 +69,8 @@ void MapSightTopology::unblock(MapCell cell)
 
 bool MapSightTopology::isVantagePoint(MapSightPoint point) const
 {
-    if (!(point.x > 0 && point.x < double(width_) && point.y > 0 && point.y < double(height_)))
+    const bool isInside = point.x > 0 && point.x < double(width_) && point.y > 0 && point.y < double(height_);
+    if (!isInside)
         return false;
 
     // A point on a grid line touches the cells on both of its sides.

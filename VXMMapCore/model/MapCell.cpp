@@ -14,7 +14,8 @@ Int MapCell::index(Int width) const
 {
     const std::optional<Int> rowStart = checkedMultiply(y, width);
     const std::optional<Int> index = rowStart ? checkedAdd(*rowStart, x) : std::nullopt;
-    require(index.has_value(), "A cell's index must be representable");
+    if (!index)
+        fatal("A cell's index must be representable");
     return *index;
 }
 

@@ -15,6 +15,15 @@ namespace {
     throw MapError::invalidMobField(mob.id.str(), field, message);
 }
 
+/// A parameter that applies to the persona, adjusted by the mob's modifier.
+double effectiveValue(const MapMob& mob, const MapMobPersonaConfiguration& persona, MapMobAIParameter parameter)
+{
+    const std::optional<double> value = mob.aiModifiers.apply(persona, parameter);
+    if (!value)
+        fatal(fmt::format("Compatible persona is missing baseline for AI parameter '{}'", rawValue(parameter)));
+    return *value;
+}
+
 void checkModifier(const MapMob& mob, const MapMobPersonaConfiguration& persona, MapMobAIParameter parameter)
 {
     const std::string field = fmt::format("aiModifiers.{}", rawValue(parameter));
@@ -36,7 +45,7 @@ MapMobArchetype resolvedArchetype(const MapMob& mob, const MapMobPersonaConfigur
     if (!persona.archetype.mobile)
         return MapMobArchetype::turret();
 
-    const auto effective = [&](MapMobAIParameter parameter) { return *mob.aiModifiers.apply(persona, parameter); };
+    const auto effective = [&](MapMobAIParameter parameter) { return effectiveValue(mob, persona, parameter); };
     const double cone = effective(MapMobAIParameter::visionConeDegrees);
     if (std::abs(cone) >= 0x1p63)
         refuse(mob, "visionConeDegrees", "Expected a representable integer.");
@@ -68,8 +77,8 @@ MapMobConfiguration MapMob::resolvedConfiguration(const MapMobPersona& persona) 
     return {
         .archetype = resolvedArchetype(*this, persona.configuration),
         .hitPoints = configuration.hitPoints,
-        .visionDistance = *aiModifiers.apply(persona.configuration, MapMobAIParameter::visionDistance),
-        .acquisitionDelay = *aiModifiers.apply(persona.configuration, MapMobAIParameter::acquisitionDelay),
+        .visionDistance = effectiveValue(*this, persona.configuration, MapMobAIParameter::visionDistance),
+        .acquisitionDelay = effectiveValue(*this, persona.configuration, MapMobAIParameter::acquisitionDelay),
         .firingRange = configuration.firingRange,
         .fireInterval = configuration.fireInterval,
         .spreadDegrees = configuration.spreadDegrees,

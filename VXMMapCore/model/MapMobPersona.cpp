@@ -6,20 +6,26 @@ namespace vxm {
 
 std::optional<double> MapMobPersonaConfiguration::baseline(MapMobAIParameter parameter) const
 {
-    if (!applies(parameter, archetype.kind()))
+    if (parameter == MapMobAIParameter::visionDistance)
+        return visionDistance;
+    if (parameter == MapMobAIParameter::acquisitionDelay)
+        return acquisitionDelay;
+    // The other parameters belong to mobile mobs alone.
+    if (!archetype.mobile)
         return std::nullopt;
+    const MapMobileMobConfiguration& mobile = *archetype.mobile;
     switch (parameter) {
-    case MapMobAIParameter::visionDistance: return visionDistance;
-    case MapMobAIParameter::acquisitionDelay: return acquisitionDelay;
-    case MapMobAIParameter::patrolRadius: return archetype.mobile->patrolRadius;
-    case MapMobAIParameter::patrolDwell: return archetype.mobile->patrolDwell;
-    case MapMobAIParameter::giveUpTime: return archetype.mobile->giveUpTime;
-    case MapMobAIParameter::patrolSpeed: return archetype.mobile->patrolSpeed;
-    case MapMobAIParameter::chaseSpeed: return archetype.mobile->chaseSpeed;
-    case MapMobAIParameter::standoffDistance: return archetype.mobile->standoffDistance;
-    case MapMobAIParameter::reverseSpeed: return archetype.mobile->reverseSpeed;
-    case MapMobAIParameter::visionConeDegrees: return static_cast<double>(archetype.mobile->visionConeDegrees);
-    case MapMobAIParameter::turnRate: return archetype.mobile->turnRate;
+    case MapMobAIParameter::patrolRadius: return mobile.patrolRadius;
+    case MapMobAIParameter::patrolDwell: return mobile.patrolDwell;
+    case MapMobAIParameter::giveUpTime: return mobile.giveUpTime;
+    case MapMobAIParameter::patrolSpeed: return mobile.patrolSpeed;
+    case MapMobAIParameter::chaseSpeed: return mobile.chaseSpeed;
+    case MapMobAIParameter::standoffDistance: return mobile.standoffDistance;
+    case MapMobAIParameter::reverseSpeed: return mobile.reverseSpeed;
+    case MapMobAIParameter::visionConeDegrees: return static_cast<double>(mobile.visionConeDegrees);
+    case MapMobAIParameter::turnRate: return mobile.turnRate;
+    case MapMobAIParameter::visionDistance:
+    case MapMobAIParameter::acquisitionDelay: break;
     }
     return std::nullopt;
 }

@@ -57,7 +57,8 @@ std::optional<std::size_t> VXMMap::levelIndex(const Uuid& levelID) const
 MapLevel& VXMMap::editLevel(const Uuid& levelID)
 {
     const std::optional<std::size_t> index = levelIndex(levelID);
-    require(index.has_value(), "Only an existing level can be edited");
+    if (!index)
+        fatal("Only an existing level can be edited");
     return levels.edit(*index);
 }
 

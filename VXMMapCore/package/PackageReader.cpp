@@ -30,7 +30,7 @@ private:
         std::string previous;
         for (const std::string& name : sortedNames(directory)) {
             validatePathComponent(name);
-            const std::string path = directory.empty() ? name : directory + "/" + name;
+            const std::string path = directory.empty() ? name : fmt::format("{}/{}", directory, name);
             // The disk can hold two spellings of one path, but the tree would keep only one of them.
             if (!twins_ && text::equal(previous, path))
                 twins_ = {previous, path};
@@ -67,7 +67,7 @@ private:
         }
         std::ranges::sort(names, [](const std::string& a, const std::string& b) {
             const auto order = text::compare(a, b);
-            return order == 0 ? a < b : order < 0;
+            return std::is_eq(order) ? a < b : std::is_lt(order);
         });
         return names;
     }

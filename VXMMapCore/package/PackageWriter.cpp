@@ -104,7 +104,7 @@ private:
         if (operations_.exchange(staging_, destination_))
             return staging_;
 
-        const fs::path previous = sibling("Previous {}.vxmwad");
+        fs::path previous = sibling("Previous {}.vxmwad");
         operations_.rename(destination_, previous);
         try {
             operations_.rename(staging_, destination_);

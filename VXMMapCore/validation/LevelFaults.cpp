@@ -16,6 +16,7 @@ std::vector<UnreachablePlace> unreachablePlaces(const MapLevel& level, const Lev
     const auto [closed, open, unreachablePanels] = breachPanelReachability(level, terrain);
 
     std::vector<UnreachablePlace> places;
+    places.reserve(unreachablePanels.size());
     for (const MapCell cell : unreachablePanels)
         places.push_back({Kind::breachPanel, cell});
     for (const MapTrigger& trigger : level.triggers) {

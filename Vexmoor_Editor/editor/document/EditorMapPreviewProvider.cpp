@@ -27,7 +27,7 @@ EditorMapPreviewProvider::ImagePtr EditorMapPreviewProvider::image(const Bytes& 
 
     // A failure is remembered too, or the canvas would decode a damaged atlas again for each cell that it draws.
     auto decoded = decodePng(data);
-    const ImagePtr image = decoded ? std::make_shared<const Image>(std::move(*decoded)) : nullptr;
+    ImagePtr image = decoded ? std::make_shared<const Image>(std::move(*decoded)) : nullptr;
     images_.insert(data, image, data.size() + costOf(image));
     return image;
 }
@@ -43,8 +43,7 @@ EditorMapPreviewProvider::ImagePtr EditorMapPreviewProvider::atlasCell(const Byt
     if (!atlas || !containsSquare(*atlas, x, y, sourceSize))
         return nullptr;
     const auto side = static_cast<int>(sourceSize);
-    const auto cell =
-        std::make_shared<const Image>(atlas->cropped(static_cast<int>(x), static_cast<int>(y), side, side));
+    auto cell = std::make_shared<const Image>(atlas->cropped(static_cast<int>(x), static_cast<int>(y), side, side));
 
     if (!cells || cells->byteCount > cellCapacity)
         cells = std::make_shared<Cells>();
