@@ -24,11 +24,6 @@ spdlog::logger& logger()
 
 }  // namespace
 
-bool Log::isDebugEnabled()
-{
-    return logger().should_log(spdlog::level::debug);
-}
-
 void Log::write(Level level, fmt::string_view format, fmt::format_args args) const
 {
     static constexpr std::array levels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn,

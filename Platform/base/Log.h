@@ -35,9 +35,6 @@ public:
         write(Level::error, format, fmt::make_format_args(args...));
     }
 
-    /// Lets a caller skip preparing a debug line that nobody would see.
-    static bool isDebugEnabled();
-
 private:
     enum class Level { debug, info, warning, error };
 
