@@ -5,9 +5,9 @@
 #include "Platform/graphics/Device.h"
 #include "Platform/graphics/GpuTimer.h"
 #include "Platform/scene/Scene.h"
-#include "Vexmoor_Editor/presentation/renderer/passes/BoundedGlitchPass.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/CRTPass.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/GameplayChain.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/MetalGameplayGlitchPass.h"
 
 #include <utility>
 
@@ -33,7 +33,7 @@ struct FrameCompositor::Passes {
     ScenePainter painter;
     GameplayChain gameplay{painter};
     CRTPass crt;
-    BoundedGlitchPass boundedGlitch;
+    MetalGameplayGlitchPass boundedGlitch;
     CopyPass copy;
     gl::FullScreenPass handoff = makePass("Handoff.frag");
     gl::GpuTimer timer;
