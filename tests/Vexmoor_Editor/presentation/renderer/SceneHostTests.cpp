@@ -270,5 +270,32 @@ TEST_F(SceneHostTest, TelemetryTellsSkippedDrawnAndMissingFramesApart)
     EXPECT_TRUE(gpuDuration);
 }
 
+TEST(FrameRate, OnlyTheFirstWindowCountsTheFrameThatOpensIt)
+{
+    FrameRateCounter counter;
+    std::vector<std::optional<int>> rates;
+    for (const double time : {1.0, 1.25, 1.5, 1.75, 1.875, 2.125})
+        rates.push_back(counter.countFrame(time));
+    EXPECT_THAT(rates, ElementsAre(std::nullopt, std::nullopt, 6, std::nullopt, std::nullopt, 5))
+        << "3 frames in 0.5 s, then 3 frames in 0.625 s, rounded";
+}
+
+TEST_F(SceneHostTest, ADrawAttemptMeasuresFromTheLastOneThatWasReported)
+{
+    std::vector<std::optional<double>> intervals;
+    const auto record = [&](const MetalSceneRenderTelemetryEvent& event) {
+        if (const auto* attempt = std::get_if<MetalSceneRenderTelemetryEvent::DrawAttempt>(&event.detail))
+            intervals.push_back(attempt->frameInterval);
+    };
+    stage.renderer().setRenderTelemetryHandler(record);
+    stage.step(0.5);
+    stage.step(0.25);
+    stage.renderer().setRenderTelemetryHandler(nullptr);
+    stage.step(1);
+    stage.renderer().setRenderTelemetryHandler(record);
+    stage.step(0.125);
+    EXPECT_THAT(intervals, ElementsAre(std::nullopt, 0.25, 1.125)) << "skipped frames count, unreported ones do not";
+}
+
 }  // namespace
 }  // namespace vxm
