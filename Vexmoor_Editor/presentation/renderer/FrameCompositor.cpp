@@ -5,9 +5,9 @@
 #include "Platform/graphics/Device.h"
 #include "Platform/graphics/GpuTimer.h"
 #include "Platform/scene/Scene.h"
-#include "Vexmoor_Editor/presentation/renderer/passes/BoundedGlitchPass.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/CRTPass.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/GameplayChain.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/MetalGameplayGlitchPass.h"
 
 #include <utility>
 
@@ -33,11 +33,12 @@ struct FrameCompositor::Passes {
     ScenePainter painter;
     GameplayChain gameplay{painter};
     CRTPass crt;
-    BoundedGlitchPass boundedGlitch;
+    MetalGameplayGlitchPass boundedGlitch;
     CopyPass copy;
     gl::FullScreenPass handoff = makePass("Handoff.frag");
     gl::GpuTimer timer;
     gl::RenderTarget content;
+    gl::RenderTarget processed;
     gl::RenderTarget handoffSource;
 
     void releaseTargets()
@@ -46,6 +47,7 @@ struct FrameCompositor::Passes {
         crt.releaseTargets();
         boundedGlitch.releaseTargets();
         content.release();
+        processed.release();
     }
 };
 
@@ -112,17 +114,23 @@ void FrameCompositor::drawFlatContent(const FrameDescription& frame, const gl::S
                            {.showsPhysics = frame.debugOptions.showsPhysics,
                             .showsStatistics = frame.debugOptions.showsPerformanceStatistics});
 
-    if (const auto* provider = dynamic_cast<const BoundedGameplayGlitchProviding*>(&scene)) {
-        if (const auto glitch = provider->boundedGameplayGlitch())
-            passes_->boundedGlitch.apply(*glitch, scene, passes_->content);
-    }
+    // The glitch corrupts the finished picture, tube and all, so that the tube's glow cannot carry it out of its
+    // region.
+    const auto* provider = dynamic_cast<const BoundedGameplayGlitchProviding*>(&scene);
+    const auto glitch = provider ? provider->boundedGameplayGlitch() : std::nullopt;
+    const gl::Surface target = glitch ? passes_->processed.ensure(destination.size) : destination;
 
     const gl::Texture& picture = passes_->content.texture();
     const ScenePresentationEffect& effect = frame.presentation.effect();
     if (effect.kind == ScenePresentationEffect::Kind::crt)
-        passes_->crt.draw(picture, effect.configuration, destination);
+        passes_->crt.draw(picture, effect.configuration, target);
     else
-        passes_->copy.draw(picture, scalingFilter(picture, destination), destination);
+        passes_->copy.draw(picture, scalingFilter(picture, target), target);
+
+    if (glitch) {
+        passes_->boundedGlitch.apply(*glitch, scene, passes_->processed);
+        passes_->copy.draw(passes_->processed.texture(), gl::Filter::nearest, destination);
+    }
 }
 
 void FrameCompositor::drawOverlays(const FrameDescription& frame, const gl::Surface& destination)

@@ -50,7 +50,7 @@ SightMasks::SightMasks()
 SightMasks::Textures SightMasks::draw(const GameplayLineOfSightState& sight, const WorkArea& area)
 {
     const auto sigma = static_cast<float>(sight.featherWidth * area.renderScale());
-    const CacheKey key{sight.revision, area.locate({}), area.pixelSize(), sigma};
+    const TerrainLineOfSightMaskCacheKey key{sight.revision, area.locate({}), area.pixelSize(), sigma};
     if (std::exchange(hardKey_, key) != key)
         drawPolygon(sight.polygon, sight.origin, area, hard_.ensure(key.size));
 
@@ -92,7 +92,7 @@ void SightMasks::drawPolygon(const std::vector<Point>& polygon, Point origin, co
 
 void SightMasks::drawReveal(const GameplayVisibilityRevealState& reveal, const WorkArea& area)
 {
-    const CacheKey key{reveal.revision, area.locate({}), area.pixelSize(revealScale), 0};
+    const VisibilityRevealBaselineCacheKey key{reveal.revision, area.locate({}), area.pixelSize(revealScale)};
     if (std::exchange(baselineKey_, key) != key) {
         drawPolygon(reveal.previousPolygon, reveal.previousOrigin, area, previous_.ensure(key.size));
         drawPolygon(reveal.revealedPolygon, reveal.revealedOrigin, area, revealed_.ensure(key.size));

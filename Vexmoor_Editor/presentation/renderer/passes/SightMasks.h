@@ -26,13 +26,23 @@ public:
     void releaseTargets();
 
 private:
-    struct CacheKey {
+    /// What the hard mask and its blur were drawn for.
+    struct TerrainLineOfSightMaskCacheKey {
         std::uint64_t revision;
         Point worldOrigin;
         PixelSize size;
         float sigma;
 
-        bool operator==(const CacheKey&) const = default;
+        bool operator==(const TerrainLineOfSightMaskCacheKey&) const = default;
+    };
+
+    /// What a reveal's two polygons were drawn for.
+    struct VisibilityRevealBaselineCacheKey {
+        std::uint64_t revision;
+        Point worldOrigin;
+        PixelSize size;
+
+        bool operator==(const VisibilityRevealBaselineCacheKey&) const = default;
     };
 
     void drawPolygon(const std::vector<Point>& polygon, Point origin, const WorkArea& area, const gl::Surface& mask);
@@ -46,13 +56,13 @@ private:
     gl::GaussianBlur feather_{gl::Format::r8};
 
     gl::RenderTarget hard_{gl::Format::r8};
-    std::optional<CacheKey> hardKey_;
+    std::optional<TerrainLineOfSightMaskCacheKey> hardKey_;
     /// Absent while the blur holds a reveal's mask.
-    std::optional<CacheKey> softKey_;
+    std::optional<TerrainLineOfSightMaskCacheKey> softKey_;
 
     gl::RenderTarget previous_{gl::Format::r8};
     gl::RenderTarget revealed_{gl::Format::r8};
-    std::optional<CacheKey> baselineKey_;
+    std::optional<VisibilityRevealBaselineCacheKey> baselineKey_;
     gl::RenderTarget reveal_;
     gl::RenderTarget revealHard_{gl::Format::r8};
 };

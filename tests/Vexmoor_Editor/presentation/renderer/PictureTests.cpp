@@ -123,13 +123,17 @@ TEST(Picture, OverlaysEscapeTheEffectAndTheBoundedGlitchStaysInItsRegion)
     overlay->setHidden(true);
     EXPECT_NE(stage.capture().at(0, 199), (Pixel{255, 0, 0, 255}));
 
-    stage.show({content, ScenePresentationEffect::none(), ScenePresentationRasterization::reference});
-    const Image clean = stage.capture();
-    content->glitch.emplace(Rect{20.2, 60, 40, 30}, 0, 1);
-    Image glitched = stage.capture();
-    EXPECT_FALSE(glitched == clean);
-    glitched.paste(clean.cropped(41, 20, 79, 60), 41, 20);
-    EXPECT_TRUE(glitched == clean);
+    // The tube's glow would carry a glitch that came before it out of the region.
+    for (const auto& effect : {ScenePresentationEffect::none(), ScenePresentationEffect::crt({0.05F, 0.14F, 1.2F})}) {
+        content->glitch.reset();
+        stage.show({content, effect, ScenePresentationRasterization::reference});
+        const Image clean = stage.capture();
+        content->glitch.emplace(Rect{20.2, 60, 40, 30}, 0, 1);
+        Image glitched = stage.capture();
+        EXPECT_FALSE(glitched == clean);
+        glitched.paste(clean.cropped(41, 20, 79, 60), 41, 20);
+        EXPECT_TRUE(glitched == clean);
+    }
 }
 
 TEST(FilmGrain, IsRepeatableAndBalanced)

@@ -126,6 +126,48 @@ TEST_F(SceneHostTest, EveryPressEndsOnceEvenWhenItsReleaseIsLost)
                                      "overlay ended #2 -25,25", "overlay hover", "overlay unhover"));
 }
 
+TEST_F(SceneHostTest, TheOverlayTakesOnlyTheInputItsProtocolsClaimAndKeysOnlyThroughItsOwn)
+{
+    /// Claims the keys as an overlay, and the hover, but no pointer or scrolling.
+    struct Panel : Scene, PresentationKeyboardOverlayReceiving, PresentationHoverReceiving {
+        explicit Panel(Log& log) : Scene({100, 100}), log(log) {}
+        void receiveKey(const std::optional<PresentationKeyEvent>& event) override
+        {
+            log.emplace_back(event ? "panel key" : "panel all up");
+        }
+        void updateHover(const std::optional<PresentationHoverSample>& sample) override
+        {
+            log.emplace_back(sample ? "panel hover" : "panel unhover");
+        }
+        Log& log;
+    };
+    show();
+    MetalSceneRenderer& renderer = stage.renderer();
+    const PresentationHoverSample hover({1, 1}, {0, 0});
+    renderer.deliverKey(PresentationKeyEvent{PresentationKey::space, true});
+    renderer.deliverHover(hover);
+    EXPECT_THAT(taken(), ElementsAre("content down", "overlay hover")) << "a plain keyboard overlay takes no keys";
+
+    stage.show({content, nullptr, std::make_shared<Panel>(log), nullptr, ScenePresentationEffect::none(), {}});
+    taken();
+    const std::array samples{PresentationPointerSample({1}, {1, 1}, {0, 0}, PresentationPointerKind::indirect),
+                             PresentationPointerSample({2}, {2, 2}, {0, 0}, PresentationPointerKind::direct)};
+    renderer.deliverKey(std::nullopt);
+    renderer.deliverHover(hover);
+    renderer.deliverPointer(PresentationPointerPhase::began, samples);
+    EXPECT_EQ(renderer.presentationInputSession().owner(), PresentationInputOwner::touch);
+    renderer.deliverScroll(PresentationScrollSample({1, 1}, {0, 0}, 3, false));
+    EXPECT_EQ(renderer.presentationInputSession().owner(), PresentationInputOwner::pointer);
+    renderer.deliverPointer(PresentationPointerPhase::moved, std::span(samples).last(1));
+    EXPECT_EQ(renderer.presentationInputSession().owner(), PresentationInputOwner::pointer);
+
+    renderer.setPresentationActive(false);
+    renderer.deliverHover(hover);
+    renderer.deliverKey(PresentationKeyEvent{PresentationKey::w, true});
+    EXPECT_THAT(taken(), ElementsAre("panel all up", "panel hover", "content began #1 0,0", "content scroll 3",
+                                     "content moved #2 0,0", "panel unhover", "content inactive", "panel key"));
+}
+
 TEST_F(SceneHostTest, ARejectedShapeKeepsTheLastMetricsAndAnAcceptedOneMovesTheQuality)
 {
     host.setPresentationGeometryProfile(PresentationGeometryProfile::editorPlaytest());
@@ -226,6 +268,33 @@ TEST_F(SceneHostTest, TelemetryTellsSkippedDrawnAndMissingFramesApart)
     EXPECT_THAT(kinds[2], ElementsAre(0, 2, 3, 4, 5, 6));
     EXPECT_THAT(kinds[3], ElementsAre(0, 2, 1));
     EXPECT_TRUE(gpuDuration);
+}
+
+TEST(FrameRate, OnlyTheFirstWindowCountsTheFrameThatOpensIt)
+{
+    FrameRateCounter counter;
+    std::vector<std::optional<int>> rates;
+    for (const double time : {1.0, 1.25, 1.5, 1.75, 1.875, 2.125})
+        rates.push_back(counter.countFrame(time));
+    EXPECT_THAT(rates, ElementsAre(std::nullopt, std::nullopt, 6, std::nullopt, std::nullopt, 5))
+        << "3 frames in 0.5 s, then 3 frames in 0.625 s, rounded";
+}
+
+TEST_F(SceneHostTest, ADrawAttemptMeasuresFromTheLastOneThatWasReported)
+{
+    std::vector<std::optional<double>> intervals;
+    const auto record = [&](const MetalSceneRenderTelemetryEvent& event) {
+        if (const auto* attempt = std::get_if<MetalSceneRenderTelemetryEvent::DrawAttempt>(&event.detail))
+            intervals.push_back(attempt->frameInterval);
+    };
+    stage.renderer().setRenderTelemetryHandler(record);
+    stage.step(0.5);
+    stage.step(0.25);
+    stage.renderer().setRenderTelemetryHandler(nullptr);
+    stage.step(1);
+    stage.renderer().setRenderTelemetryHandler(record);
+    stage.step(0.125);
+    EXPECT_THAT(intervals, ElementsAre(std::nullopt, 0.25, 1.125)) << "skipped frames count, unreported ones do not";
 }
 
 }  // namespace

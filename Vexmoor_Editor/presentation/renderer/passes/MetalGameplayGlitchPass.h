@@ -11,10 +11,10 @@ class Scene;
 /// The whole pixels of a picture of `scene` that lie inside a region of it.
 gl::PixelRect boundedGlitchPixelRegion(const Rect& region, const Scene& scene, PixelSize pictureSize);
 
-/// Corrupts one rectangle of a scene's picture with the hit glitch, in place.
-class BoundedGlitchPass {
+/// Corrupts one rectangle of a finished picture with the hit glitch, in place, for a screen that shows gameplay there.
+class MetalGameplayGlitchPass {
 public:
-    BoundedGlitchPass();
+    MetalGameplayGlitchPass();
 
     void apply(const BoundedGameplayGlitch& glitch, const Scene& scene, const gl::RenderTarget& picture);
     void releaseTargets() { glitched_.release(); }

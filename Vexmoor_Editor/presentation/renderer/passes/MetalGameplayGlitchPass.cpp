@@ -1,4 +1,4 @@
-#include "Vexmoor_Editor/presentation/renderer/passes/BoundedGlitchPass.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/MetalGameplayGlitchPass.h"
 
 #include "Platform/scene/Scene.h"
 
@@ -18,9 +18,13 @@ gl::PixelRect boundedGlitchPixelRegion(const Rect& region, const Scene& scene, P
     return {left, bottom, right - left, top - bottom};
 }
 
-BoundedGlitchPass::BoundedGlitchPass() : glitch_(makePass("BoundedGlitch.frag")), copyBack_(makePass("Copy.frag")) {}
+MetalGameplayGlitchPass::MetalGameplayGlitchPass()
+    : glitch_(makePass("BoundedGlitch.frag")), copyBack_(makePass("Copy.frag"))
+{
+}
 
-void BoundedGlitchPass::apply(const BoundedGameplayGlitch& glitch, const Scene& scene, const gl::RenderTarget& picture)
+void MetalGameplayGlitchPass::apply(const BoundedGameplayGlitch& glitch, const Scene& scene,
+                                    const gl::RenderTarget& picture)
 {
     const gl::PixelRect region = boundedGlitchPixelRegion(glitch.region, scene, picture.size());
     if (region.isEmpty())
