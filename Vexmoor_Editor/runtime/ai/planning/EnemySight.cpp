@@ -13,6 +13,8 @@ namespace {
 constexpr double minimumSquareSide = 8 * MapGrid::tileLength;
 /// Widens each witness's reach far beyond rounding; the distance test itself decides.
 constexpr double reachSlack = 1;
+/// Bounds the index's memory, whatever the map; the edge squares take in the rest.
+constexpr double mostSquaresAlong = 512;
 
 /// The square of a coordinate along one axis, the edge squares taking in everything beyond them.
 Int squareOf(double coordinate, double origin, double side, Int count)
@@ -81,16 +83,16 @@ void EnemySight::WitnessIndex::build(std::span<const Witness> witnesses, const R
     double longestVision = 0;
     for (const Witness& witness : witnesses) {
         if (std::isfinite(witness.visionDistance))
-            longestVision = std::max(longestVision, witness.visionDistance);
+            longestVision = std::max(longestVision, std::abs(witness.visionDistance));
     }
     area_ = area;
     side_ = std::max(minimumSquareSide, longestVision / 2);
-    columns_ = std::max<Int>(1, static_cast<Int>(std::ceil(std::min(area.width / side_, 4096.0))));
-    rows_ = std::max<Int>(1, static_cast<Int>(std::ceil(std::min(area.height / side_, 4096.0))));
+    columns_ = std::max<Int>(1, static_cast<Int>(std::ceil(std::min(area.width / side_, mostSquaresAlong))));
+    rows_ = std::max<Int>(1, static_cast<Int>(std::ceil(std::min(area.height / side_, mostSquaresAlong))));
 
     reaches_.clear();
     for (const Witness& witness : witnesses) {
-        const double reach = witness.visionDistance + reachSlack;
+        const double reach = std::abs(witness.visionDistance) + reachSlack;
         const Point at = witness.position;
         if (at.isFinite() && std::isfinite(reach))
             reaches_.push_back({columnsOf(at.x - reach, at.x + reach), rowsOf(at.y - reach, at.y + reach)});

@@ -21,7 +21,7 @@ void tick(benchmark::State& state, std::size_t enemyCount, MapGrid grid)
         step();
 
     arena.workCounters = {};
-    for (auto _ : state)
+    for (auto _ : state)  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop variable
         step();
 
     const auto perTick = [](Int count) {
@@ -47,7 +47,7 @@ void sight(benchmark::State& state)
 
     EnemySight sight;
     const EnemyTick tick{.world = arena.world, .workCounters = arena.workCounters, .target = arena.target};
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the library's loop variable
         sight.survey(arena.enemies, tick);
         benchmark::DoNotOptimize(sight.anyEnemySeesPlayer());
     }

@@ -159,7 +159,8 @@ void expectSharedAsIfAskedInTurn(std::initializer_list<double> visionsInCells)
             if ((receiver.body.position - from).lengthSquared() > reach * reach)
                 continue;
             ++queries;
-            if ((isTold = arena.world.enemyHasLineOfSight(from, receiver.body.position)))
+            isTold = arena.world.enemyHasLineOfSight(from, receiver.body.position);
+            if (isTold)
                 break;
         }
         told += isTold;
@@ -210,7 +211,7 @@ TEST(MobileEnemy, AloneItReachesAnyConnectedCellAndGetsHome)
         MobRuntimeConfiguration persona = test::randomPersona(generator);
         if (persona.archetype.isTurret())
             continue;
-        persona.archetype.mobile->initialState = MobInitialState::idle;
+        test::chassisOf(persona).initialState = MobInitialState::idle;
         Enemy& enemy = arena.add(persona, arena.randomOpenCell(generator));
         const Point goal = grid.scenePosition(arena.randomOpenCell(generator));
         EnemyAIController::reactToHit(enemy, goal);
@@ -228,7 +229,7 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
 {
     EnemyArena arena({15, 15});
     MobRuntimeConfiguration persona = test::brawlerPersona();
-    persona.archetype.mobile->initialState = MobInitialState::patrol;
+    test::chassisOf(persona).initialState = MobInitialState::patrol;
     const Enemy& enemy = arena.add(persona, {7, 7});
     std::set<MapCell> rests;
     while (arena.time < 60) {
@@ -246,7 +247,7 @@ TEST(MobileEnemy, ReturningToItsPostItPivotsFastAndFiresWithoutANewDelay)
 {
     EnemyArena arena({15, 5});
     MobRuntimeConfiguration persona = test::brawlerPersona();
-    persona.archetype.mobile->targetLossBehavior = MobTargetLossBehavior::returnToPost;
+    test::chassisOf(persona).targetLossBehavior = MobTargetLossBehavior::returnToPost;
     persona.acquisitionDelay = 5;
     Enemy& enemy = arena.add(persona, {7, 2});
     enemy.body.position.x += 8;
