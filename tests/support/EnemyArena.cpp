@@ -1,5 +1,7 @@
 #include "tests/support/EnemyArena.h"
 
+#include <stdexcept>
+
 namespace vxm::test {
 namespace {
 
@@ -59,16 +61,18 @@ MobRuntimeConfiguration brawlerPersona()
 MobRuntimeConfiguration cowardPersona()
 {
     MobRuntimeConfiguration persona = brawlerPersona();
-    persona.archetype.mobile->standoffDistance = 6 * cell;
-    persona.archetype.mobile->retreatPreference = MobRetreatPreference::eager;
+    MobileMobRuntimeConfiguration& chassis = chassisOf(persona);
+    chassis.standoffDistance = 6 * cell;
+    chassis.retreatPreference = MobRetreatPreference::eager;
     return persona;
 }
 
 MobRuntimeConfiguration kiterPersona()
 {
     MobRuntimeConfiguration persona = cowardPersona();
-    persona.archetype.mobile->retreatManeuver = MobRetreatManeuver::reverse;
-    persona.archetype.mobile->fireWhileRetreating = true;
+    MobileMobRuntimeConfiguration& chassis = chassisOf(persona);
+    chassis.retreatManeuver = MobRetreatManeuver::reverse;
+    chassis.fireWhileRetreating = true;
     return persona;
 }
 
@@ -83,6 +87,13 @@ MobRuntimeConfiguration randomPersona(RandomGenerator& generator)
     if (generator.chance(0.85))
         persona.archetype.mobile = randomChassis(persona.firingRange, generator);
     return persona;
+}
+
+MobileMobRuntimeConfiguration& chassisOf(MobRuntimeConfiguration& persona)
+{
+    if (!persona.archetype.mobile)
+        throw std::logic_error("A turret persona has no chassis");
+    return *persona.archetype.mobile;
 }
 
 std::set<MapCell> wallsOf(std::initializer_list<std::string_view> rows)

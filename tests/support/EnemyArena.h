@@ -19,6 +19,8 @@ MobRuntimeConfiguration kiterPersona();
 MobRuntimeConfiguration cowardPersona();
 /// Any archetype and temperament, with values that a designer might choose.
 MobRuntimeConfiguration randomPersona(RandomGenerator& generator);
+/// The mobile settings of a persona; throws, failing the test, for a turret.
+MobileMobRuntimeConfiguration& chassisOf(MobRuntimeConfiguration& persona);
 
 /// The cells marked '#'.
 std::set<MapCell> wallsOf(std::initializer_list<std::string_view> rows);

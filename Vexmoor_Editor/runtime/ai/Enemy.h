@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Fatal.h"
 #include "Platform/base/Geometry.h"
 #include "Platform/base/Identifier.h"
 #include "VXMMapCore/model/CombatSoundEffects.h"
@@ -62,7 +63,12 @@ struct Enemy {
 
     bool isTurret() const { return configuration.archetype.isTurret(); }
     /// Not for a turret.
-    const MobileMobRuntimeConfiguration& mobile() const { return *configuration.archetype.mobile; }
+    const MobileMobRuntimeConfiguration& mobile() const
+    {
+        if (!configuration.archetype.mobile)
+            fatal("Turret enemy has no mobile configuration");
+        return *configuration.archetype.mobile;
+    }
 
     /// The behaviour if it is of this kind, or null.
     template <class State>

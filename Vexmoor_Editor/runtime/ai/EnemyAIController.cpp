@@ -4,6 +4,8 @@
 #include "Vexmoor_Editor/runtime/ai/motion/EnemyMotionSystem.h"
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyBehaviorPlanner.h"
 
+#include <limits>
+
 namespace vxm {
 
 EnemyAIController::EnemyAIController(RandomGenerator generator, const Clock& performanceClock)
@@ -35,6 +37,7 @@ EnemyAITickObservation EnemyAIController::observeTick(const std::vector<Enemy>& 
                                                       const std::function<void(EnemyAIWorkCounterRecorder&)>& tick)
 {
     require(rendererFrameID.has_value(), "Enemy AI performance observation requires a render telemetry frame ID");
+    require(nextTickID_ < std::numeric_limits<std::uint64_t>::max(), "Enemy AI observation tick ID overflowed");
     EnemyAITickObservation observation{
         .tickID = nextTickID_++, .rendererFrameID = rendererFrameID, .simulationDelta = deltaTime};
     const double start = performanceClock_.now();

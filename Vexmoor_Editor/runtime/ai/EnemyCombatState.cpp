@@ -91,6 +91,8 @@ EnemyCombatDecisionEvidence EnemyCombatState::selectIntent(const EnemyCombatSnap
 
 void EnemyCombatState::endTask(EnemyCombatTaskTerminalReason::Cause cause)
 {
+    if (!task)
+        fatal("Enemy combat task ended while none was under way");
     terminalReason = {cause, intentOf(*task)};
     task.reset();
 }

@@ -98,6 +98,8 @@ private:
 
         const double fullSpeedCut = limits_.maximumSpeed / limits_.turnRate * std::tan(turnAngle / 2);
         const double shorterHop = std::min(corner.incoming().length(), corner.outgoing().length());
+        // The cut is finite and halves exactly, so it falls below the shortest within a few tries.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (double cut = std::min(fullSpeedCut, longestCutFraction * shorterHop); cut >= shortestCut; cut /= 2) {
             Arc arc = arcAt(corner, turnAngle, cut);
             if (isClear(arc, corner))

@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyCombat.h"
 
+#include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/CreateDistanceTraversal.h"
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyRetreat.h"
 
@@ -65,24 +66,25 @@ private:
             combat_.lastDistance && !isTooClose(*combat_.lastDistance) && isTooClose(distance_);
         if (!targetJustCameClose)
             return;
-        evaluateShot();
-        searchForRetreat();
+        searchForRetreat(evaluateShot());
         if (retreatPlan_)
             combat_.endTask(Cause::spacingInvalidated);
     }
 
-    void evaluateShot()
+    /// The evaluation of this step, made at most once.
+    const EnemyShotEvaluation& evaluateShot()
     {
         if (!evaluation_)
             evaluation_ = gunnery_.prepareShot(driver_, chase_.detectionTime);
+        return *evaluation_;
     }
 
     /// Only an eager enemy would give up a prepared shot for a retreat.
-    void searchForRetreat()
+    void searchForRetreat(const EnemyShotEvaluation& evaluation)
     {
         const MobRetreatPreference preference = mobile_.retreatPreference;
         if (retreatPlan_ || preference == MobRetreatPreference::never || !isTooClose(distance_) ||
-            (evaluation_->shot && preference != MobRetreatPreference::eager))
+            (evaluation.shot && preference != MobRetreatPreference::eager))
             return;
         ++driver_.tick.workCounters.routeSearchCount;
         retreatPlan_ = createDistanceTraversal(driver_.tick.world, driver_.position(), target_,
@@ -92,15 +94,15 @@ private:
     void decide()
     {
         const bool retreatJustFailed = std::exchange(combat_.createDistanceFailureContext, {}) == positions();
-        evaluateShot();
+        const EnemyShotEvaluation& evaluation = evaluateShot();
         if (!retreatJustFailed)
-            searchForRetreat();
+            searchForRetreat(evaluation);
         EnemyCombatSnapshot snapshot{
             .distance = distance_,
             .standoffDistance = mobile_.standoffDistance,
             .firingRange = firingRange(),
-            .preparedShot = evaluation_->shot,
-            .shotOpportunity = evaluation_->opportunity,
+            .preparedShot = evaluation.shot,
+            .shotOpportunity = evaluation.opportunity,
             .createDistancePlan = std::move(retreatPlan_),
             .excludesCreateDistance = retreatJustFailed,
             .retreatPreference = mobile_.retreatPreference,
@@ -109,6 +111,8 @@ private:
         switch (combat_.decisionEvidence->selectedIntent) {
         case EnemyCombatIntent::attack: combat_.task = EnemyAttackTaskState{}; break;
         case EnemyCombatIntent::createDistance:
+            if (!snapshot.createDistancePlan)
+                fatal("Combat utility selected create distance without an executable plan");
             combat_.task = EnemyCreateDistanceTaskState{std::move(*snapshot.createDistancePlan)};
             break;
         case EnemyCombatIntent::closeDistance:

@@ -258,6 +258,8 @@ std::optional<Point> steeringTarget(const Route& route, Point position, const En
     if (route.isComplete())
         return std::nullopt;
     const double longest = std::min(tileLength / 2, tileLength / 4 + lookAheadTime * route.commandedSpeed);
+    // At most half a tile, halved exactly: six tries at the most.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
     for (double length = longest; length >= standingTolerance; length /= 2) {
         const EnemyRouteAnchor target = lookAhead(route, position, length);
         if (world.enemyMovementClearance(position, target.position, target.clearanceRadius))

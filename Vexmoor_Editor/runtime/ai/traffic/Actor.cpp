@@ -36,7 +36,7 @@ void Actor::pruneMemory()
 bool Actor::isEscapeStateCurrent() const
 {
     // The directions at the preferred radius come first, those at the minimum radius last.
-    const std::vector<StaticEscapeHeading>& directions = memory_.escape->directions;
+    const std::vector<StaticEscapeHeading>& directions = escape().directions;
     return !request_.isForced && request_.purpose == Purpose::navigate &&
            nearlyEqual(directions.front().clearanceRadius, request_.preferredStaticRadius) &&
            nearlyEqual(directions.back().clearanceRadius, request_.minimumStaticRadius);
@@ -89,7 +89,7 @@ void Actor::generateOrdinaryCandidates()
 
 void Actor::generateEscapeCandidates()
 {
-    generateEscapeCandidates({&memory_.escape->activeDirection(), 1});
+    generateEscapeCandidates({&escape().activeDirection(), 1});
 }
 
 void Actor::generateEscapeCandidates(std::span<const StaticEscapeHeading> directions)
@@ -99,7 +99,7 @@ void Actor::generateEscapeCandidates(std::span<const StaticEscapeHeading> direct
 
 Candidate Actor::standStillCandidate() const
 {
-    const double target = isEscaping() ? memory_.escape->activeDirection().heading : request_.desiredHeading;
+    const double target = isEscaping() ? escape().activeDirection().heading : request_.desiredHeading;
     return {
         .heading = motor().headingToward(wrapHeading(target)), .kind = CandidateKind::avoiding, .ordinal = lastOrdinal};
 }

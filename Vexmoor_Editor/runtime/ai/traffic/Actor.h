@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/runtime/ai/traffic/EnemyMotor.h"
 #include "Vexmoor_Editor/runtime/ai/traffic/MotionTypes.h"
 #include "Vexmoor_Editor/runtime/ai/traffic/MovementValidator.h"
@@ -8,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vxm::traffic {
@@ -47,6 +49,14 @@ public:
     ActorMemory& memory() { return memory_; }
     const ActorMemory& memory() const { return memory_; }
     bool isEscaping() const { return memory_.escape.has_value(); }
+    /// The escape under way; only while `isEscaping()`.
+    const StaticEscapeState& escape() const
+    {
+        if (!memory_.escape)
+            fatal("Enemy static escape state requires an escaping actor");
+        return *memory_.escape;
+    }
+    StaticEscapeState& escape() { return const_cast<StaticEscapeState&>(std::as_const(*this).escape()); }
     std::optional<int> activePassingSide() const;
     Int yieldPriority() const;
 

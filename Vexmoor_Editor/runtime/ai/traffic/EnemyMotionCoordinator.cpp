@@ -171,7 +171,7 @@ void EnemyMotionCoordinator::requestStaticEscapeAdvance(Int id)
     const std::optional<std::size_t> place = placeOf(id);
     if (!place || !actors_[*place].isEscaping())
         return;
-    traffic::StaticEscapeState& escape = *actors_[*place].memory().escape;
+    traffic::StaticEscapeState& escape = actors_[*place].escape();
     escape.retiredDirectionIndices.set(escape.activeDirectionIndex);
     escape.advanceRequested = true;
 }

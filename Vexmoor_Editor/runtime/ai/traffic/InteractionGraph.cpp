@@ -102,7 +102,7 @@ void InteractionGraph::sweepCells(std::span<const Actor> actors, Timing timing)
         std::size_t count = 0;
         for (auto right = left + 1; right != ranges_.end() && right->firstColumn <= left->lastColumn; ++right) {
             partners_[count] = right->actor;
-            count += (right->firstRow <= left->lastRow) & (left->firstRow <= right->lastRow);
+            count += std::size_t{right->firstRow <= left->lastRow} & std::size_t{left->firstRow <= right->lastRow};
         }
         statistics_.broadPhaseCandidatePairCount += static_cast<Int>(count);
         for (std::size_t partner : std::span(partners_).first(count)) {

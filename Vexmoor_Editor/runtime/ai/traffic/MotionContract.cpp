@@ -97,6 +97,7 @@ std::string terminalConflictReport(std::span<const Actor> actors, std::span<cons
     for (const auto [lower, upper] : conflicts)
         involved.insert({lower, upper});
     std::vector<std::string> texts;
+    texts.reserve(involved.size());
     for (std::size_t index : involved)
         texts.push_back(actorDescription(actors[index]));
     return fmt::format("{} duration={} actors=[{}]", pairsDescription(actors, conflicts),

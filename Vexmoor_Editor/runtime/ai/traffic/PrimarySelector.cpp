@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    const StaticEscapeState& escape() const { return *actor_.memory().escape; }
+    const StaticEscapeState& escape() const { return actor_.escape(); }
 
     Actor& actor_;
     DirectionSet tried_;

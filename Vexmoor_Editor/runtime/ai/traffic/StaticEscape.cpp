@@ -93,20 +93,20 @@ bool hasClearCandidate(Actor& actor)
 
 void maintainEscape(Actor& actor, bool hasClearMove)
 {
-    std::optional<StaticEscapeState>& escape = actor.memory().escape;
-    if (escape->advanceRequested) {
-        if (!advanceStaticEscape(actor, DirectionSet().set(escape->activeDirectionIndex)))
-            escape.reset();
+    const StaticEscapeState& escape = actor.escape();
+    if (escape.advanceRequested) {
+        if (!advanceStaticEscape(actor, DirectionSet().set(escape.activeDirectionIndex)))
+            actor.memory().escape.reset();
         return;
     }
-    if (moves(actor.request().position - escape->origin) && standsClear(actor)) {
-        escape.reset();
+    if (moves(actor.request().position - escape.origin) && standsClear(actor)) {
+        actor.memory().escape.reset();
         return;
     }
-    if (EscapeProbe(actor).isClear(escape->activeDirection()))
+    if (EscapeProbe(actor).isClear(escape.activeDirection()))
         return;
     if (hasClearMove)
-        escape.reset();
+        actor.memory().escape.reset();
     else
         beginStaticEscape(actor);
 }
@@ -163,7 +163,7 @@ void prepareStatic(Actor& actor, std::uint64_t staticEnvironmentVersion)
 
 bool advanceStaticEscape(Actor& actor, DirectionSet excluded)
 {
-    StaticEscapeState& escape = *actor.memory().escape;
+    StaticEscapeState& escape = actor.escape();
     const EscapeProbe probe(actor);
     for (std::size_t index = 0; index < escape.directions.size(); ++index) {
         if (excluded[index] || escape.retiredDirectionIndices[index])
@@ -180,7 +180,7 @@ bool advanceStaticEscape(Actor& actor, DirectionSet excluded)
 
 std::vector<StaticEscapeHeading> availableEscapeDirections(Actor& actor, DirectionSet excluded)
 {
-    const StaticEscapeState& escape = *actor.memory().escape;
+    const StaticEscapeState& escape = actor.escape();
     const EscapeProbe probe(actor);
     std::vector<StaticEscapeHeading> available;
     for (std::size_t index = 0; index < escape.directions.size(); ++index) {
@@ -192,7 +192,7 @@ std::vector<StaticEscapeHeading> availableEscapeDirections(Actor& actor, Directi
 
 void escapeRevalidationCandidates(const Actor& actor, std::vector<Candidate>& result)
 {
-    const StaticEscapeState& escape = *actor.memory().escape;
+    const StaticEscapeState& escape = actor.escape();
     std::vector<StaticEscapeHeading> ordered;
     ordered.reserve(escape.directions.size());
     DirectionSet listed;
@@ -216,9 +216,10 @@ void adoptEscapeDirection(Actor& actor)
 {
     if (!actor.isEscaping() || !moves(actor.command().velocity))
         return;
-    StaticEscapeState& escape = *actor.memory().escape;
+    StaticEscapeState& escape = actor.escape();
     const std::optional<std::size_t> source = sourceDirection(escape, actor.selection().candidate);
-    require(source.has_value(), "Enemy static escape selection omitted its source direction");
+    if (!source)
+        fatal("Enemy static escape selection omitted its source direction");
     escape.activeDirectionIndex = *source;
     escape.retiredDirectionIndices.set(*source);
     escape.advanceRequested = false;

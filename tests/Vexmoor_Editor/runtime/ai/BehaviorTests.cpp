@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/runtime/ai/planning/EnemySight.h"
 #include "tests/support/EnemyArena.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,65 @@ TEST(EnemySight, AWitnessAlertsThoseItCanSeeButTheyTellNoOne)
     EXPECT_EQ(arena.enemies[1].awareness().detectionTime, 7);
 }
 
+/// Every witness asked in turn, in the order of the enemies, until one can see the receiver.
+void expectSharedAsIfAskedInTurn(std::initializer_list<double> visionsInCells)
+{
+    // Chasing enemies look without limits, so that the queries of the survey are easy to count.
+    RandomGenerator generator(3);
+    const MapGrid grid{64, 48};
+    EnemyArena arena(grid, test::randomWalls(grid, 0.1, generator));
+    arena.populate(900, generator);
+    arena.target.position = arena.centre(30, 20);
+    for (Enemy& enemy : arena.enemies) {
+        enemy.configuration.visionDistance = MapGrid::tileLength * generator.pick(visionsInCells);
+        if (!enemy.isTurret())
+            enemy.behaviorTransition(EnemyChaseState{});
+        if (generator.chance(0.05))
+            enemy.body.position += Vector{generator.uniform(-1, 1), generator.uniform(-1, 1)} * 2000;
+    }
+
+    EnemySight sight;
+    sight.survey(arena.enemies, {.world = arena.world, .workCounters = arena.workCounters, .target = arena.target});
+
+    Int queries = 0;
+    std::vector<std::size_t> witnesses;
+    for (std::size_t index = 0; index < arena.enemies.size(); ++index) {
+        const Enemy& enemy = arena.enemies[index];
+        queries += !enemy.isTurret() ||
+                   distance(enemy.body.position, arena.target.position) <= enemy.configuration.visionDistance;
+        if (sight.sighting(index) == EnemySighting::direct)
+            witnesses.push_back(index);
+    }
+    Int told = 0;
+    for (std::size_t index = 0; index < arena.enemies.size(); ++index) {
+        const Enemy& receiver = arena.enemies[index];
+        if (receiver.isTurret() || sight.sighting(index) == EnemySighting::direct)
+            continue;
+        bool isTold = false;
+        for (const std::size_t witness : witnesses) {
+            const Point from = arena.enemies[witness].body.position;
+            const double reach = arena.enemies[witness].configuration.visionDistance;
+            if ((receiver.body.position - from).lengthSquared() > reach * reach)
+                continue;
+            ++queries;
+            isTold = arena.world.enemyHasLineOfSight(from, receiver.body.position);
+            if (isTold)
+                break;
+        }
+        told += isTold;
+        EXPECT_EQ(sight.sighting(index), isTold ? EnemySighting::shared : EnemySighting::none) << index;
+    }
+    EXPECT_GT(witnesses.size(), 20U);
+    EXPECT_GT(told, 20);
+    EXPECT_EQ(arena.workCounters.lineOfSightQueryCount, queries);
+}
+
+TEST(EnemySight, ACrowdIsToldAndQueriedAsIfEveryWitnessWereAskedInTurn)
+{
+    expectSharedAsIfAskedInTurn({2, 5, 9});
+    expectSharedAsIfAskedInTurn({2, 9, 30, 200, 1e300});
+}
+
 TEST(MobileEnemy, SearchesWhereItLastSawTheTankThenReturnsExactlyToItsPost)
 {
     EnemyArena arena({16, 7}, test::wallsOf({"", "", ".....#", "", "", ".......#"}));
@@ -151,7 +211,7 @@ TEST(MobileEnemy, AloneItReachesAnyConnectedCellAndGetsHome)
         MobRuntimeConfiguration persona = test::randomPersona(generator);
         if (persona.archetype.isTurret())
             continue;
-        persona.archetype.mobile->initialState = MobInitialState::idle;
+        test::chassisOf(persona).initialState = MobInitialState::idle;
         Enemy& enemy = arena.add(persona, arena.randomOpenCell(generator));
         const Point goal = grid.scenePosition(arena.randomOpenCell(generator));
         EnemyAIController::reactToHit(enemy, goal);
@@ -169,7 +229,7 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
 {
     EnemyArena arena({15, 15});
     MobRuntimeConfiguration persona = test::brawlerPersona();
-    persona.archetype.mobile->initialState = MobInitialState::patrol;
+    test::chassisOf(persona).initialState = MobInitialState::patrol;
     const Enemy& enemy = arena.add(persona, {7, 7});
     std::set<MapCell> rests;
     while (arena.time < 60) {
@@ -187,7 +247,7 @@ TEST(MobileEnemy, ReturningToItsPostItPivotsFastAndFiresWithoutANewDelay)
 {
     EnemyArena arena({15, 5});
     MobRuntimeConfiguration persona = test::brawlerPersona();
-    persona.archetype.mobile->targetLossBehavior = MobTargetLossBehavior::returnToPost;
+    test::chassisOf(persona).targetLossBehavior = MobTargetLossBehavior::returnToPost;
     persona.acquisitionDelay = 5;
     Enemy& enemy = arena.add(persona, {7, 2});
     enemy.body.position.x += 8;

@@ -6,7 +6,12 @@ namespace vxm {
 namespace {
 
 using test::EnemyArena;
-using Cause = EnemyCombatTaskTerminalReason::Cause;
+using Reason = EnemyCombatTaskTerminalReason;
+using Cause = Reason::Cause;
+using testing::_;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Optional;
 using Intent = EnemyCombatIntent;
 
 EnemyCombatState& combatOf(Enemy& enemy)
@@ -126,7 +131,7 @@ TEST(Combat, ATargetThatComesCloseEndsAnAttackWithOneSearch)
 
     arena.setWalls({{0, 0}});
     EXPECT_FALSE(combatOf(enemy).task);
-    EXPECT_EQ(combatOf(enemy).terminalReason->cause, Cause::navigationInvalidated);
+    EXPECT_THAT(combatOf(enemy).terminalReason, Optional(Field(&Reason::cause, Cause::navigationInvalidated)));
 }
 
 TEST(Combat, AFailedRetreatIsNotTriedAgainFromTheSameSpotAtOnce)
@@ -137,10 +142,12 @@ TEST(Combat, AFailedRetreatIsNotTriedAgainFromTheSameSpotAtOnce)
     const EnemyCreateDistancePlan pastTheTarget(arena.target.position, {arena.centre(19, 4)});
     enemy.behavior = EnemyChaseState{.combat = {.task = EnemyCreateDistanceTaskState{pastTheTarget}}};
     arena.tick();
-    EXPECT_EQ(combatOf(enemy).terminalReason->cause, Cause::planInvalidated);
+    EXPECT_THAT(combatOf(enemy).terminalReason, Optional(Field(&Reason::cause, Cause::planInvalidated)));
     arena.tick();
-    EXPECT_EQ(combatOf(enemy).decisionEvidence->candidates[1].ineligibility,
-              EnemyCombatCandidateIneligibility::excludedAfterPlanFailure);
+    const auto excluded = Field(&EnemyCombatCandidateEvidence::ineligibility,
+                                EnemyCombatCandidateIneligibility::excludedAfterPlanFailure);
+    EXPECT_THAT(combatOf(enemy).decisionEvidence,
+                Optional(Field(&EnemyCombatDecisionEvidence::candidates, ElementsAre(_, excluded, _))));
     EXPECT_EQ(arena.workCounters.routeSearchCount, 0);
     EXPECT_TRUE(arena.runUntil(1, [&] { return combatOf(enemy).taskAs<EnemyCreateDistanceTaskState>(); }));
 }

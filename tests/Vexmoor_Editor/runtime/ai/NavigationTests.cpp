@@ -167,7 +167,9 @@ TEST(EnemyNavigator, RoundsACornerAtASpeedThatCanBeTurnedAndBrakedFor)
 {
     EnemyArena arena({5, 5});
     const std::array anchors{EnemyRouteAnchor{{0, 0}, 7}, EnemyRouteAnchor{{0, 16}, 7.25}};
-    const auto points = trajectory(arena.world, anchors, {-16, 0}, {64, pi}).value();
+    // A missing trajectory throws, which fails the test.
+    const auto points =
+        trajectory(arena.world, anchors, {-16, 0}, {64, pi}).value();  // NOLINT(bugprone-unchecked-optional-access)
     const double radius = 0.45 * 16;
     ASSERT_EQ(points.size(), 14U);
     EXPECT_EQ(points.front().segmentSpeedLimit, 64);

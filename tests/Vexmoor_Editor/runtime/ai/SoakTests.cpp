@@ -35,6 +35,7 @@ public:
             SCOPED_TRACE(tick);
             disturb();
             std::vector<double> headings;
+            headings.reserve(arena_.enemies.size());
             for (const Enemy& enemy : arena_.enemies)
                 headings.push_back(enemy.heading);
             checkShots(arena_.think().shots);

@@ -1,11 +1,15 @@
 #include "tests/Vexmoor_Editor/runtime/ai/traffic/TrafficFixtures.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <stdexcept>
 
 namespace vxm::traffic {
 namespace {
 
 using enum LimitingConstraints::Flag;
+using testing::Field;
+using testing::Optional;
 
 class Traffic : public testing::Test {
 protected:
@@ -16,6 +20,15 @@ protected:
     }
 
     const ActorMemory& memory(Int id) const { return *coordinator.memory(id); }
+
+    /// Throws, failing the test, when the actor is not escaping.
+    const StaticEscapeState& escapeOf(Int id) const
+    {
+        const std::optional<StaticEscapeState>& escape = memory(id).escape;
+        if (!escape)
+            throw std::logic_error("The actor is not escaping");
+        return *escape;
+    }
 
     /// At rest, and wanting to drive off along +x.
     static Request starting(Int id, Point position)
@@ -38,7 +51,8 @@ TEST_F(Traffic, LoneActorsGetTheirWishInRequestOrderAndAskTheWorldOnce)
 
     resolve(requests);
     EXPECT_EQ(world.environmentQueries, 6);
-    EXPECT_EQ(coordinator.lastResolutionDiagnostics()->environmentCacheMissCount, 2);
+    EXPECT_THAT(coordinator.lastResolutionDiagnostics(),
+                Optional(Field(&ResolutionDiagnostics::environmentCacheMissCount, 2)));
 
     coordinator.invalidateStaticEnvironment();
     resolve(requests);
@@ -46,7 +60,7 @@ TEST_F(Traffic, LoneActorsGetTheirWishInRequestOrderAndAskTheWorldOnce)
 
     EXPECT_TRUE(resolve({}).empty());
     EXPECT_EQ(coordinator.memory(9), nullptr);
-    EXPECT_EQ(coordinator.lastResolutionDiagnostics()->candidateCount, 0);
+    EXPECT_THAT(coordinator.lastResolutionDiagnostics(), Optional(Field(&ResolutionDiagnostics::candidateCount, 0)));
 }
 
 TEST_F(Traffic, ForcedMotionStopsOnlyForWallsAndOtherActors)
@@ -114,7 +128,7 @@ TEST_F(Traffic, YieldingEarnsPrecedenceUntilItEnds)
         EXPECT_EQ(command.velocity, Vector{});
         EXPECT_EQ(command.disposition, Disposition::yielding);
         EXPECT_EQ(command.navigationEffect, NavigationEffect::wait);
-        EXPECT_EQ(memory(5).yield->count, count);
+        EXPECT_THAT(memory(5).yield, Optional(Field(&YieldState::count, count)));
     }
     resolve({driving(1, {90, 0}, pi), driving(5, {})});
     EXPECT_EQ(coordinator.rightOfWayState({1, 5}), (RightOfWayState{5, true}));
@@ -127,8 +141,7 @@ TEST_F(Traffic, APassingSideIsKeptForThreeQuartersOfASecond)
     const Command command = resolve({driving(1, {}), shoved(2, {45, -16}, {})})[0];
     EXPECT_EQ(command.disposition, Disposition::avoiding);
     EXPECT_EQ(command.limitingConstraints, LimitingConstraints{traffic});
-    ASSERT_TRUE(memory(1).passing);
-    EXPECT_EQ(memory(1).passing->side, 1);
+    EXPECT_THAT(memory(1).passing, Optional(Field(&PassingState::side, 1)));
 
     resolve({driving(1, {})}, 0.5);
     EXPECT_TRUE(memory(1).passing);
@@ -161,17 +174,17 @@ TEST_F(Traffic, AnEscapeMovesOnWhenAskedAndEndsWhenItNoLongerFits)
     world.buildWall(5);
     const Request stuck = starting(2, {});
     resolve({stuck});
-    const std::size_t first = memory(2).escape->activeDirectionIndex;
+    const std::size_t first = escapeOf(2).activeDirectionIndex;
     EXPECT_EQ(first, 17u) << "the first heading past a quarter turn";
     coordinator.requestStaticEscapeAdvance(2);
     resolve({stuck});
-    EXPECT_EQ(memory(2).escape->activeDirectionIndex, first + 1);
+    EXPECT_EQ(escapeOf(2).activeDirectionIndex, first + 1);
 
     Request wider = stuck;
     wider.preferredStaticRadius = 9;
     resolve({wider});
-    EXPECT_EQ(memory(2).escape->activeDirectionIndex, first);
-    EXPECT_EQ(memory(2).escape->activeDirection().clearanceRadius, 9);
+    EXPECT_EQ(escapeOf(2).activeDirectionIndex, first);
+    EXPECT_EQ(escapeOf(2).activeDirection().clearanceRadius, 9);
 
     coordinator.removeStaticEscapeState(2);
     EXPECT_FALSE(memory(2).escape);
@@ -195,7 +208,7 @@ TEST_F(Traffic, AnEscapeBlockedByANeighbourTakesAnotherDirection)
     EXPECT_LT(command.velocity.dy, 0);
     EXPECT_EQ(command.limitingConstraints, (LimitingConstraints{environment, traffic}));
     EXPECT_EQ(command.navigationEffect, NavigationEffect::recover);
-    EXPECT_LT(memory(2).escape->activeDirection().heading, 0);
+    EXPECT_LT(escapeOf(2).activeDirection().heading, 0);
 }
 
 using TrafficDeathTest = Traffic;

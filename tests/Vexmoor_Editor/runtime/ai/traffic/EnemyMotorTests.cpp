@@ -85,6 +85,7 @@ TEST(EnemyMotor, EscapesBackwardsWhenThatTurnsLessAndDropsRepeatedMoves)
     EnemyMotor(request, frame).staticEscapeCandidates(headings, candidates);
 
     std::vector<Int> ordinals;
+    ordinals.reserve(candidates.size());
     for (const Candidate& candidate : candidates)
         ordinals.push_back(candidate.ordinal);
     EXPECT_EQ(ordinals, (std::vector<Int>{0, 1, 2, 3, 7, 8, 9, 10, 11}));

@@ -10,6 +10,7 @@ namespace {
 std::vector<const Candidate*> poolOf(const std::vector<Candidate>& candidates)
 {
     std::vector<const Candidate*> pool;
+    pool.reserve(candidates.size());
     for (const Candidate& candidate : candidates)
         pool.push_back(&candidate);
     return pool;
