@@ -1,5 +1,7 @@
 #include "Platform/scene/EmitterNode.h"
 
+#include "Platform/base/Numbers.h"
+
 #include <utility>
 
 namespace vxm {
@@ -34,11 +36,14 @@ void EmitterNode::advance(double seconds)
 
 void EmitterNode::emitAlong(Point from, Point to, double seconds)
 {
-    double birthTime = std::max(timeToNextBirth_, seconds - style_.lifetime);
-    for (; birthTime < seconds; birthTime += 1 / birthRate_) {
+    // Births are counted, not summed, so that a long step gathers no rounding.
+    const double firstBirth = std::max(timeToNextBirth_, seconds - style_.lifetime);
+    double birthTime = firstBirth;
+    for (Int birth = 1; birthTime < seconds; ++birth) {
         const Vector offset{jitter_.uniform(-0.5, 0.5) * style_.positionRange.width,
                             jitter_.uniform(-0.5, 0.5) * style_.positionRange.height};
         particles_.push_back({mix(from, to, birthTime / seconds) + offset, seconds - birthTime});
+        birthTime = firstBirth + static_cast<double>(birth) / birthRate_;
     }
     timeToNextBirth_ = birthTime - seconds;
 }

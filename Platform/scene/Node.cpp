@@ -16,7 +16,7 @@ Node::Node() : Node(Kind::group) {}
 Node::Node(Kind kind) : kind_(kind) {}
 
 Node::Node(const Node& other)
-    : enable_shared_from_this(),
+    : enable_shared_from_this(other),
       kind_(other.kind_),
       isHidden_(other.isHidden_),
       position_(other.position_),
@@ -68,11 +68,12 @@ void Node::addChild(NodePtr child)
 {
     require(child && !child->parent_, "A new child must be a node without a parent");
     require(child.get() != this && !isDescendantOf(*child), "A node cannot be its own descendant");
-    child->parent_ = this;
-    children_.push_back(child);
+    Node& added = *child;
+    added.parent_ = this;
+    children_.push_back(std::move(child));
     childrenDidChange();
     contentBoundsDidChange();
-    child->moveToScene(scene_);
+    added.moveToScene(scene_);
 }
 
 void Node::removeFromParent()

@@ -141,10 +141,12 @@ void PhysicsSimulation::bodyDidChange(const PhysicsBody& body)
 std::vector<const PhysicsBody*> PhysicsSimulation::bodies() const
 {
     std::vector<const PhysicsProxy*> proxies;
+    proxies.reserve(proxies_.size());
     for (const auto& [body, proxy] : proxies_)
         proxies.push_back(&proxy);
     std::ranges::sort(proxies, {}, &PhysicsProxy::serial);
     std::vector<const PhysicsBody*> bodies;
+    bodies.reserve(proxies.size());
     for (const PhysicsProxy* proxy : proxies)
         bodies.push_back(proxy->body);
     return bodies;

@@ -4,6 +4,8 @@
 #include "Platform/base/GeometryText.h"
 #include "Vexmoor_Editor/runtime/effects/Projectile.h"
 
+#include <cmath>
+
 namespace vxm {
 namespace {
 
@@ -54,7 +56,7 @@ EnemyBeamPresentation::EnemyBeamPresentation(const TexturePtr& texture, MapFacin
 
 void EnemyBeamPresentation::advance(double progress)
 {
-    if (!(progress >= 0 && progress <= 1))
+    if (!std::isfinite(progress) || progress < 0 || progress > 1)
         fatal("Enemy beam progress must be finite and within zero and one; received " + text::describe(progress));
     require(!isRemoved_, "Enemy beam presentation advanced after removal");
     if (progress < progress_) {

@@ -50,9 +50,12 @@ void FrameHandshake::finishPreparation()
 
 const GameplayFrame& FrameHandshake::beginFrame(double currentTime)
 {
-    require(pendingElapsedTime_.has_value(), "Gameplay updated without an active presentation time interval");
+    if (!pendingElapsedTime_)
+        fatal("Gameplay updated without an active presentation time interval");
+    const double elapsed = *pendingElapsedTime_;
+    pendingElapsedTime_.reset();
     require(!frame_.rendererFrameID, "Gameplay content update overlapped unfinished physics telemetry context");
-    frame_ = {currentTime, *std::exchange(pendingElapsedTime_, {}), std::exchange(pendingFrameID_, {})};
+    frame_ = {currentTime, elapsed, std::exchange(pendingFrameID_, {})};
     return frame_;
 }
 

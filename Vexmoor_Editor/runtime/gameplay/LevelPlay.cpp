@@ -4,6 +4,8 @@
 #include "Platform/base/Utility.h"
 #include "Vexmoor_Editor/runtime/effects/HitFeedback.h"
 
+#include <utility>
+
 namespace vxm {
 namespace {
 
@@ -109,7 +111,11 @@ void LevelPlay::advanceEnding(double elapsed)
         if (attempt_.advanceDeathPresentation(elapsed))
             stage_.host.presentGameOverAfterDeath();
     } else if (assembly_.advanceDisassembly(elapsed)) {
-        stage_.host.levelCompleted(*pendingLevelCompletionResult_);
+        // Taken out first: the host may replace the scene while it takes the result.
+        const std::optional<LevelAttemptResult> result = std::exchange(pendingLevelCompletionResult_, std::nullopt);
+        if (!result)
+            fatal("Tank disassembly completed without a level result");
+        stage_.host.levelCompleted(*result);
     }
 }
 
@@ -249,8 +255,8 @@ void LevelPlay::emitActivityObservation(const GameplayFrame& frame, Int enemyPro
     const auto observer = stage_.hooks.performanceGameplayActivityObserver;
     if (!observer)
         return;
-    require(frame.rendererFrameID.has_value(),
-            "Gameplay activity performance observation requires a render telemetry frame ID");
+    if (!frame.rendererFrameID)
+        fatal("Gameplay activity performance observation requires a render telemetry frame ID");
     observer({.rendererFrameID = *frame.rendererFrameID,
               .activeEnemyProjectileCount = combatants_.projectiles.enemyProjectileCount(),
               .movingEnemyCount = combatants_.enemies.movingEnemyCount(),

@@ -217,8 +217,8 @@ void GameOverlayScene::layoutManagerMessage()
 /// Makes a point of the world inside the container cover the pixels that it covers in the gameplay layer.
 void GameOverlayScene::synchronizePlayerTankTransition()
 {
-    require(metrics_.has_value(),
-            "Game overlay player tank transition synchronization requires a gameplay scene and presentation metrics");
+    if (!metrics_)
+        fatal("Game overlay player tank transition synchronization requires a gameplay scene and presentation metrics");
     const Size drawable = metrics_->drawableSize;
     const GameplayPixelGrid grid(drawable);
     const Size unitsPerPixel{size().width / drawable.width, size().height / drawable.height};

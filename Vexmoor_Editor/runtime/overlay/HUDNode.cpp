@@ -87,7 +87,7 @@ void HUDNode::layout(const Rect& safeRect, Point rowOrigin)
     safeRect_ = safeRect;
     rowOrigin_ = rowOrigin;
     clock_->layout(safeRect);
-    installHUD();
+    installHUD(safeRect);
     updateReadings();
 }
 
@@ -102,37 +102,37 @@ void HUDNode::show(const HUDState& state)
     if (!safeRect_)
         return;
     if (!keepsInstruments)
-        installHUD();
+        installHUD(*safeRect_);
     updateReadings();
 }
 
-void HUDNode::installHUD()
+void HUDNode::installHUD(const Rect& safeRect)
 {
     // A group of icons takes one icon and a gap whatever the pitch; each further icon takes one pitch.
     const Int keyCount = heldKeyCount(state_);
     const double groupCount = (state_.authoredFlagCount > 0 ? 1 : 0) + (keyCount > 0 ? 1 : 0);
     const double pitchCount = static_cast<double>(state_.authoredFlagCount + keyCount) - groupCount;
     const Point start{rowOrigin_.x + gap, rowOrigin_.y};
-    const double room = safeRect_->maxX() - barRightMargin - start.x - groupCount * (iconSide + gap);
+    const double room = safeRect.maxX() - barRightMargin - start.x - groupCount * (iconSide + gap);
 
     // Each side is sure of half the room, and may have what the other leaves.
     const double barWidth =
         std::min(HUDBar::naturalWidth(largestCapacity(state_)), std::max(room - pitchCount * iconSide, room / 2));
-    installBars(barWidth);
+    installBars(barWidth, safeRect);
 
     IconPen pen{start, pitchCount > 0 ? std::clamp((room - barWidth) / pitchCount, 0.0, iconSide) : iconSide};
     updateFlagProgressHUD(pen);
     updateKeyInventoryHUD(pen);
 }
 
-void HUDNode::installBars(double maximumWidth)
+void HUDNode::installBars(double maximumWidth, const Rect& safeRect)
 {
     energyBar_->setCapacity(static_cast<double>(state_.energyCapacity), maximumWidth);
     healthBar_->setCapacity(static_cast<double>(state_.healthCapacity), maximumWidth);
     shieldBar_->setCapacity(state_.shieldRechargeDuration.value_or(0), maximumWidth);
     shieldBar_->setHidden(!state_.shieldRechargeDuration);
 
-    Point corner{safeRect_->maxX() - barRightMargin, safeRect_->maxY() - barTopMargin};
+    Point corner{safeRect.maxX() - barRightMargin, safeRect.maxY() - barTopMargin};
     for (const auto& bar : {energyBar_, healthBar_, shieldBar_}) {
         bar->setPosition(corner);
         corner.y -= barPitch;

@@ -24,8 +24,8 @@ public:
 private:
     struct IconPen;
 
-    void installHUD();
-    void installBars(double maximumWidth);
+    void installHUD(const Rect& safeRect);
+    void installBars(double maximumWidth, const Rect& safeRect);
     void updateFlagProgressHUD(IconPen& pen);
     void updateKeyInventoryHUD(IconPen& pen);
     void updateReadings();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vxm::CampaignClock {
 
@@ -23,7 +24,7 @@ std::string format(double elapsed, double committed)
                           text::describe(window), text::describe(committed)));
     }
     const double remaining = window - committed;
-    if (!(elapsed >= 0 && elapsed <= remaining)) {
+    if (!std::isfinite(elapsed) || elapsed < 0 || elapsed > remaining) {
         fatal(fmt::format("Campaign clock attempt elapsed time must fit before midnight; received {} with {} committed",
                           text::describe(elapsed), text::describe(committed)));
     }

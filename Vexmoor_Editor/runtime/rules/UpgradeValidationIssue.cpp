@@ -87,6 +87,7 @@ Issue Issue::stagedCostExceedsPoints(Int cost, Int points)
 std::string UpgradeValidationFailures::description() const
 {
     std::vector<std::string> lines;
+    lines.reserve(issues.size());
     for (const Issue& issue : issues)
         lines.push_back("- " + issue.description());
     return text::join(lines, "\n");

@@ -3,6 +3,8 @@
 #include "Platform/base/Fatal.h"
 #include "Platform/base/Text.h"
 
+#include <cmath>
+
 namespace vxm {
 namespace {
 
@@ -86,7 +88,7 @@ void LineOfSight::open(const std::set<MapCell>& cells, Point origin, VisibilityR
 
 void LineOfSight::advanceVisibilityReveal(double elapsed)
 {
-    if (!(std::isfinite(elapsed) && elapsed >= 0))
+    if (!std::isfinite(elapsed) || elapsed < 0)
         fatal("Visibility reveal received invalid elapsed time " + text::describe(elapsed));
     if (!visibilityReveal_)
         return;

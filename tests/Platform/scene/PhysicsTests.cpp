@@ -30,7 +30,7 @@ protected:
 
     NodePtr place(const PhysicsBodyPtr& body, Point position)
     {
-        const auto node = world->add();
+        auto node = world->add();
         node->setPosition(position);
         node->setPhysicsBody(body);
         return node;

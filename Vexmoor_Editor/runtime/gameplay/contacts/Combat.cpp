@@ -92,7 +92,8 @@ void Combat::processEnemyCollisions(std::span<const EnemyCollision> collisions, 
         if (!first->parent() || !second->parent())
             continue;
         const std::optional<std::size_t> index = enemies_.indexOf(*first);
-        require(index.has_value(), "Enemy collision contact does not match active enemy nodes");
+        if (!index)
+            fatal("Enemy collision contact does not match active enemy nodes");
         const Vector apart = second->position() - first->position();
         const Vector direction = apart != Vector{} ? apart : Vector::fromAngle(enemies_.enemies()[*index].heading);
         push(first, -direction);
@@ -117,7 +118,8 @@ void Combat::applyPlayerHit(Vector direction, double now)
 void Combat::damageEnemy(const Node& node, const EnemyDamage& damage, double now)
 {
     const std::optional<std::size_t> index = enemies_.indexOf(node);
-    require(index.has_value(), "Enemy hitbox contact does not match any known enemy");
+    if (!index)
+        fatal("Enemy hitbox contact does not match any known enemy");
     enemies_.damageEnemy(*index, damage, now);
 }
 

@@ -26,9 +26,11 @@ void EnemyDirector::advance(const GameplayFrame& frame, double deltaTime, EnemyT
     if (!step)
         return;
     if (const auto observer = hooks.performanceEnemyAITickObserver) {
-        observer(aiController_.observeTick(
+        const EnemyAITickObservation observation = aiController_.observeTick(
             roster_.enemies(), frame.rendererFrameID, *step,
-            [&](EnemyAIWorkCounterRecorder& recorder) { tick(target, frame.currentTime, *step, &recorder); }));
+            [&](EnemyAIWorkCounterRecorder& recorder) { tick(target, frame.currentTime, *step, &recorder); });
+        enemyAILog.debug("EnemyAIUpdate {} ended after {:.6f} s", observation.tickID, observation.elapsed);
+        observer(observation);
     } else {
         tick(target, frame.currentTime, *step, nullptr);
     }

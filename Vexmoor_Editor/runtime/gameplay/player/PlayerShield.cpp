@@ -25,11 +25,31 @@ PlayerShield::PlayerShield(const GameplayContext& context, PhysicsWorld& physics
 {
     if (context.playerStats.shieldTier < 1)
         return;
-    require(isFinitePositive(context.playerStats.shieldRechargeDuration.value_or(0)),
-            "Shield recharge duration requires an owned shield upgrade");
+    rechargeElapsedTime_ = rechargeDuration();
     presentation_.emplace(context.assets().shieldTexture, *tank.sprite());
     state_ = ShieldState::waitingForAssembly;
-    rechargeElapsedTime_ = rechargeDuration();
+}
+
+double PlayerShield::rechargeDuration() const
+{
+    const std::optional<double> duration = context_.playerStats.shieldRechargeDuration;
+    if (!duration || !isFinitePositive(*duration))
+        fatal("Shield recharge duration requires an owned shield upgrade");
+    return *duration;
+}
+
+ShieldPresentation& PlayerShield::presentation()
+{
+    if (!presentation_)
+        fatal("The player shield has no presentation without the shield upgrade");
+    return *presentation_;
+}
+
+const ShieldPresentation& PlayerShield::presentation() const
+{
+    if (!presentation_)
+        fatal("The player shield has no presentation without the shield upgrade");
+    return *presentation_;
 }
 
 void PlayerShield::tankDidAssemble()
@@ -37,7 +57,7 @@ void PlayerShield::tankDidAssemble()
     if (state_ != ShieldState::waitingForAssembly)
         return;
     activate();
-    presentation_->beginEntryFade();
+    presentation().beginEntryFade();
 }
 
 bool PlayerShield::absorbHit(Vector direction)
@@ -46,7 +66,7 @@ bool PlayerShield::absorbHit(Vector direction)
         return false;
     beginRecharge();
     setPhysicsActive(false);
-    presentation_->beginLoss(direction);
+    presentation().beginLoss(direction);
     return true;
 }
 
@@ -57,7 +77,7 @@ void PlayerShield::end()
     if (isActive())
         setPhysicsActive(false);
     state_ = ShieldState::ended;
-    presentation_->darken();
+    presentation().darken();
 }
 
 void PlayerShield::advancePresentation(double elapsed)
@@ -83,16 +103,16 @@ void PlayerShield::advanceRecharge(double elapsed, double currentTime)
 
     state_ = ShieldState::returning;
     returnElapsedTime_ = 0;
-    presentation_->beginReturn();
+    presentation().beginReturn();
     advanceReturn(elapsed - step, currentTime);
 }
 
 void PlayerShield::followTank()
 {
     if (presentation_)
-        presentation_->alignEffectContainer();
+        presentation().alignEffectContainer();
     if (isActive())
-        presentation_->sprite()->physicsBody()->setVelocity(tank_.body().velocity());
+        presentation().sprite()->physicsBody()->setVelocity(tank_.body().velocity());
 }
 
 void PlayerShield::activate()
@@ -111,9 +131,9 @@ void PlayerShield::beginRecharge()
 /// Enemies meet either the shield or the tank, never both.
 void PlayerShield::setPhysicsActive(bool isActive)
 {
-    SpriteNode& sprite = *presentation_->sprite();
+    SpriteNode& sprite = *presentation().sprite();
     if (isActive) {
-        const PhysicsBodyPtr body = makeDynamicCircle(presentation_->collisionRadius(), BodyMasks::shield);
+        const PhysicsBodyPtr body = makeDynamicCircle(presentation().collisionRadius(), BodyMasks::shield);
         body->setVelocity(tank_.body().velocity());
         sprite.setPosition(tank_.position());
         sprite.setPhysicsBody(body);
@@ -129,11 +149,11 @@ void PlayerShield::advanceReturn(double elapsed, double currentTime)
 {
     constexpr double duration = ShieldReturnNode::duration;
     returnElapsedTime_ = snappedToEnd(returnElapsedTime_ + elapsed, duration, std::max(rechargeDuration(), duration));
-    presentation_->showReturn(returnElapsedTime_);
+    presentation().showReturn(returnElapsedTime_);
     if (returnElapsedTime_ < duration || rejectReturnIfBlocked(currentTime))
         return;
     activate();
-    presentation_->beginLockFlash();
+    presentation().beginLockFlash();
 }
 
 bool PlayerShield::rejectReturnIfBlocked(double currentTime)
@@ -142,7 +162,7 @@ bool PlayerShield::rejectReturnIfBlocked(double currentTime)
     if (!index)
         return false;
     beginRecharge();
-    presentation_->darken();
+    presentation().darken();
     enemies_.damageEnemy(*index,
                          {.source = EnemyDamageSource::shield,
                           .direction = tank_.directionTo(enemies_.actors()[*index].position()),
@@ -153,7 +173,7 @@ bool PlayerShield::rejectReturnIfBlocked(double currentTime)
 
 std::optional<std::size_t> PlayerShield::firstEnemyOverlappingShield() const
 {
-    const double reach = EnemyActor::radius + presentation_->collisionRadius();
+    const double reach = EnemyActor::radius + presentation().collisionRadius();
     const std::span<const EnemyActor> actors = enemies_.actors();
     for (std::size_t index = 0; index < actors.size(); ++index) {
         if (distance(actors[index].position(), tank_.position()) <= reach)

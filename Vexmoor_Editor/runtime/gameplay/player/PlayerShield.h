@@ -35,7 +35,10 @@ public:
     void followTank();
 
 private:
-    double rechargeDuration() const { return *context_.playerStats.shieldRechargeDuration; }
+    double rechargeDuration() const;
+    /// Only with the upgrade.
+    ShieldPresentation& presentation();
+    const ShieldPresentation& presentation() const;
     void activate();
     void beginRecharge();
     void setPhysicsActive(bool isActive);

@@ -4,6 +4,7 @@
 #include "Platform/base/Text.h"
 #include "Vexmoor_Editor/runtime/world/PhysicsCategory.h"
 
+#include <cmath>
 #include <ranges>
 
 namespace vxm {
@@ -129,7 +130,7 @@ LaserSwitches LaserField::rebuildLaserTopology(const std::set<MapCell>& blockedC
 
 void LaserField::advanceLaserPresentation(double elapsed)
 {
-    if (!(std::isfinite(elapsed) && elapsed >= 0))
+    if (!std::isfinite(elapsed) || elapsed < 0)
         fatal("Laser presentation received invalid elapsed time " + text::describe(elapsed));
     if (elapsed == 0)
         return;

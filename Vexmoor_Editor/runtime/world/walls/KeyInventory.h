@@ -16,8 +16,6 @@ public:
 
     /// By key-wall tile; no count is zero.
     const std::map<Identifier, Int>& keyCounts() const { return keyCounts_; }
-    /// True of a collected key too, until it is removed.
-    bool isKeyPickup(const Node& node) const { return keyWallIDByPickupNode_.contains(&node); }
 
     /// Adds a sprite named "key" to the powerup container.
     void makeKeyPickup(Identifier keyWallID, MapCell cell);

@@ -151,14 +151,14 @@ TEST(AttemptTest, TheRadarShowsWhatItsTierAllows)
     GameplayStage first = drawnGame(rows, {.upgrades = {{UpgradeTrack::radar, 1}}});
     EXPECT_FALSE(first.play().radarTargets());
     first.assemble();
-    EXPECT_THAT(first.play().radarTargets()->enemies, ElementsAre(first.grid().scenePosition({2, 0})));
-    EXPECT_TRUE(first.play().radarTargets()->objectives.empty());
+    EXPECT_THAT(first.play().radarTargets().value().enemies, ElementsAre(first.grid().scenePosition({2, 0})));
+    EXPECT_TRUE(first.play().radarTargets().value().objectives.empty());
 
     GameplayStage second = drawnGame(rows, {.upgrades = {{UpgradeTrack::radar, 1}, {UpgradeTrack::radar, 2}}});
     second.assemble();
-    EXPECT_THAT(second.play().radarTargets()->objectives, ElementsAre(second.grid().scenePosition({0, 0})));
+    EXPECT_THAT(second.play().radarTargets().value().objectives, ElementsAre(second.grid().scenePosition({0, 0})));
     driveFor(second, Key::w, 0.5);
-    EXPECT_THAT(second.play().radarTargets()->objectives, ElementsAre(second.grid().scenePosition({2, 2})));
+    EXPECT_THAT(second.play().radarTargets().value().objectives, ElementsAre(second.grid().scenePosition({2, 2})));
 }
 
 TEST(AttemptTest, ObserversSeeEveryFrameAndEverySecondOneTicksTheAI)

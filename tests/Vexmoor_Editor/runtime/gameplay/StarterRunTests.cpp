@@ -242,8 +242,8 @@ private:
     {
         const MapCell goal = grid_.gridPosition(to);
         const double length = distance(from, to);
-        for (double travelled = 0; travelled < length; travelled += 2) {
-            const MapCell cell = grid_.gridPosition(mix(from, to, travelled / length));
+        for (Int step = 0; 2.0 * static_cast<double>(step) < length; ++step) {
+            const MapCell cell = grid_.gridPosition(mix(from, to, 2.0 * static_cast<double>(step) / length));
             if (cell != goal && passageOf(cell) != Passage::open && !isLive(cell))
                 return false;
         }

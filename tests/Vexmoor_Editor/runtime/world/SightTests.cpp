@@ -47,7 +47,7 @@ TEST(VisibilityReveal, RunsFromTheOldPolygonToTheNewAndShowsItsEndOnce)
     const std::vector<Point> before = sight.polygon();
     sight.open({{3, 2}, {3, 1}}, sight.origin(), VisibilityRevealStyle::breachPanel());
 
-    const GameplayVisibilityRevealState reveal = *sight.snapshot().reveal;
+    const GameplayVisibilityRevealState reveal = sight.snapshot().reveal.value();
     EXPECT_TRUE(sees(sight, {4, 1}));
     EXPECT_EQ(reveal.previousPolygon, before);
     EXPECT_EQ(reveal.revealedPolygon, sight.polygon());
@@ -71,7 +71,7 @@ TEST(VisibilityReveal, IsReplacedByTheNextOpeningWhichFallsBackOnTheLastGoodOrig
     const std::vector<Point> between = sight.polygon();
     sight.open({{3, 1}}, grid.scenePosition({3, 2}), VisibilityRevealStyle::breachPanel());
 
-    const GameplayVisibilityRevealState reveal = *sight.snapshot().reveal;
+    const GameplayVisibilityRevealState reveal = sight.snapshot().reveal.value();
     EXPECT_EQ(reveal.revision, 2U);
     EXPECT_EQ(reveal.progress, 0);
     EXPECT_EQ(reveal.previousPolygon, between);

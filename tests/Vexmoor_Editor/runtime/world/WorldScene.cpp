@@ -45,7 +45,7 @@ NodePtr WorldScene::addEnemy(Point position)
 
 NodePtr WorldScene::shoot(MapCell from, Vector velocity, PhysicsMasks masks)
 {
-    const NodePtr bullet = addMover(*layers.bulletContainer, at(from), 1, masks);
+    NodePtr bullet = addMover(*layers.bulletContainer, at(from), 1, masks);
     bullet->physicsBody()->setVelocity(velocity);
     return bullet;
 }
