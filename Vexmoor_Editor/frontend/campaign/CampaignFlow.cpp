@@ -78,6 +78,8 @@ void CampaignFlow::handleSlotCommand(CampaignSlotCommand command)
 
 void CampaignFlow::startSession(Int slot)
 {
+    // Saves nothing for a session that could not be shown, and keeps the view through its start.
+    const auto shownBy = presenter();
     CampaignSession::Options options{
         .startMode = CampaignStartMode::campaign(),
         .checkpoint = loadOrCreateRecord(slot),
@@ -102,11 +104,16 @@ CampaignCheckpoint CampaignFlow::loadOrCreateRecord(Int slot)
     return record;
 }
 
+std::shared_ptr<ScenePresenting> CampaignFlow::presenter() const
+{
+    auto presenter = context_.presenter.lock();
+    require(presenter != nullptr, "Campaign flow lost its scene presenter");
+    return presenter;
+}
+
 void CampaignFlow::present(CampaignSceneFactory::Screen screen)
 {
-    const auto presenter = context_.presenter.lock();
-    require(presenter != nullptr, "Campaign flow lost its scene presenter");
-    presenter->present({PresentationSoundtrackIntent::menuMusic(), [screen] { return screen->scenePresentation(); }});
+    presenter()->present({PresentationSoundtrackIntent::menuMusic(), [screen] { return screen->scenePresentation(); }});
 }
 
 }  // namespace vxm

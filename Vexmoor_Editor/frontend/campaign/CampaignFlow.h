@@ -30,6 +30,7 @@ private:
     void handleSlotCommand(CampaignSlotCommand command);
     void startSession(Int slot);
     CampaignCheckpoint loadOrCreateRecord(Int slot);
+    std::shared_ptr<ScenePresenting> presenter() const;
     void present(CampaignSceneFactory::Screen screen);
 
     CampaignContext context_;
