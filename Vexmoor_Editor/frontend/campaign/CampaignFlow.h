@@ -26,7 +26,7 @@ private:
     void presentAbout();
     void returnFromAudioConfig();
     void returnFromAbout();
-    void returnToStartMenu(StartMenuReturn origin);
+    void returnToStartMenu(StartMenuReturn origin, std::string_view lostMenuMessage);
     void handleSlotCommand(CampaignSlotCommand command);
     void startSession(Int slot);
     CampaignCheckpoint loadOrCreateRecord(Int slot);

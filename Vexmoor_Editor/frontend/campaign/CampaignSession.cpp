@@ -16,7 +16,8 @@ constexpr Int upgradePointsPerLevel = 1;
 
 std::size_t required(std::optional<std::size_t> levelIndex, std::string_view message)
 {
-    require(levelIndex.has_value(), message);
+    if (!levelIndex)
+        fatal(message);
     return *levelIndex;
 }
 
@@ -177,7 +178,8 @@ Int CampaignSession::convertFragments(Int collected)
 
 void CampaignSession::presentStoredSummary()
 {
-    require(completionReceipt_.has_value(), "Stored summary presentation requires a completion receipt");
+    if (!completionReceipt_)
+        fatal("Stored summary presentation requires a completion receipt");
     const CampaignCompletionReceipt& receipt = *completionReceipt_;
     const LevelSummary summary(currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies,
                                receipt.fragmentCountBeforeConversion);
@@ -309,7 +311,8 @@ void CampaignSession::present(Phase phase, ScreenMaker makeScreen)
     presenter()->present({
         .soundtrackIntent = phase == Phase::playing ? PresentationSoundtrackIntent::gameplayMusic(currentLevel().id)
                                                     : PresentationSoundtrackIntent::menuMusic(),
-        .makePresentation = [self, makeScreen] { return makeScreen(*self->context_.scenes)->scenePresentation(); },
+        .makePresentation = [self, makeScreen = std::move(
+                                       makeScreen)] { return makeScreen(*self->context_.scenes)->scenePresentation(); },
     });
     changed.notify();
 }

@@ -93,12 +93,13 @@ void UpgradeScene::updateHover(const std::optional<PresentationHoverSample>& sam
 
 void UpgradeScene::handleScroll(const PresentationScrollSample& sample)
 {
-    if (isFinished_ || !isOverList(sample.sceneLocation))
+    const auto& layout = screen_->layoutResult();
+    if (isFinished_ || !layout || !layout->listViewport.contains(convertTo(sample.sceneLocation, *screen_)))
         return;
     setPresentationInputOwner(PresentationInputOwner::pointer);
     require(sample.isLineBased || isPresented(), "Upgrade scrolling requires presentation metrics");
-    const double step = sample.isLineBased ? screen_->layoutResult()->rowHeight
-                                           : layoutGeometry("Upgrade").sceneUnitsPerViewPoint.height;
+    const double step =
+        sample.isLineBased ? layout->rowHeight : layoutGeometry("Upgrade").sceneUnitsPerViewPoint.height;
     pointer_.clearHover();
     scrollTo(listOffset_ + step * sample.delta);
 }
@@ -288,9 +289,11 @@ void UpgradeScene::handlePointerBegan(PointerSamples samples)
 
 void UpgradeScene::followDrag(PresentationPointerPhase phase, PointerSamples samples)
 {
-    const PresentationPointerSample* sample = findFirst(samples, [&](const PresentationPointerSample& each) {
-        return pointerDrag_ && each.id == pointerDrag_->start.id;
-    });
+    if (!pointerDrag_)
+        return;
+    const PresentationPointerID pointerID = pointerDrag_->start.id;
+    const PresentationPointerSample* sample =
+        findFirst(samples, [&](const PresentationPointerSample& each) { return each.id == pointerID; });
     if (!sample)
         return;
     if (phase != PresentationPointerPhase::moved) {
@@ -314,7 +317,8 @@ void UpgradeScene::cancelPointerInteraction()
 
 void UpgradeScene::scrollTo(double offset)
 {
-    listOffset_ = screen_->layoutResult()->clampedListOffset(offset);
+    const auto& layout = screen_->layoutResult();
+    listOffset_ = layout ? layout->clampedListOffset(offset) : 0;
     refresh();
 }
 

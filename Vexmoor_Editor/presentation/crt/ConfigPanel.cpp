@@ -81,7 +81,7 @@ ConfigPanel::Metrics::Metrics(const PresentationSceneGeometry& geometry, Size ma
 
     fontSize = std::min({area.width / (characterWidth * charactersAcross), largestFontSize, area.height / 18.5,
                          (area.height - 4 * target.height) / 10.5});
-    if (!(std::isfinite(fontSize) && fontSize > 0))
+    if (!std::isfinite(fontSize) || fontSize <= 0)
         fatal(cannotFit("minimum targets"));
     target = {std::max(target.width, 2 * fontSize), std::max(target.height, 2 * fontSize)};
 
