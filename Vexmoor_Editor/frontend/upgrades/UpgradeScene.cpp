@@ -2,6 +2,9 @@
 
 #include "Platform/base/Fatal.h"
 #include "Platform/base/Text.h"
+#include "Platform/base/Utility.h"
+
+#include <fmt/format.h>
 
 namespace vxm {
 namespace {
@@ -15,6 +18,30 @@ UpgradeDraft makeDraft(UpgradeSet ownedUpgrades, Int upgradePoints)
     if (const auto failures = draft.validationFailures())
         fatal("Upgrade scene received invalid campaign state:\n" + failures->description());
     return draft;
+}
+
+std::string describe(const UpgradeDraftChangeFailure& failure)
+{
+    using Failure = UpgradeDraftChangeFailure;
+    const Overloaded text{
+        [](const Failure::Maximum& maximum) { return fmt::format("maximum {}", displayName(maximum.track)); },
+        [](const Failure::InsufficientPoints& lack) {
+            return fmt::format("insufficientPoints {}, required {}, available {}, shortfall {}",
+                               lack.upgrade.description(), lack.required, lack.available, lack.shortfall);
+        },
+        [](const Failure::NoPlannedUpgrade& none) {
+            return fmt::format("noPlannedUpgrade {}", displayName(none.track));
+        },
+    };
+    return std::visit(text, failure.reason);
+}
+
+/// A change whose command was accepted cannot fail.
+UpgradeDraft accepted(UpgradeDraft::Change change, std::string_view command)
+{
+    if (!change)
+        fatal(fmt::format("Enabled {} command became unavailable: {}", command, describe(change.error())));
+    return *std::move(change);
 }
 
 std::optional<UpgradeFocus> focusOf(const std::optional<UpgradeCommand>& command)
@@ -231,14 +258,14 @@ void UpgradeScene::perform(const UpgradeCommand::Add& add)
 {
     if (add.id != addableUpgrade(selectedTrack_, draft_))
         fatal("Upgrade screen emitted stale Add command " + add.id.description());
-    changeDraft(*draft_.adding(selectedTrack_), UpgradeButton::add, InterfaceSound::increment);
+    changeDraft(accepted(draft_.adding(selectedTrack_), "Add"), UpgradeButton::add, InterfaceSound::increment);
 }
 
 void UpgradeScene::perform(const UpgradeCommand::Undo& undo)
 {
     if (undo.id != undoableUpgrade(selectedTrack_, draft_))
         fatal("Upgrade screen emitted stale Undo command " + undo.id.description());
-    changeDraft(*draft_.undoing(selectedTrack_), UpgradeButton::undo, InterfaceSound::decrement);
+    changeDraft(accepted(draft_.undoing(selectedTrack_), "Undo"), UpgradeButton::undo, InterfaceSound::decrement);
 }
 
 void UpgradeScene::perform(const UpgradeCommand::Finish& finish)

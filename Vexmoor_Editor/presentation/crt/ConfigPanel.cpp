@@ -318,6 +318,8 @@ std::optional<ConfigPanel::Action> ConfigPanel::actionAt(Point location) const
 
 void ConfigPanel::moveFocus(int offset)
 {
+    if (offset != -1 && offset != 1)
+        fatal(fmt::format("Config focus offset must be -1 or 1; received {}", offset));
     onFocusInputAccepted_();
     pointer_.clearHover();
     const Focus next = std::clamp(static_cast<Focus>(static_cast<int>(focus_) + offset), Focus::geometry, Focus::back);
@@ -328,6 +330,8 @@ void ConfigPanel::moveFocus(int offset)
 
 void ConfigPanel::adjustFocusedValue(int offset)
 {
+    if (offset != -1 && offset != 1)
+        fatal(fmt::format("Config adjustment offset must be -1 or 1; received {}", offset));
     onFocusInputAccepted_();
     pointer_.clearHover();
     perform({focus_, offset});
