@@ -147,8 +147,10 @@ void CampaignSession::levelCompleted(const LevelAttemptResult& result)
         .fragmentCountBeforeConversion = convertFragments(result.upgradeFragmentsCollected),
     };
     progression_.upgradePoints = saturatingAdd(progression_.upgradePoints, upgradePointsPerLevel);
+    // A report that the summary refuses is not saved.
+    const LevelSummary summary = summaryOf(*completionReceipt_);
     persistCheckpoint(CampaignCheckpoint::PostCompletion{*completionReceipt_});
-    presentStoredSummary();
+    presentSummary(summary);
 }
 
 void CampaignSession::admitCompletion(const LevelAttemptResult& result)
@@ -180,9 +182,17 @@ void CampaignSession::presentStoredSummary()
 {
     if (!completionReceipt_)
         fatal("Stored summary presentation requires a completion receipt");
-    const CampaignCompletionReceipt& receipt = *completionReceipt_;
-    const LevelSummary summary(currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies,
-                               receipt.fragmentCountBeforeConversion);
+    presentSummary(summaryOf(*completionReceipt_));
+}
+
+LevelSummary CampaignSession::summaryOf(const CampaignCompletionReceipt& receipt) const
+{
+    return {currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies,
+            receipt.fragmentCountBeforeConversion};
+}
+
+void CampaignSession::presentSummary(const LevelSummary& summary)
+{
     present(Phase::summary, [this, summary](CampaignSceneFactory& scenes) {
         return scenes.makeLevelSummary(context_.materials(), summary,
                                        weakCallback(this, &CampaignSession::presentBriefing));
