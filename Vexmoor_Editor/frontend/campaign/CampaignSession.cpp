@@ -318,11 +318,13 @@ void CampaignSession::present(Phase phase, ScreenMaker makeScreen)
 {
     const auto self = shared_from_this();
     phase_ = phase;
+    auto makePresentation = [self, makeScreen = std::move(makeScreen)] {
+        return makeScreen(*self->context_.scenes)->scenePresentation();
+    };
     presenter()->present({
         .soundtrackIntent = phase == Phase::playing ? PresentationSoundtrackIntent::gameplayMusic(currentLevel().id)
                                                     : PresentationSoundtrackIntent::menuMusic(),
-        .makePresentation = [self, makeScreen = std::move(
-                                       makeScreen)] { return makeScreen(*self->context_.scenes)->scenePresentation(); },
+        .makePresentation = std::move(makePresentation),
     });
     changed.notify();
 }
