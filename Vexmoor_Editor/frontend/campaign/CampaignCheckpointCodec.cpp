@@ -103,14 +103,15 @@ CampaignCheckpointState readState(JsonObject state)
     const auto ready = state.find("ready");
     const auto postCompletion = state.find("postCompletion");
     const auto completed = state.find("completed");
-    if (ready.has_value() + postCompletion.has_value() + completed.has_value() != 1)
-        throw JsonError("Invalid number of keys found, expected one.");
-
-    if (ready)
-        return CampaignCheckpoint::Ready{readUuid(ready->object().at("nextLevelID"))};
-    if (postCompletion)
-        return CampaignCheckpoint::PostCompletion{readReceipt(postCompletion->object().at(receiptKey).object())};
-    return CampaignCheckpoint::Completed{readUuid(completed->object().at("finalLevelID"))};
+    if (ready.has_value() + postCompletion.has_value() + completed.has_value() == 1) {
+        if (ready)
+            return CampaignCheckpoint::Ready{readUuid(ready->object().at("nextLevelID"))};
+        if (postCompletion)
+            return CampaignCheckpoint::PostCompletion{readReceipt(postCompletion->object().at(receiptKey).object())};
+        if (completed)
+            return CampaignCheckpoint::Completed{readUuid(completed->object().at("finalLevelID"))};
+    }
+    throw JsonError("Invalid number of keys found, expected one.");
 }
 
 }  // namespace

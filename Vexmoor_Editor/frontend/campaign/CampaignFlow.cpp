@@ -21,6 +21,8 @@ void CampaignFlow::presentStartMenu()
     };
     startMenuScene_ = context_.scenes->makeStartMenu(context_.materials(), std::move(actions));
     present(startMenuScene_->screen);
+    // The analyzer loses the callbacks' storage, which `std::function` frees itself.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void CampaignFlow::presentCampaignSlots()
@@ -47,18 +49,18 @@ void CampaignFlow::presentAbout()
 
 void CampaignFlow::returnFromAudioConfig()
 {
-    require(startMenuScene_.has_value(), "Campaign flow lost the start menu while returning from audio config");
-    returnToStartMenu(StartMenuReturn::config);
+    returnToStartMenu(StartMenuReturn::config, "Campaign flow lost the start menu while returning from audio config");
 }
 
 void CampaignFlow::returnFromAbout()
 {
-    require(startMenuScene_.has_value(), "Campaign flow lost the start menu while returning from About");
-    returnToStartMenu(StartMenuReturn::about);
+    returnToStartMenu(StartMenuReturn::about, "Campaign flow lost the start menu while returning from About");
 }
 
-void CampaignFlow::returnToStartMenu(StartMenuReturn origin)
+void CampaignFlow::returnToStartMenu(StartMenuReturn origin, std::string_view lostMenuMessage)
 {
+    if (!startMenuScene_)
+        fatal(lostMenuMessage);
     startMenuScene_->returnFromConfig(origin);
     present(startMenuScene_->screen);
 }
@@ -78,6 +80,8 @@ void CampaignFlow::handleSlotCommand(CampaignSlotCommand command)
 
 void CampaignFlow::startSession(Int slot)
 {
+    // Saves nothing for a session that could not be shown, and keeps the view through its start.
+    const auto shownBy = presenter();
     CampaignSession::Options options{
         .startMode = CampaignStartMode::campaign(),
         .checkpoint = loadOrCreateRecord(slot),
@@ -89,6 +93,8 @@ void CampaignFlow::startSession(Int slot)
     slotScene_.reset();
     session_ = std::make_shared<CampaignSession>(context_, std::move(options));
     session_->start();
+    // The analyzer loses the callbacks' storage, which `std::function` frees itself.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 CampaignCheckpoint CampaignFlow::loadOrCreateRecord(Int slot)
@@ -96,17 +102,22 @@ CampaignCheckpoint CampaignFlow::loadOrCreateRecord(Int slot)
     if (auto stored = repository_.load(slot, map()))
         return std::move(*stored);
     require(!map().levels.empty(), "Campaign flow cannot create a record for a campaign with no levels");
-    const CampaignCheckpoint record{.campaignID = map().id,
-                                    .state = CampaignCheckpoint::Ready{map().levels.front().id}};
+    CampaignCheckpoint record{.campaignID = map().id, .state = CampaignCheckpoint::Ready{map().levels.front().id}};
     repository_.save(record, slot, map());
     return record;
 }
 
+std::shared_ptr<ScenePresenting> CampaignFlow::presenter() const
+{
+    auto presenter = context_.presenter.lock();
+    require(presenter != nullptr, "Campaign flow lost its scene presenter");
+    return presenter;
+}
+
 void CampaignFlow::present(CampaignSceneFactory::Screen screen)
 {
-    const auto presenter = context_.presenter.lock();
-    require(presenter != nullptr, "Campaign flow lost its scene presenter");
-    presenter->present({PresentationSoundtrackIntent::menuMusic(), [screen] { return screen->scenePresentation(); }});
+    presenter()->present({PresentationSoundtrackIntent::menuMusic(),
+                          [screen = std::move(screen)] { return screen->scenePresentation(); }});
 }
 
 }  // namespace vxm

@@ -26,10 +26,11 @@ private:
     void presentAbout();
     void returnFromAudioConfig();
     void returnFromAbout();
-    void returnToStartMenu(StartMenuReturn origin);
+    void returnToStartMenu(StartMenuReturn origin, std::string_view lostMenuMessage);
     void handleSlotCommand(CampaignSlotCommand command);
     void startSession(Int slot);
     CampaignCheckpoint loadOrCreateRecord(Int slot);
+    std::shared_ptr<ScenePresenting> presenter() const;
     void present(CampaignSceneFactory::Screen screen);
 
     CampaignContext context_;

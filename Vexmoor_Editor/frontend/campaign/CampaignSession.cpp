@@ -16,7 +16,8 @@ constexpr Int upgradePointsPerLevel = 1;
 
 std::size_t required(std::optional<std::size_t> levelIndex, std::string_view message)
 {
-    require(levelIndex.has_value(), message);
+    if (!levelIndex)
+        fatal(message);
     return *levelIndex;
 }
 
@@ -146,8 +147,10 @@ void CampaignSession::levelCompleted(const LevelAttemptResult& result)
         .fragmentCountBeforeConversion = convertFragments(result.upgradeFragmentsCollected),
     };
     progression_.upgradePoints = saturatingAdd(progression_.upgradePoints, upgradePointsPerLevel);
+    // A report that the summary refuses is not saved.
+    const LevelSummary summary = summaryOf(*completionReceipt_);
     persistCheckpoint(CampaignCheckpoint::PostCompletion{*completionReceipt_});
-    presentStoredSummary();
+    presentSummary(summary);
 }
 
 void CampaignSession::admitCompletion(const LevelAttemptResult& result)
@@ -177,10 +180,19 @@ Int CampaignSession::convertFragments(Int collected)
 
 void CampaignSession::presentStoredSummary()
 {
-    require(completionReceipt_.has_value(), "Stored summary presentation requires a completion receipt");
-    const CampaignCompletionReceipt& receipt = *completionReceipt_;
-    const LevelSummary summary(currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies,
-                               receipt.fragmentCountBeforeConversion);
+    if (!completionReceipt_)
+        fatal("Stored summary presentation requires a completion receipt");
+    presentSummary(summaryOf(*completionReceipt_));
+}
+
+LevelSummary CampaignSession::summaryOf(const CampaignCompletionReceipt& receipt) const
+{
+    return {currentLevel().parTime, receipt.elapsedTime, receipt.enemiesKilled, receipt.totalEnemies,
+            receipt.fragmentCountBeforeConversion};
+}
+
+void CampaignSession::presentSummary(const LevelSummary& summary)
+{
     present(Phase::summary, [this, summary](CampaignSceneFactory& scenes) {
         return scenes.makeLevelSummary(context_.materials(), summary,
                                        weakCallback(this, &CampaignSession::presentBriefing));
@@ -306,10 +318,13 @@ void CampaignSession::present(Phase phase, ScreenMaker makeScreen)
 {
     const auto self = shared_from_this();
     phase_ = phase;
+    auto makePresentation = [self, makeScreen = std::move(makeScreen)] {
+        return makeScreen(*self->context_.scenes)->scenePresentation();
+    };
     presenter()->present({
         .soundtrackIntent = phase == Phase::playing ? PresentationSoundtrackIntent::gameplayMusic(currentLevel().id)
                                                     : PresentationSoundtrackIntent::menuMusic(),
-        .makePresentation = [self, makeScreen] { return makeScreen(*self->context_.scenes)->scenePresentation(); },
+        .makePresentation = std::move(makePresentation),
     });
     changed.notify();
 }

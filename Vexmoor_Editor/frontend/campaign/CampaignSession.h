@@ -89,6 +89,9 @@ private:
     void present(Phase phase, ScreenMaker makeScreen);
     void presentGameplay();
     void presentStoredSummary();
+    /// Stops when the receipt breaks the summary's rules.
+    LevelSummary summaryOf(const CampaignCompletionReceipt& receipt) const;
+    void presentSummary(const LevelSummary& summary);
     void presentBriefing();
     void presentUpgrades(std::size_t destination);
     void presentWin();

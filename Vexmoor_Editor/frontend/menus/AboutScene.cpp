@@ -86,7 +86,7 @@ void AboutScene::layoutContent()
     const double characterWidth = terminalCharacterWidth(title_->font());
     const double fontSize =
         std::min({largestFontSize, area.width / (columnCount * characterWidth), area.height / lineCount});
-    if (!(std::isfinite(fontSize) && fontSize > 0))
+    if (!std::isfinite(fontSize) || fontSize <= 0)
         fatal("About layout calculated invalid font size " + text::describe(fontSize));
 
     const Size target = minimumTargetSize(geometry);

@@ -80,7 +80,7 @@ LabelPtr StartMenuScene::addLine(std::string text, std::string name, HorizontalA
 
 std::string StartMenuScene::clockText(double elapsed)
 {
-    if (!(std::isfinite(elapsed) && elapsed >= 0))
+    if (!std::isfinite(elapsed) || elapsed < 0)
         fatal("Start menu clock requires a finite nonnegative elapsed time; received " + text::describe(elapsed));
     const int seconds = clockStart + static_cast<int>(std::fmod(elapsed, clockPeriod));
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
@@ -97,16 +97,12 @@ void StartMenuScene::layoutContent()
     backdrop_->setSize(size());
 
     const PresentationSceneGeometry geometry = layoutGeometry("Start menu");
-    const Rect area = geometry.safeRect.inset(margin, margin);
-    if (area.isEmpty()) {
-        fatal(fmt::format("Start menu safe area leaves no layout space for scene size {} and insets {}",
-                          text::describe(size()), describe(presentationMetrics()->safeAreaInsets)));
-    }
+    const Rect area = insetSafeArea(geometry, margin, "Start menu");
 
     const double characterWidth = terminalCharacterWidth(headerLabel_->font());
     const double fontSize =
         std::min({largestFontSize, area.width / (columnCount * characterWidth), area.height / lineCount});
-    if (!(std::isfinite(fontSize) && fontSize > 0))
+    if (!std::isfinite(fontSize) || fontSize <= 0)
         fatal("Start menu calculated invalid font size " + text::describe(fontSize));
 
     const double cellWidth = characterWidth * fontSize;

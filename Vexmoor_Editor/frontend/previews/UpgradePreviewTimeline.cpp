@@ -4,6 +4,8 @@
 #include "Platform/base/Text.h"
 #include "Vexmoor_Editor/runtime/effects/EffectMath.h"
 
+#include <cmath>
+
 namespace vxm::UpgradePreviewTimeline {
 
 double loopTime(double localTime)
@@ -30,7 +32,7 @@ double progress(double time, double start, double end)
 
 void requireLoopTime(double time, std::string_view context)
 {
-    if (!(time >= 0 && time < loopDuration))
+    if (!std::isfinite(time) || time < 0 || time >= loopDuration)
         fatal(fmt::format("{} loop time {} is outside 0..<{}", context, text::describe(time), loopDuration));
 }
 

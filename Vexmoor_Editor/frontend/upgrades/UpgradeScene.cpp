@@ -2,6 +2,9 @@
 
 #include "Platform/base/Fatal.h"
 #include "Platform/base/Text.h"
+#include "Platform/base/Utility.h"
+
+#include <fmt/format.h>
 
 namespace vxm {
 namespace {
@@ -15,6 +18,30 @@ UpgradeDraft makeDraft(UpgradeSet ownedUpgrades, Int upgradePoints)
     if (const auto failures = draft.validationFailures())
         fatal("Upgrade scene received invalid campaign state:\n" + failures->description());
     return draft;
+}
+
+std::string describe(const UpgradeDraftChangeFailure& failure)
+{
+    using Failure = UpgradeDraftChangeFailure;
+    const Overloaded text{
+        [](const Failure::Maximum& maximum) { return fmt::format("maximum {}", displayName(maximum.track)); },
+        [](const Failure::InsufficientPoints& lack) {
+            return fmt::format("insufficientPoints {}, required {}, available {}, shortfall {}",
+                               lack.upgrade.description(), lack.required, lack.available, lack.shortfall);
+        },
+        [](const Failure::NoPlannedUpgrade& none) {
+            return fmt::format("noPlannedUpgrade {}", displayName(none.track));
+        },
+    };
+    return std::visit(text, failure.reason);
+}
+
+/// A change whose command was accepted cannot fail.
+UpgradeDraft accepted(UpgradeDraft::Change change, std::string_view command)
+{
+    if (!change)
+        fatal(fmt::format("Enabled {} command became unavailable: {}", command, describe(change.error())));
+    return *std::move(change);
 }
 
 std::optional<UpgradeFocus> focusOf(const std::optional<UpgradeCommand>& command)
@@ -93,12 +120,13 @@ void UpgradeScene::updateHover(const std::optional<PresentationHoverSample>& sam
 
 void UpgradeScene::handleScroll(const PresentationScrollSample& sample)
 {
-    if (isFinished_ || !isOverList(sample.sceneLocation))
+    const auto& layout = screen_->layoutResult();
+    if (isFinished_ || !layout || !layout->listViewport.contains(convertTo(sample.sceneLocation, *screen_)))
         return;
     setPresentationInputOwner(PresentationInputOwner::pointer);
     require(sample.isLineBased || isPresented(), "Upgrade scrolling requires presentation metrics");
-    const double step = sample.isLineBased ? screen_->layoutResult()->rowHeight
-                                           : layoutGeometry("Upgrade").sceneUnitsPerViewPoint.height;
+    const double step =
+        sample.isLineBased ? layout->rowHeight : layoutGeometry("Upgrade").sceneUnitsPerViewPoint.height;
     pointer_.clearHover();
     scrollTo(listOffset_ + step * sample.delta);
 }
@@ -230,14 +258,14 @@ void UpgradeScene::perform(const UpgradeCommand::Add& add)
 {
     if (add.id != addableUpgrade(selectedTrack_, draft_))
         fatal("Upgrade screen emitted stale Add command " + add.id.description());
-    changeDraft(*draft_.adding(selectedTrack_), UpgradeButton::add, InterfaceSound::increment);
+    changeDraft(accepted(draft_.adding(selectedTrack_), "Add"), UpgradeButton::add, InterfaceSound::increment);
 }
 
 void UpgradeScene::perform(const UpgradeCommand::Undo& undo)
 {
     if (undo.id != undoableUpgrade(selectedTrack_, draft_))
         fatal("Upgrade screen emitted stale Undo command " + undo.id.description());
-    changeDraft(*draft_.undoing(selectedTrack_), UpgradeButton::undo, InterfaceSound::decrement);
+    changeDraft(accepted(draft_.undoing(selectedTrack_), "Undo"), UpgradeButton::undo, InterfaceSound::decrement);
 }
 
 void UpgradeScene::perform(const UpgradeCommand::Finish& finish)
@@ -288,9 +316,11 @@ void UpgradeScene::handlePointerBegan(PointerSamples samples)
 
 void UpgradeScene::followDrag(PresentationPointerPhase phase, PointerSamples samples)
 {
-    const PresentationPointerSample* sample = findFirst(samples, [&](const PresentationPointerSample& each) {
-        return pointerDrag_ && each.id == pointerDrag_->start.id;
-    });
+    if (!pointerDrag_)
+        return;
+    const PresentationPointerID pointerID = pointerDrag_->start.id;
+    const PresentationPointerSample* sample =
+        findFirst(samples, [&](const PresentationPointerSample& each) { return each.id == pointerID; });
     if (!sample)
         return;
     if (phase != PresentationPointerPhase::moved) {
@@ -314,7 +344,8 @@ void UpgradeScene::cancelPointerInteraction()
 
 void UpgradeScene::scrollTo(double offset)
 {
-    listOffset_ = screen_->layoutResult()->clampedListOffset(offset);
+    const auto& layout = screen_->layoutResult();
+    listOffset_ = layout ? layout->clampedListOffset(offset) : 0;
     refresh();
 }
 

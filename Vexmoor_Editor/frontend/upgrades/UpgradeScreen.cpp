@@ -76,15 +76,14 @@ void UpgradeScreen::update(UpgradeRenderState renderState)
     applyTexts();
     applyRowStates();
     if (metrics_)
-        relayout();
+        relayout(*metrics_);
     applyActionStates();
 }
 
 void UpgradeScreen::layout(const UpgradeLayoutContext& context)
 {
-    metrics_.emplace(context);
     cover(*backdrop_, context.geometry.sceneFrame);
-    relayout();
+    relayout(metrics_.emplace(context));
     applyActionStates();
 }
 
@@ -148,82 +147,82 @@ void UpgradeScreen::applyActionStates()
 }
 
 /// A lowered font size holds until the next context, so that the screen does not pulse from one track to the next.
-void UpgradeScreen::relayout()
+void UpgradeScreen::relayout(UpgradeLayoutMetrics& metrics)
 {
-    UpgradeTextSizes text = measureTexts();
-    auto result = UpgradeLayout::make(*metrics_, text, state_.interaction.listOffset);
+    UpgradeTextSizes text = measureTexts(metrics);
+    auto result = UpgradeLayout::make(metrics, text, state_.interaction.listOffset);
     while (!result) {
-        metrics_->fontSize *= shrinkFactor;
-        require(metrics_->fontSize > smallestFontSize, result.error());
-        text = measureTexts();
-        result = UpgradeLayout::make(*metrics_, text, state_.interaction.listOffset);
+        metrics.fontSize *= shrinkFactor;
+        require(metrics.fontSize > smallestFontSize, result.error());
+        text = measureTexts(metrics);
+        result = UpgradeLayout::make(metrics, text, state_.interaction.listOffset);
     }
-    layout_ = *std::move(result);
+    const UpgradeLayout& layout = layout_.emplace(*std::move(result));
 
-    cover(*divider_, layout_->divider);
-    placeHeader(text.balanceWidth);
-    placeList();
-    placeDetail();
-    rebuildHitTargets();
+    cover(*divider_, layout.divider);
+    placeHeader(layout, metrics, text.balanceWidth);
+    placeList(layout, metrics);
+    placeDetail(layout, metrics);
+    rebuildHitTargets(layout, metrics.unit);
 }
 
-UpgradeTextSizes UpgradeScreen::measureTexts()
+UpgradeTextSizes UpgradeScreen::measureTexts(const UpgradeLayoutMetrics& metrics)
 {
-    UpgradeTextSizes text{.balanceWidth = textWidth(state_.balanceLayoutText),
-                          .finishTitleWidth = std::max(textWidth(UpgradeRenderState::deployTitle),
-                                                       textWidth(UpgradeRenderState::skipTitle)),
-                          .addTitleWidth = textWidth(button(UpgradeButton::add).title()),
-                          .undoTitleWidth = textWidth(button(UpgradeButton::undo).title()),
-                          .detailHeight = detailSpacing * metrics_->fontSize};
-    for (const auto& node : rows_) {
+    const auto width = [&](std::string_view text) { return textWidth(text, metrics.fontSize); };
+    UpgradeTextSizes text{
+        .balanceWidth = width(state_.balanceLayoutText),
+        .finishTitleWidth = std::max(width(UpgradeRenderState::deployTitle), width(UpgradeRenderState::skipTitle)),
+        .addTitleWidth = width(button(UpgradeButton::add).title()),
+        .undoTitleWidth = width(button(UpgradeButton::undo).title()),
+        .detailHeight = detailSpacing * metrics.fontSize};
+    for (const auto& node : rows_)
         text.rowWidth =
-            std::max(text.rowWidth, textWidth(node->leadingLabel().text()) + textWidth(node->trailingLabel().text()));
-    }
+            std::max(text.rowWidth, width(node->leadingLabel().text()) + width(node->trailingLabel().text()));
 
-    configureDetailWrapping();
+    configureDetailWrapping(metrics);
     for (const DetailLine& line : detailLines_)
-        text.detailHeight += std::max(metrics_->fontSize, line.label->frame().height);
+        text.detailHeight += std::max(metrics.fontSize, line.label->frame().height);
     return text;
 }
 
-double UpgradeScreen::textWidth(std::string_view text) const
+double UpgradeScreen::textWidth(std::string_view text, double fontSize) const
 {
-    return TextLayout::make(*balanceLabel_->font(), metrics_->fontSize, text).bounds.width;
+    return TextLayout::make(*balanceLabel_->font(), fontSize, text).bounds.width;
 }
 
 /// A paragraph that would pass its line limit is made smaller, so that none of it is lost.
-void UpgradeScreen::configureDetailWrapping()
+void UpgradeScreen::configureDetailWrapping(const UpgradeLayoutMetrics& metrics)
 {
     for (const auto& [label, lineLimit] : detailLines_) {
         if (lineLimit == 0) {
-            fitLabel(*label, metrics_->fontSize, metrics_->detailWidth());
+            fitLabel(*label, metrics.fontSize, metrics.detailWidth());
             continue;
         }
-        label->setFontSize(metrics_->fontSize);
-        label->setWrapWidth(metrics_->detailWidth());
+        label->setFontSize(metrics.fontSize);
+        label->setWrapWidth(metrics.detailWidth());
         while (label->layout().lineCount > lineLimit && label->fontSize() > smallestFontSize)
             label->setFontSize(label->fontSize() * shrinkFactor);
     }
 }
 
-void UpgradeScreen::placeHeader(double balanceWidth)
+void UpgradeScreen::placeHeader(const UpgradeLayout& layout, const UpgradeLayoutMetrics& metrics, double balanceWidth)
 {
     // In a proportional font the balance can be wider than the zeros that were measured for it.
-    fitLabel(*balanceLabel_, metrics_->fontSize, Size{std::ceil(balanceWidth), layout_->header.height});
-    balanceLabel_->setPosition({layout_->header.minX() + metrics_->gap, layout_->header.midY()});
-    placeButton(button(UpgradeButton::finish), metrics_->fontSize, layout_->finishButton);
-    cover(*headerSeparator_, layout_->separator);
+    fitLabel(*balanceLabel_, metrics.fontSize, Size{std::ceil(balanceWidth), layout.header.height});
+    balanceLabel_->setPosition({layout.header.minX() + metrics.gap, layout.header.midY()});
+    placeButton(button(UpgradeButton::finish), metrics.fontSize, layout.finishButton);
+    cover(*headerSeparator_, layout.separator);
 }
 
-void UpgradeScreen::placeList()
+void UpgradeScreen::placeList(const UpgradeLayout& layout, const UpgradeLayoutMetrics& metrics)
 {
-    listCrop_->setCropRect(layout_->listViewport);
+    listCrop_->setCropRect(layout.listViewport);
     for (const UpgradeTrack track : allCases<UpgradeTrack>()) {
-        row(track).setFontSize(metrics_->fontSize);
-        row(track).layout(layout_->rowRect(track), metrics_->gap);
+        row(track).setFontSize(metrics.fontSize);
+        row(track).layout(layout.rowRect(track), metrics.gap);
     }
 
-    const auto& indicator = layout_->scrollIndicator;
+    const auto& indicator = layout.scrollIndicator;
     scrollTrack_->setHidden(!indicator);
     scrollThumb_->setHidden(!indicator);
     if (indicator) {
@@ -232,27 +231,27 @@ void UpgradeScreen::placeList()
     }
 }
 
-void UpgradeScreen::placeDetail()
+void UpgradeScreen::placeDetail(const UpgradeLayout& layout, const UpgradeLayoutMetrics& metrics)
 {
-    const double fontSize = metrics_->fontSize;
-    previewHost_->setPosition(layout_->previewViewport.center());
+    const double fontSize = metrics.fontSize;
+    previewHost_->setPosition(layout.previewViewport.center());
 
-    Point pen{layout_->rightPane.minX() + metrics_->gap, layout_->previewViewport.minY() - spaceAboveDetail * fontSize};
+    Point pen{layout.rightPane.minX() + metrics.gap, layout.previewViewport.minY() - spaceAboveDetail * fontSize};
     for (const DetailLine& line : detailLines_) {
         line.label->setPosition(pen);
         pen.y = line.label->frame().minY() - spaceBetweenDetailLines * fontSize;
     }
 
-    placeButton(button(UpgradeButton::add), fontSize, layout_->addButton);
-    placeButton(button(UpgradeButton::undo), fontSize, layout_->undoButton);
+    placeButton(button(UpgradeButton::add), fontSize, layout.addButton);
+    placeButton(button(UpgradeButton::undo), fontSize, layout.undoButton);
 }
 
-void UpgradeScreen::rebuildHitTargets()
+void UpgradeScreen::rebuildHitTargets(const UpgradeLayout& layout, Size sceneUnitsPerViewPoint)
 {
     hitTargets_.clear();
-    const Size least = metrics_->unit * minimumTargetSide;
+    const Size least = sceneUnitsPerViewPoint * minimumTargetSide;
     for (const UpgradeTrack track : allCases<UpgradeTrack>()) {
-        const Rect visible = layout_->rowRect(track).intersection(layout_->listViewport);
+        const Rect visible = layout.rowRect(track).intersection(layout.listViewport);
         if (visible.width + targetTolerance >= least.width && visible.height + targetTolerance >= least.height)
             hitTargets_.push_back({*state_.command(track), visible});
     }

@@ -52,14 +52,14 @@ private:
     void applyRowStates();
     void applyActionStates();
 
-    void relayout();
-    UpgradeTextSizes measureTexts();
-    double textWidth(std::string_view text) const;
-    void configureDetailWrapping();
-    void placeHeader(double balanceWidth);
-    void placeList();
-    void placeDetail();
-    void rebuildHitTargets();
+    void relayout(UpgradeLayoutMetrics& metrics);
+    UpgradeTextSizes measureTexts(const UpgradeLayoutMetrics& metrics);
+    double textWidth(std::string_view text, double fontSize) const;
+    void configureDetailWrapping(const UpgradeLayoutMetrics& metrics);
+    void placeHeader(const UpgradeLayout& layout, const UpgradeLayoutMetrics& metrics, double balanceWidth);
+    void placeList(const UpgradeLayout& layout, const UpgradeLayoutMetrics& metrics);
+    void placeDetail(const UpgradeLayout& layout, const UpgradeLayoutMetrics& metrics);
+    void rebuildHitTargets(const UpgradeLayout& layout, Size sceneUnitsPerViewPoint);
 
     SpritePtr backdrop_;
     SpritePtr divider_;

@@ -50,7 +50,7 @@ void CRTButtonNode::setTitle(std::string_view title)
 
 void CRTButtonNode::setFontSize(double fontSize)
 {
-    if (!(std::isfinite(fontSize) && fontSize > 0))
+    if (!std::isfinite(fontSize) || fontSize <= 0)
         fatal("CRT button received invalid font size " + text::describe(fontSize));
     fontSize_ = fontSize;
     label_->setFontSize(fontSize);

@@ -2,6 +2,7 @@
 
 #include "Platform/base/Fatal.h"
 #include "Platform/base/GeometryText.h"
+#include "Vexmoor_Editor/presentation/crt/CRTGeometry.h"
 #include "Vexmoor_Editor/presentation/crt/CRTInputResponder.h"
 
 #include <utility>
@@ -117,6 +118,18 @@ PresentationSceneGeometry CRTScene::layoutGeometry(std::string_view screenName) 
     if (!presentationMetrics_)
         fatal(fmt::format("{} layout requires presentation metrics", screenName));
     return {*this, *presentationMetrics_};
+}
+
+Rect CRTScene::insetSafeArea(const PresentationSceneGeometry& geometry, double margin,
+                             std::string_view screenName) const
+{
+    const Rect area = geometry.safeRect.inset(margin, margin);
+    if (area.isEmpty()) {
+        const std::string insets = presentationMetrics_ ? describe(presentationMetrics_->safeAreaInsets) : "none";
+        fatal(fmt::format("{} safe area leaves no layout space for scene size {} and insets {}", screenName,
+                          text::describe(size()), insets));
+    }
+    return area;
 }
 
 bool CRTScene::isFirePressed() const

@@ -63,6 +63,9 @@ protected:
 
     /// Stops with "`screenName` layout requires presentation metrics" outside a presentation.
     PresentationSceneGeometry layoutGeometry(std::string_view screenName) const;
+    /// The safe rectangle less `margin` on every side. Stops with "`screenName` safe area leaves no layout space …"
+    /// when nothing is left.
+    Rect insetSafeArea(const PresentationSceneGeometry& geometry, double margin, std::string_view screenName) const;
 
     const PressedKeys& pressedPresentationKeys() const { return pressedKeys_; }
     /// Space, Return, a controller's confirm button or a touch is held.

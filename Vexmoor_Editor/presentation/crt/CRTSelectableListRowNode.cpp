@@ -29,7 +29,7 @@ void CRTSelectableListRowNode::setTexts(std::string_view leading, std::string_vi
 
 void CRTSelectableListRowNode::setFontSize(double fontSize)
 {
-    if (!(std::isfinite(fontSize) && fontSize > 0))
+    if (!std::isfinite(fontSize) || fontSize <= 0)
         fatal("CRT selectable list row received invalid font size " + text::describe(fontSize));
     fontSize_ = fontSize;
     setLabelSizes(fontSize);

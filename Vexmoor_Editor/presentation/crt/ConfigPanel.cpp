@@ -81,7 +81,7 @@ ConfigPanel::Metrics::Metrics(const PresentationSceneGeometry& geometry, Size ma
 
     fontSize = std::min({area.width / (characterWidth * charactersAcross), largestFontSize, area.height / 18.5,
                          (area.height - 4 * target.height) / 10.5});
-    if (!(std::isfinite(fontSize) && fontSize > 0))
+    if (!std::isfinite(fontSize) || fontSize <= 0)
         fatal(cannotFit("minimum targets"));
     target = {std::max(target.width, 2 * fontSize), std::max(target.height, 2 * fontSize)};
 
@@ -318,6 +318,8 @@ std::optional<ConfigPanel::Action> ConfigPanel::actionAt(Point location) const
 
 void ConfigPanel::moveFocus(int offset)
 {
+    if (offset != -1 && offset != 1)
+        fatal(fmt::format("Config focus offset must be -1 or 1; received {}", offset));
     onFocusInputAccepted_();
     pointer_.clearHover();
     const Focus next = std::clamp(static_cast<Focus>(static_cast<int>(focus_) + offset), Focus::geometry, Focus::back);
@@ -328,6 +330,8 @@ void ConfigPanel::moveFocus(int offset)
 
 void ConfigPanel::adjustFocusedValue(int offset)
 {
+    if (offset != -1 && offset != 1)
+        fatal(fmt::format("Config adjustment offset must be -1 or 1; received {}", offset));
     onFocusInputAccepted_();
     pointer_.clearHover();
     perform({focus_, offset});

@@ -82,8 +82,10 @@ std::optional<DirectionalGamepadControls> directionalGamepadControls(const Contr
     if (!remote->isDirectional)
         return DirectionalGamepadControls{remote->dpad, remote->buttonA, remote->buttonMenu};
 
-    require(remote->cardinalDpad.has_value(), "Directional gamepad has no cardinal directional pad");
-    require(remote->centerButton.has_value(), "Directional gamepad has no center button");
+    if (!remote->cardinalDpad)
+        fatal("Directional gamepad has no cardinal directional pad");
+    if (!remote->centerButton)
+        fatal("Directional gamepad has no center button");
     return DirectionalGamepadControls{*remote->cardinalDpad, *remote->centerButton, remote->buttonMenu};
 }
 

@@ -30,7 +30,7 @@ public:
             if (phase == PresentationPointerPhase::began) {
                 if (!isPressing() && begin(sample, hitTest(sample.sceneLocation)))
                     return {.didChange = true};
-            } else if (isPressing() && sample.id == capture_.active->pointerID) {
+            } else if (capture_.active && sample.id == capture_.active->pointerID) {
                 return follow(phase, sample, hitTest(sample.sceneLocation));
             }
         }
@@ -41,7 +41,7 @@ public:
     /// The target on which the press began, wherever the pointer is now.
     std::optional<Target> pressed() const
     {
-        return isPressing() ? std::optional(capture_.active->token.target) : std::nullopt;
+        return capture_.active ? std::optional(capture_.active->token.target) : std::nullopt;
     }
     bool isOverPressedTarget() const { return isPressing() && isOverTarget_; }
 

@@ -23,7 +23,8 @@ constexpr double fittingSlack = 0.999;
 PreparedTerminalFont activeFont()
 {
     auto font = PreparedTerminalFont::active();
-    require(font.has_value(), "A CRT scene was created before the campaign terminal font was prepared");
+    if (!font)
+        fatal("A CRT scene was created before the campaign terminal font was prepared");
     return *std::move(font);
 }
 

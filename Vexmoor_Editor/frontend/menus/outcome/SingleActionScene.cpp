@@ -1,7 +1,6 @@
 #include "Vexmoor_Editor/frontend/menus/outcome/SingleActionScene.h"
 
 #include "Platform/base/Fatal.h"
-#include "Platform/base/GeometryText.h"
 #include "Vexmoor_Editor/presentation/crt/CRTGeometry.h"
 
 #include <utility>
@@ -75,12 +74,7 @@ void SingleActionScene::performAction()
 
 Rect SingleActionScene::layoutArea(std::string_view screenName) const
 {
-    const Rect area = layoutGeometry(screenName).safeRect.inset(margin, margin);
-    if (area.isEmpty()) {
-        fatal(fmt::format("{} safe area leaves no layout space for scene size {} and insets {}", screenName,
-                          text::describe(size()), describe(presentationMetrics()->safeAreaInsets)));
-    }
-    return area;
+    return insetSafeArea(layoutGeometry(screenName), margin, screenName);
 }
 
 Rect SingleActionScene::placeActionButton(double fontSize, Point bottomCenter, Size size)

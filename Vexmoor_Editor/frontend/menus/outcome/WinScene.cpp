@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/frontend/menus/outcome/WinScene.h"
 
+#include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/presentation/crt/CRTPalette.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ WinScene::WinScene(std::string returnTitle, std::shared_ptr<InterfaceSoundPlayin
 
 void WinScene::layoutContent()
 {
+    require(isPresented(), "Win screen requires presentation metrics");
     const Rect area = layoutArea("Win screen");
     const double fontSize = std::min(area.width / (columns * terminalCharacterWidth(detail_->font())), largestFontSize);
     placeLabel(*title_, 1.3 * fontSize, {area.midX(), area.midY() + 0.18 * area.height});

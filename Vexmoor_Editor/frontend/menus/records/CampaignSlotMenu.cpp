@@ -161,8 +161,10 @@ void CampaignSlotMenu::openEraseDialog()
 
 void CampaignSlotMenu::confirmErase()
 {
-    require(deletingSlot_.has_value(), "Campaign record erase confirmation has no selected record");
-    const Int slot = *std::exchange(deletingSlot_, std::nullopt);
+    if (!deletingSlot_)
+        fatal("Campaign record erase confirmation has no selected record");
+    const Int slot = *deletingSlot_;
+    deletingSlot_.reset();
     focus_ = {Kind::record, slot};
     ++semanticRevision_;
     soundPlayer_->play(InterfaceSound::destructive);

@@ -135,7 +135,7 @@ void CampaignSlotScene::update(double /*currentTime*/)
 
 void CampaignSlotScene::receiveActiveElapsedTime(double elapsed)
 {
-    if (!(std::isfinite(elapsed) && elapsed >= 0))
+    if (!std::isfinite(elapsed) || elapsed < 0)
         fatal("Campaign slot scene received invalid active elapsed time " + text::describe(elapsed));
     dossier_->advance(elapsed);
     menu_.advance(elapsed);

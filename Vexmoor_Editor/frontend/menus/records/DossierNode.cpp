@@ -61,26 +61,26 @@ void DossierNode::layout(const CampaignSlotLayout& layout)
 {
     layout_ = layout;
     frame_->setPath(Path::roundedRectangle(layout.dossierPane, 0.35 * layout.primaryFontSize));
-    layoutPreview();
+    layoutPreview(layout);
     layoutTexts();
     animate();
 }
 
-void DossierNode::layoutPreview()
+void DossierNode::layoutPreview(const CampaignSlotLayout& layout)
 {
-    const Rect& preview = layout_->previewRect;
+    const Rect& preview = layout.previewRect;
     const double side = std::min(preview.width, preview.height);
     const Size crosshair = preview.size() * 0.78;
     const double tankSide = tankSideStep * std::max(std::floor(0.42 * side / tankSideStep), 1.0);
 
-    previewFrame_->setPath(Path::roundedRectangle(preview, 0.35 * layout_->secondaryFontSize));
+    previewFrame_->setPath(Path::roundedRectangle(preview, 0.35 * layout.secondaryFontSize));
     previewRing_->setPath(Path::circle({}, 0.62 * side / 2));
     previewRing_->setPosition(preview.center());
-    previewHorizontal_->setSize({crosshair.width, layout_->rule.height});
+    previewHorizontal_->setSize({crosshair.width, layout.rule.height});
     previewHorizontal_->setPosition(preview.center());
-    previewVertical_->setSize({layout_->rule.width, crosshair.height});
+    previewVertical_->setSize({layout.rule.width, crosshair.height});
     previewVertical_->setPosition(preview.center());
-    previewScanline_->setSize({crosshair.width, layout_->rule.height});
+    previewScanline_->setSize({crosshair.width, layout.rule.height});
     tankSprite_->setSize({tankSide, tankSide});
     tankSprite_->setPosition(preview.center());
 }

@@ -21,7 +21,7 @@ public:
 private:
     static constexpr double revealDuration = 0.2;
 
-    void layoutPreview();
+    void layoutPreview(const CampaignSlotLayout& layout);
     void layoutTexts();
     void animate();
 

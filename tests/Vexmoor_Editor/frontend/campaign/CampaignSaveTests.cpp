@@ -65,8 +65,10 @@ TEST(CampaignCheckpoint, NamesTheFirstFault)
         {R"("postCompletion")", R"("completed":{"finalLevelID":")" + first.str() + R"("},"other")",
          state + "completed state does not reference the final campaign level"},
     };
-    for (const auto& [from, to, message] : cases)
-        EXPECT_EQ(test::errorText([&] { decodeCheckpoint(edited(from, to)).validate(campaign, 1); }), message);
+    for (const auto& [from, to, message] : cases) {
+        const Bytes bytes = edited(from, to);
+        EXPECT_EQ(test::errorText([&bytes] { decodeCheckpoint(bytes).validate(campaign, 1); }), message);
+    }
 }
 
 TEST(CampaignSlotRepository, ARecordThatCannotBeUsedCountsAsEmptyAndIsKept)

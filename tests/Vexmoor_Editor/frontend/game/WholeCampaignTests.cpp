@@ -99,7 +99,7 @@ protected:
     /// Until the tank is built and takes input.
     std::shared_ptr<GameScene> waitForTank()
     {
-        const auto game = waitFor<GameScene>();
+        auto game = waitFor<GameScene>();
         if (game) {
             EXPECT_TRUE(
                 stage.runUntil([&] { return game->play().tankAssemblyPhase() == TankAssemblyPhase::complete; }));

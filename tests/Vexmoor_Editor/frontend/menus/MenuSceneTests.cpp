@@ -47,7 +47,7 @@ class MenuScenes : public testing::Test {
 protected:
     std::function<void()> note(std::string event)
     {
-        return [this, event] { events.push_back(event); };
+        return [this, event = std::move(event)] { events.push_back(event); };
     }
 
     template <class SceneType, class... Arguments>
