@@ -18,6 +18,10 @@
 namespace vxm {
 namespace {
 
+constexpr double largestDuration = 24 * 60 * 60;
+constexpr double largestCycleCount = 1'000'000;
+constexpr double largestSide = 16'384;
+
 struct CommandLine {
     PerformanceRigHost::Options options;
     Size windowSize{1280, 720};
@@ -46,20 +50,22 @@ std::optional<CommandLine> readCommandLine(const QApplication& application)
         fromRawValue<PerformanceRunMode>(parser.value(mode).toStdString());
     bool numbersRead = true;
     bool read = false;
-    const auto number = [&](const QCommandLineOption& option) {
+    // Bounded, so that a run always ends and its counts stay integers.
+    const auto number = [&](const QCommandLineOption& option, double largest) {
         const double value = parser.value(option).toDouble(&read);
-        numbersRead = numbersRead && read && value >= 0;
-        return value;
+        numbersRead = numbersRead && read && value >= 0 && value <= largest;
+        return numbersRead ? value : 0;
     };
-    options.configuration.warmupDuration = number(warmup);
-    options.configuration.measurementDuration = number(measurement);
+    options.configuration.warmupDuration = number(warmup, largestDuration);
+    options.configuration.measurementDuration = number(measurement, largestDuration);
     options.configuration.maximumMeasurementDuration = std::max(30.0, 3 * options.configuration.measurementDuration);
-    options.configuration.requiredWorkloadCycleCount = static_cast<Int>(number(cycles));
+    options.configuration.requiredWorkloadCycleCount = static_cast<Int>(number(cycles, largestCycleCount));
     const QStringList sides = parser.value(size).split('x');
     if (sides.size() == 2)
-        line.windowSize = {sides[0].toDouble(&read), sides[1].toDouble()};
+        line.windowSize = {sides[0].toDouble(), sides[1].toDouble()};
+    const auto isSide = [](double side, double smallest) { return side >= smallest && side <= largestSide; };
     if (!runMode || !parser.isSet(output) || !numbersRead || !line.windowSize.isFinite() ||
-        line.windowSize.width < 320 || line.windowSize.height < 180) {
+        !isSide(line.windowSize.width, 320) || !isSide(line.windowSize.height, 180)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
     }
