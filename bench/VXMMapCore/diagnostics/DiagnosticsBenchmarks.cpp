@@ -32,7 +32,7 @@ void afterStroke(benchmark::State& state)
     }
 }
 
-BENCHMARK(afterStroke)->Name("Diagnostics/afterStroke")->Arg(1)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(afterStroke)->Name("Diagnostics/afterStroke")->Arg(1)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -37,8 +37,8 @@ void polygonBruteForce(benchmark::State& state)
     driveAndLook(state, [&](MapSightPoint origin) { return sight.polygon(origin); });
 }
 
-BENCHMARK(polygon)->Name("Sight/polygon")->Unit(benchmark::kMillisecond);
-BENCHMARK(polygonBruteForce)->Name("Sight/polygonBruteForce")->Unit(benchmark::kMillisecond);
+BENCHMARK(polygon)->Name("Sight/polygon")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(polygonBruteForce)->Name("Sight/polygonBruteForce")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

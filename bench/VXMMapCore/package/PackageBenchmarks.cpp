@@ -40,9 +40,9 @@ void encode(benchmark::State& state)
         benchmark::DoNotOptimize(wad.manifestData());
 }
 
-BENCHMARK(bareParse)->Name("Package/bareParse")->Unit(benchmark::kMillisecond);
-BENCHMARK(openPackage)->Name("Package/open")->Unit(benchmark::kMillisecond);
-BENCHMARK(encode)->Name("Package/encode")->Unit(benchmark::kMillisecond);
+BENCHMARK(bareParse)->Name("Package/bareParse")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openPackage)->Name("Package/open")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(encode)->Name("Package/encode")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -50,7 +50,7 @@ void repaint(benchmark::State& state)
     state.counters["cells"] = static_cast<double>(side * side);
 }
 
-BENCHMARK(repaint)->Name("Canvas/repaint")->Arg(48)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaint)->Name("Canvas/repaint")->Arg(48)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

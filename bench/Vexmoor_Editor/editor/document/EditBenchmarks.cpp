@@ -72,8 +72,8 @@ void fill(benchmark::State& state)
     }
 }
 
-BENCHMARK(stroke)->Name("Edit/stroke")->Arg(1)->Arg(128)->Unit(benchmark::kMillisecond);
-BENCHMARK(fill)->Name("Edit/fill")->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(stroke)->Name("Edit/stroke")->Arg(1)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fill)->Name("Edit/fill")->Arg(64)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -48,7 +48,7 @@ void search(benchmark::State& state)
     }
 }
 
-BENCHMARK(search)->Name("Library/search")->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(search)->Name("Library/search")->Arg(256)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm
