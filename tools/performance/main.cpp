@@ -21,6 +21,8 @@ namespace {
 constexpr double largestDuration = 24 * 60 * 60;
 constexpr double largestCycleCount = 1'000'000;
 constexpr double largestSide = 16'384;
+/// The rig's menu needs rows and arrows of 44 points; in a smaller view it cannot be laid out.
+constexpr Size smallestView{640, 360};
 
 struct CommandLine {
     PerformanceRigHost::Options options;
@@ -37,7 +39,8 @@ std::optional<CommandLine> readCommandLine(const QApplication& application)
     const QCommandLineOption autorun("autorun", "Starts at once with the recommended configuration, and quits when "
                                                 "the result has been written.");
     const QCommandLineOption output("output", "Where the result is written.", "file");
-    const QCommandLineOption size("size", "The view's size in points, 16:9.", "WIDTHxHEIGHT", "1280x720");
+    const QCommandLineOption size("size", "The view's size in points, 16:9, at least 640x360.", "WIDTHxHEIGHT",
+                                  "1280x720");
     const QCommandLineOption warmup("warmup", "Seconds of warm-up in each case.", "seconds", "2");
     const QCommandLineOption measurement("measurement", "Seconds of measurement in each case.", "seconds", "10");
     const QCommandLineOption cycles("cycles", "Drive-script cycles that each case must complete.", "count", "1");
@@ -65,7 +68,7 @@ std::optional<CommandLine> readCommandLine(const QApplication& application)
         line.windowSize = {sides[0].toDouble(), sides[1].toDouble()};
     const auto isSide = [](double side, double smallest) { return side >= smallest && side <= largestSide; };
     if (!runMode || !parser.isSet(output) || !numbersRead || !line.windowSize.isFinite() ||
-        !isSide(line.windowSize.width, 320) || !isSide(line.windowSize.height, 180)) {
+        !isSide(line.windowSize.width, smallestView.width) || !isSide(line.windowSize.height, smallestView.height)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
     }
@@ -126,6 +129,7 @@ int run(int argc, char** argv)
     auto* view = new MetalSceneView;
     Letterbox window(view);
     window.setWindowTitle("Vexmoor Performance");
+    window.setMinimumSize(static_cast<int>(smallestView.width), static_cast<int>(smallestView.height));
     window.resize(static_cast<int>(line->windowSize.width), static_cast<int>(line->windowSize.height));
     PerformanceRigHost::Options options = line->options;
     const double pixelsPerPoint = window.devicePixelRatioF();
