@@ -19,7 +19,7 @@ template <class Look>
 void driveAndLook(benchmark::State& state, Look look)
 {
     double travelled = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         travelled = std::fmod(travelled + 0.37, 40);
         benchmark::DoNotOptimize(look(MapSightPoint{45 + travelled, 65.4}));
     }

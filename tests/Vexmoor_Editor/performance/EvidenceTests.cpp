@@ -20,9 +20,11 @@ EnemyAITickObservation tick(std::uint64_t id, std::uint64_t frame, double elapse
 
 const std::unordered_set<Int> window{10, 11, 12, 13};
 
-PerformanceAIEvidence evidence(std::vector<EnemyAITickObservation> ticks, std::vector<std::uint64_t> activityFrames)
+PerformanceAIEvidence evidence(const std::vector<EnemyAITickObservation>& ticks,
+                               const std::vector<std::uint64_t>& activityFrames)
 {
     std::vector<PerformanceGameplayActivityObservation> activity;
+    activity.reserve(activityFrames.size());
     for (const std::uint64_t frame : activityFrames)
         activity.push_back({.rendererFrameID = frame, .movingEnemyCount = 3});
     return makeAIEvidence("fixture/v3", ticks, activity);
@@ -68,8 +70,9 @@ TEST(AIEvidence, checksTheWindowInOrder)
     const std::vector<std::uint64_t> all{10, 11, 12, 13};
     EXPECT_EQ(failure(evidence({tick(5, 10), tick(6, 11), tick(6, 12)}, all)), AIError::duplicateTickID(6));
     const auto nonmonotonic = failure(evidence({tick(5, 10), tick(7, 11), tick(6, 12)}, all));
-    EXPECT_EQ(nonmonotonic, AIError::nonmonotonicTickID(7, 6));
-    EXPECT_STREQ(nonmonotonic->what(), "AI evidence tick ID 6 does not follow 7");
+    ASSERT_EQ(nonmonotonic, AIError::nonmonotonicTickID(7, 6));
+    EXPECT_STREQ(nonmonotonic->what(),
+                 "AI evidence tick ID 6 does not follow 7");  // NOLINT(bugprone-unchecked-optional-access)
     EXPECT_EQ(failure(evidence({tick(1, 14)}, all)), AIError::tickFrameNotInMeasurementWindow(1, 14));
 
     PerformanceAIEvidence composition = evidence({tick(1, 10)}, all);
@@ -94,8 +97,9 @@ TEST(AIEvidence, demandsStoredSummariesToMatch)
     PerformanceAIEvidence stored = evidence({tick(1, 10, 0.001), tick(2, 11, 0.002)}, {10, 11, 12, 13});
     stored.tickElapsedAggregates.p95Seconds = 0.0015;
     const auto mismatch = failure(stored);
-    EXPECT_EQ(mismatch, AIError::of(AIError::Case::inconsistentTickElapsedAggregates));
-    EXPECT_STREQ(mismatch->what(), "AI elapsed aggregates do not match raw tick samples");
+    ASSERT_EQ(mismatch, AIError::of(AIError::Case::inconsistentTickElapsedAggregates));
+    EXPECT_STREQ(mismatch->what(),
+                 "AI elapsed aggregates do not match raw tick samples");  // NOLINT(bugprone-unchecked-optional-access)
 
     stored.tickElapsedAggregates.p95Seconds = -1;
     EXPECT_EQ(failure(stored), AIError::negativeElapsedAggregate("p95", -1));

@@ -43,7 +43,7 @@ void repaint(benchmark::State& state)
     if (view.visibleSize().width() < 1000 || !view.scene() || view.scene()->tiles(2).empty())
         state.SkipWithError("The canvas does not show the level");
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         view.viewport()->repaint();
         test::flushEvents();
     }

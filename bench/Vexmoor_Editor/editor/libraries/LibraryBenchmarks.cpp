@@ -39,7 +39,7 @@ void search(benchmark::State& state)
     test::typeText(field, "st");
 
     bool adds = true;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         test::pressKey(field, adds ? Qt::Key_O : Qt::Key_Backspace);
         if (editor.workspace.tiles.searchText != (adds ? "sto" : "st"))
             state.SkipWithError("The keystroke did not reach the search");
