@@ -114,8 +114,8 @@ TEST(Autorun, smokeRunMeasuresEveryFixture)
     ASSERT_EQ(result.scenarioResults.size(), 7u);
     for (const PerformanceScenarioResult& scenario : result.scenarioResults) {
         ASSERT_TRUE(scenario.workloadValidation);
-        for (const auto& requirement :
-             scenario.workloadValidation->requirements)  // NOLINT(bugprone-unchecked-optional-access)
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+        for (const auto& requirement : scenario.workloadValidation->requirements)
             EXPECT_TRUE(requirement.isMet()) << scenario.scenario.name << ": " << requirement.name << " "
                                              << requirement.observedCount << " of " << requirement.minimumObservedCount;
         EXPECT_EQ(scenario.isOverload, scenario.scenario.name == "ai-routing-overload");
@@ -138,8 +138,8 @@ TEST(Autorun, leavingTheWindowDuringACaseInvalidatesTheRun)
                                                        Reason::workloadRequirementsNotMet}));
     ASSERT_EQ(result.scenarioResults.size(), 2u) << "the interrupted case is kept";
     ASSERT_TRUE(result.scenarioResults[1].workloadValidation);
-    const auto& requirements =
-        result.scenarioResults[1].workloadValidation->requirements;  // NOLINT(bugprone-unchecked-optional-access)
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    const auto& requirements = result.scenarioResults[1].workloadValidation->requirements;
     EXPECT_TRUE(std::ranges::any_of(requirements, [](const auto& requirement) {
         return requirement.name == "applicationStateChanged" && !requirement.isMet();
     }));

@@ -71,8 +71,8 @@ TEST(AIEvidence, checksTheWindowInOrder)
     EXPECT_EQ(failure(evidence({tick(5, 10), tick(6, 11), tick(6, 12)}, all)), AIError::duplicateTickID(6));
     const auto nonmonotonic = failure(evidence({tick(5, 10), tick(7, 11), tick(6, 12)}, all));
     ASSERT_EQ(nonmonotonic, AIError::nonmonotonicTickID(7, 6));
-    EXPECT_STREQ(nonmonotonic->what(),
-                 "AI evidence tick ID 6 does not follow 7");  // NOLINT(bugprone-unchecked-optional-access)
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    EXPECT_STREQ(nonmonotonic->what(), "AI evidence tick ID 6 does not follow 7");
     EXPECT_EQ(failure(evidence({tick(1, 14)}, all)), AIError::tickFrameNotInMeasurementWindow(1, 14));
 
     PerformanceAIEvidence composition = evidence({tick(1, 10)}, all);
@@ -98,8 +98,8 @@ TEST(AIEvidence, demandsStoredSummariesToMatch)
     stored.tickElapsedAggregates.p95Seconds = 0.0015;
     const auto mismatch = failure(stored);
     ASSERT_EQ(mismatch, AIError::of(AIError::Case::inconsistentTickElapsedAggregates));
-    EXPECT_STREQ(mismatch->what(),
-                 "AI elapsed aggregates do not match raw tick samples");  // NOLINT(bugprone-unchecked-optional-access)
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    EXPECT_STREQ(mismatch->what(), "AI elapsed aggregates do not match raw tick samples");
 
     stored.tickElapsedAggregates.p95Seconds = -1;
     EXPECT_EQ(failure(stored), AIError::negativeElapsedAggregate("p95", -1));

@@ -79,8 +79,8 @@ TEST_F(LevelNavigation, FiltersKeepLevelsThatNeedAttentionOrHaveABriefing)
     act([&] { list.filter = LevelFilter::briefings; });
     EXPECT_THAT(visibleOrdinals(), ElementsAre(4));
     ASSERT_TRUE(model.selectedLevelOutsideFilter());
-    EXPECT_EQ(model.selectedLevelOutsideFilter()->ordinal, 6u)  // NOLINT(bugprone-unchecked-optional-access)
-        << "the added level stays selected, with its number";
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
+    EXPECT_EQ(model.selectedLevelOutsideFilter()->ordinal, 6u) << "the added level stays selected, with its number";
     EXPECT_EQ(model.headerTitle(), "Levels (1 of 6)");
 
     select(4);
