@@ -51,8 +51,9 @@ void Mixer::removeStream(Bus bus)
 void Mixer::replaceStream(Bus bus, std::shared_ptr<StreamRing> stream)
 {
     // The letter keeps the old stream alive for as long as it can be heard.
-    auto old = std::exchange(streams_[std::to_underlying(bus)], stream);
-    mailbox_.send([this, bus, ring = stream.get(), old = std::move(old)] { live(bus).stream = ring; });
+    const StreamRing* ring = stream.get();
+    auto old = std::exchange(streams_[std::to_underlying(bus)], std::move(stream));
+    mailbox_.send([this, bus, ring, old = std::move(old)] { live(bus).stream = ring; });
 }
 
 bool Mixer::isStreamOver(Bus bus) const

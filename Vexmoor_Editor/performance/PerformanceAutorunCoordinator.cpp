@@ -285,7 +285,7 @@ void PerformanceAutorunCoordinator::makeScenarioResult(
         result.renderSelection = pass.renderSelection;
         result.frameSamples = frames;
         result.missingDrawableCount = missingDrawableCount;
-        result.frameAggregates = std::move(aggregates);
+        result.frameAggregates = aggregates;
         result.frameBudget = frameBudget(frames, missingDrawableCount, target);
         result.workloadValidation = workload;
         result.isOverload = fixture.workload == PerformanceFixtureWorkload::aiRoutingOverload;

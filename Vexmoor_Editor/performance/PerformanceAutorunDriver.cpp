@@ -190,9 +190,11 @@ void PerformanceAutorunDriver::waitForGeometry(Int attempt)
         return;
     const auto& metrics = host_->sceneRenderer().presentationMetrics();
     if (metrics && isSixteenByNine(metrics->drawableSize) && !host_->isPaused()) {
+        if (!run.renderSelection)
+            fatal("Performance autorun waits for presentation geometry before its start");
         run.initialMetrics = *metrics;
-        run.passes = PerformanceAutorunPass::executionPlan(
-            run.runMode, *run.renderSelection, GameplayPixelGrid(metrics->drawableSize, referenceShortSide).scale);
+        displayScale_ = GameplayPixelGrid(metrics->drawableSize, referenceShortSide).scale;
+        run.passes = PerformanceAutorunPass::executionPlan(run.runMode, *run.renderSelection, displayScale_);
         run.passIndex = 0;
         beginPass();
         return;
@@ -231,8 +233,8 @@ void PerformanceAutorunDriver::beginPass()
     run.session.reset();
     host_->sceneRenderer().setPendingRenderQualityConfiguration(pass.renderSelection.configuration);
     // The game's own quality controls, should they be opened, start from the pass's configuration.
-    services_.renderQualityPreferences = std::make_shared<InMemoryRenderQualityPreferencesController>(
-        pass.renderSelection.configuration, GameplayPixelGrid(run.initialMetrics->drawableSize).scale);
+    services_.renderQualityPreferences =
+        std::make_shared<InMemoryRenderQualityPreferencesController>(pass.renderSelection.configuration, displayScale_);
 
     run.campaign = campaigns_(pass.scenario);
     CampaignContext context{.presenter = host_, .scenes = factory_, .campaign = run.campaign, .services = services_};
@@ -274,8 +276,8 @@ void PerformanceAutorunDriver::waitForReadiness(Int attempt)
 void PerformanceAutorunDriver::beginWarmUp(PerformanceAutorunScenario scenario)
 {
     PerformanceAutorunCoordinator& run = coordinator_;
-    run.aiDriveController->armedAt = run.monotonicNow();
-    run.aiDriveController->didReleaseInputAfterArming = false;
+    driveController().armedAt = run.monotonicNow();
+    driveController().didReleaseInputAfterArming = false;
     installTelemetry();
     run.instrumentation.beginCase(identity(scenario).name, run.monotonicNow());
     run.machine.state = State::WarmingUp{scenario, run.monotonicNow()};
@@ -308,7 +310,7 @@ void PerformanceAutorunDriver::beginMeasurement(PerformanceAutorunScenario scena
     run.collector->reset();
     const double now = run.monotonicNow();
     run.measurementStartedAt = now;
-    run.aiDriveController->measurementStartedAt = run.scene->attemptElapsedTime();
+    driveController().measurementStartedAt = run.scene->attemptElapsedTime();
     run.machine.state = State::Measuring{scenario, now};
     sampleSystemState(true);
 }
@@ -323,10 +325,12 @@ void PerformanceAutorunDriver::measure(PerformanceAutorunScenario scenario, doub
     const double elapsed = run.monotonicNow() - startedAt;
     const bool isInterfaceCase =
         PerformanceCampaignFixture::fixture(scenario).workload == PerformanceFixtureWorkload::interfaceTransitions;
-    const bool didWork = run.aiDriveController->completedCycleCount(
-                             std::max(run.scene->attemptElapsedTime(), *run.aiDriveController->measurementStartedAt)) >=
-                             run.machine.requiredWorkloadCycleCount &&
-                         (!isInterfaceCase || run.managerTransitionsCompleted >= 2);
+    const double attemptTime = run.scene->attemptElapsedTime();
+    PerformanceFixtureDriveController& drive = driveController();
+    const bool didWork =
+        drive.completedCycleCount(std::max(attemptTime, drive.measurementStartedAt.value_or(attemptTime))) >=
+            run.machine.requiredWorkloadCycleCount &&
+        (!isInterfaceCase || run.managerTransitionsCompleted >= 2);
     if ((elapsed >= run.machine.measurementDuration && didWork) || elapsed >= run.machine.maximumMeasurementDuration)
         endPass(scenario);
 }
@@ -360,7 +364,7 @@ void PerformanceAutorunDriver::followCase()
     }
     const Point tank = play.combatants().tank.position();
     const Point camera = scene.exactGameplayCameraTranslation();
-    if (!run.initialTankPosition) {
+    if (!run.initialTankPosition || !run.initialCameraPosition) {
         run.initialTankPosition = tank;
         run.initialCameraPosition = camera;
     }
@@ -447,6 +451,13 @@ DriveInput PerformanceAutorunDriver::driveInput()
             .turnAxis = segment.turnAxis,
             .movementHeld = segment.driveAxis != 0 || segment.turnAxis != 0,
             .fireHeld = segment.fireHeld && mayFire};
+}
+
+PerformanceFixtureDriveController& PerformanceAutorunDriver::driveController()
+{
+    if (!coordinator_.aiDriveController)
+        fatal("Performance autorun has no drive controller for its case");
+    return *coordinator_.aiDriveController;
 }
 
 }  // namespace vxm

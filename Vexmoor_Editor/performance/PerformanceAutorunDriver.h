@@ -46,6 +46,8 @@ private:
     void sampleSystemState(bool force = false);
     DriveInput driveInput();
     bool isWatchdogExpired() const;
+    /// The current case's, from its pass on.
+    PerformanceFixtureDriveController& driveController();
 
     PerformanceAutorunCoordinator& coordinator_;
     std::shared_ptr<SceneHost> host_;
@@ -53,6 +55,8 @@ private:
     GameServices services_;
     std::shared_ptr<SceneFactory> factory_;
     double nextGeometryAttemptAt_ = 0;
+    /// The gameplay pixel grid's scale, once the presentation geometry is known.
+    Int displayScale_ = 1;
     double lastMemorySampleAt_ = -infinity;
     bool isStarted_ = false;
     std::optional<double> dismissKeyDownAt_;

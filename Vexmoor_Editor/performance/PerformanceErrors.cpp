@@ -21,7 +21,7 @@ std::string_view name(PerformanceFrameDurationMetric metric)
 
 // Aggregation.
 
-PerformanceAggregationError::PerformanceAggregationError(std::string message, Case errorCase,
+PerformanceAggregationError::PerformanceAggregationError(const std::string& message, Case errorCase,
                                                          PerformanceFrameDurationMetric metric)
     : Error(message), errorCase(errorCase), metric(metric)
 {
@@ -88,7 +88,7 @@ bool PerformanceAggregationError::operator==(const PerformanceAggregationError& 
 
 // AI evidence.
 
-PerformanceAIEvidenceValidationError::PerformanceAIEvidenceValidationError(std::string message, Case errorCase)
+PerformanceAIEvidenceValidationError::PerformanceAIEvidenceValidationError(const std::string& message, Case errorCase)
     : Error(message), errorCase(errorCase)
 {
 }
@@ -97,7 +97,7 @@ namespace {
 
 using AIError = PerformanceAIEvidenceValidationError;
 
-AIError aiError(std::string message, AIError::Case errorCase, std::uint64_t first = 0, std::uint64_t second = 0,
+AIError aiError(const std::string& message, AIError::Case errorCase, std::uint64_t first = 0, std::uint64_t second = 0,
                 double value = 0)
 {
     AIError error = AIError::of(errorCase);
@@ -238,7 +238,7 @@ bool AIError::operator==(const AIError& other) const
 
 // Result validation.
 
-PerformanceResultValidationError::PerformanceResultValidationError(std::string message, Case errorCase)
+PerformanceResultValidationError::PerformanceResultValidationError(const std::string& message, Case errorCase)
     : Error(message), errorCase(errorCase)
 {
 }
@@ -247,8 +247,8 @@ namespace {
 
 using ResultError = PerformanceResultValidationError;
 
-ResultError resultError(std::string message, ResultError::Case errorCase, std::string subject = {}, Int integer = 0,
-                        double value = 0)
+ResultError resultError(const std::string& message, ResultError::Case errorCase, std::string subject = {},
+                        Int integer = 0, double value = 0)
 {
     ResultError error = ResultError::of(errorCase);
     static_cast<Error&>(error) = Error(message);

@@ -31,7 +31,7 @@ public:
     bool operator==(const PerformanceAggregationError& other) const;
 
 private:
-    PerformanceAggregationError(std::string message, Case errorCase, PerformanceFrameDurationMetric metric);
+    PerformanceAggregationError(const std::string& message, Case errorCase, PerformanceFrameDurationMetric metric);
 };
 
 /// AI evidence that does not describe its measurement window.
@@ -87,7 +87,7 @@ public:
     bool operator==(const PerformanceAIEvidenceValidationError& other) const;
 
 private:
-    PerformanceAIEvidenceValidationError(std::string message, Case errorCase);
+    PerformanceAIEvidenceValidationError(const std::string& message, Case errorCase);
 };
 
 /// The first inconsistency of a run result.
@@ -159,7 +159,7 @@ public:
     bool operator==(const PerformanceResultValidationError& other) const;
 
 private:
-    PerformanceResultValidationError(std::string message, Case errorCase);
+    PerformanceResultValidationError(const std::string& message, Case errorCase);
 };
 
 }  // namespace vxm

@@ -276,6 +276,7 @@ const PerformanceCampaignFixture& PerformanceCampaignFixture::fixture(Performanc
              {8, true, true, 2}},
         }};
         std::vector<PerformanceCampaignFixture> built;
+        built.reserve(rows.size());
         for (const FixtureRow& row : rows)
             built.push_back(build(row));
         return built;

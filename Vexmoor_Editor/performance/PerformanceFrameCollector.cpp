@@ -138,31 +138,26 @@ void PerformanceFrameCollector::completeIfReady(std::map<std::uint64_t, PendingF
     const PendingFrame& frame = found->second;
     if (!frame.submitted || !frame.commandBufferStatus || !frame.presentation || !frame.cpuFrameSeconds)
         return;
-    complete(frame);
+    if (frame.frameID <= static_cast<std::uint64_t>(intMax)) {
+        const bool completed = frame.commandBufferStatus->rawValue == MetalSceneRenderCommandBufferStatus::completed;
+        if (completed && !frame.gpuExecutionSeconds)
+            invalidationReasons_.insert(Reason::missingGPUTimestamps);
+        if (static_cast<Int>(completedFrameSamples_.size()) >= maximumCompletedFrameCount_)
+            completedFrameSamples_.erase(completedFrameSamples_.begin());
+        const auto nonNegative = [](double seconds) { return std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0; };
+        completedFrameSamples_.push_back({
+            .frameIndex = static_cast<Int>(frame.frameID),
+            .cpuFrameSeconds = nonNegative(*frame.cpuFrameSeconds),
+            .gpuBackpressureWaitSeconds = nonNegative(frame.gpuBackpressureWaitSeconds.value_or(0)),
+            .frameIntervalSeconds = frame.frameIntervalSeconds,
+            .gpuExecutionSeconds = frame.gpuExecutionSeconds,
+            .presentationIntervalSeconds = frame.presentation->intervalSeconds,
+            .commandBufferCompleted = completed,
+            .drawablePresented = frame.presentation->presented,
+            .drawableWasAvailable = true,
+        });
+    }
     pendingFrames_.erase(found);
-}
-
-void PerformanceFrameCollector::complete(const PendingFrame& frame)
-{
-    if (frame.frameID > static_cast<std::uint64_t>(intMax))
-        return;
-    const bool completed = frame.commandBufferStatus->rawValue == MetalSceneRenderCommandBufferStatus::completed;
-    if (completed && !frame.gpuExecutionSeconds)
-        invalidationReasons_.insert(Reason::missingGPUTimestamps);
-    if (static_cast<Int>(completedFrameSamples_.size()) >= maximumCompletedFrameCount_)
-        completedFrameSamples_.erase(completedFrameSamples_.begin());
-    const auto nonNegative = [](double seconds) { return std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0; };
-    completedFrameSamples_.push_back({
-        .frameIndex = static_cast<Int>(frame.frameID),
-        .cpuFrameSeconds = nonNegative(*frame.cpuFrameSeconds),
-        .gpuBackpressureWaitSeconds = nonNegative(frame.gpuBackpressureWaitSeconds.value_or(0)),
-        .frameIntervalSeconds = frame.frameIntervalSeconds,
-        .gpuExecutionSeconds = frame.gpuExecutionSeconds,
-        .presentationIntervalSeconds = frame.presentation->intervalSeconds,
-        .commandBufferCompleted = completed,
-        .drawablePresented = frame.presentation->presented,
-        .drawableWasAvailable = true,
-    });
 }
 
 void PerformanceFrameCollector::recordAITick(const EnemyAITickObservation& observation)

@@ -59,8 +59,8 @@ private:
         std::optional<Presentation> presentation;
     };
 
+    /// Turns the frame into a sample once all its telemetry has come.
     void completeIfReady(std::map<std::uint64_t, PendingFrame>::iterator frame);
-    void complete(const PendingFrame& frame);
 
     mutable std::mutex lock_;
     const Int maximumPendingFrameCount_;

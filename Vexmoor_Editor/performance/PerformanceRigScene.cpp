@@ -370,7 +370,7 @@ void PerformanceRigScene::showProgress(std::string scenarioName, Int scenarioInd
     relayout();
 }
 
-void PerformanceRigScene::showResult(std::string detail, const std::vector<std::string>& lines)
+void PerformanceRigScene::showResult(std::string_view detail, const std::vector<std::string>& lines)
 {
     phase_ = Phase::result();
     detailLabel_->setText(detail);
@@ -401,7 +401,7 @@ void PerformanceRigScene::layoutContent()
     const double fontSize = std::min({15.0, content.height / 24, content.width / (60 * glyph)});
     const double arrowWidth = std::max(44 * unitsX, 2.2 * fontSize);
     const double rowHeight = std::max(44 * unitsY, 2.2 * fontSize);
-    if (!(std::isfinite(fontSize) && fontSize > 0) || 4.5 * arrowWidth > content.width ||
+    if (!std::isfinite(fontSize) || fontSize <= 0 || 4.5 * arrowWidth > content.width ||
         6.2 * rowHeight > content.height)
         fatal(fmt::format("Performance rig cannot fit presentation geometry: safe={}, target={}",
                           text::describe(content), text::describe(Size{arrowWidth, rowHeight})));

@@ -57,7 +57,7 @@ public:
     /// The owner moves the scene on through these.
     void showCountdown(Int secondsRemaining);
     void showProgress(std::string scenarioName, Int scenarioIndex, Int scenarioCount, double fraction);
-    void showResult(std::string detail, const std::vector<std::string>& lines);
+    void showResult(std::string_view detail, const std::vector<std::string>& lines);
 
     const Phase& phase() const { return phase_; }
     Focus focus() const { return focus_; }

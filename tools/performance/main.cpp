@@ -18,6 +18,12 @@
 namespace vxm {
 namespace {
 
+constexpr double largestDuration = 24 * 60 * 60;
+constexpr double largestCycleCount = 1'000'000;
+constexpr double largestSide = 16'384;
+/// The rig's menu needs rows and arrows of 44 points; in a smaller view it cannot be laid out.
+constexpr Size smallestView{640, 360};
+
 struct CommandLine {
     PerformanceRigHost::Options options;
     Size windowSize{1280, 720};
@@ -33,7 +39,8 @@ std::optional<CommandLine> readCommandLine(const QApplication& application)
     const QCommandLineOption autorun("autorun", "Starts at once with the recommended configuration, and quits when "
                                                 "the result has been written.");
     const QCommandLineOption output("output", "Where the result is written.", "file");
-    const QCommandLineOption size("size", "The view's size in points, 16:9.", "WIDTHxHEIGHT", "1280x720");
+    const QCommandLineOption size("size", "The view's size in points, 16:9, at least 640x360.", "WIDTHxHEIGHT",
+                                  "1280x720");
     const QCommandLineOption warmup("warmup", "Seconds of warm-up in each case.", "seconds", "2");
     const QCommandLineOption measurement("measurement", "Seconds of measurement in each case.", "seconds", "10");
     const QCommandLineOption cycles("cycles", "Drive-script cycles that each case must complete.", "count", "1");
@@ -46,20 +53,22 @@ std::optional<CommandLine> readCommandLine(const QApplication& application)
         fromRawValue<PerformanceRunMode>(parser.value(mode).toStdString());
     bool numbersRead = true;
     bool read = false;
-    const auto number = [&](const QCommandLineOption& option) {
+    // Bounded, so that a run always ends and its counts stay integers.
+    const auto number = [&](const QCommandLineOption& option, double largest) {
         const double value = parser.value(option).toDouble(&read);
-        numbersRead = numbersRead && read && value >= 0;
-        return value;
+        numbersRead = numbersRead && read && value >= 0 && value <= largest;
+        return numbersRead ? value : 0;
     };
-    options.configuration.warmupDuration = number(warmup);
-    options.configuration.measurementDuration = number(measurement);
+    options.configuration.warmupDuration = number(warmup, largestDuration);
+    options.configuration.measurementDuration = number(measurement, largestDuration);
     options.configuration.maximumMeasurementDuration = std::max(30.0, 3 * options.configuration.measurementDuration);
-    options.configuration.requiredWorkloadCycleCount = static_cast<Int>(number(cycles));
+    options.configuration.requiredWorkloadCycleCount = static_cast<Int>(number(cycles, largestCycleCount));
     const QStringList sides = parser.value(size).split('x');
     if (sides.size() == 2)
-        line.windowSize = {sides[0].toDouble(&read), sides[1].toDouble()};
+        line.windowSize = {sides[0].toDouble(), sides[1].toDouble()};
+    const auto isSide = [](double side, double smallest) { return side >= smallest && side <= largestSide; };
     if (!runMode || !parser.isSet(output) || !numbersRead || !line.windowSize.isFinite() ||
-        line.windowSize.width < 320 || line.windowSize.height < 180) {
+        !isSide(line.windowSize.width, smallestView.width) || !isSide(line.windowSize.height, smallestView.height)) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return std::nullopt;
     }
@@ -120,6 +129,7 @@ int run(int argc, char** argv)
     auto* view = new MetalSceneView;
     Letterbox window(view);
     window.setWindowTitle("Vexmoor Performance");
+    window.setMinimumSize(static_cast<int>(smallestView.width), static_cast<int>(smallestView.height));
     window.resize(static_cast<int>(line->windowSize.width), static_cast<int>(line->windowSize.height));
     PerformanceRigHost::Options options = line->options;
     const double pixelsPerPoint = window.devicePixelRatioF();

@@ -155,6 +155,7 @@ ui::View LevelNavigator::headerControls()
     const auto filterMenu = ui::menuButton([&list] { return std::string(symbol(list.filter)); }, "Filter Levels",
                                            [&list](ui::Menu& menu) {
                                                std::vector<ui::Choice<LevelFilter>> choices;
+                                               choices.reserve(filters.size());
                                                for (const LevelFilter filter : filters)
                                                    choices.push_back({filter, title(filter), symbol(filter)});
                                                menu.choices({list.filter, choices});
@@ -172,7 +173,8 @@ ui::View LevelNavigator::commandBar()
         return !model_.documentEditingDisabled() && model_.selectedLevel() != nullptr;
     };
     const auto button = [&](const char* symbol, const char* title, std::function<void(const Uuid&)> command) {
-        return ui::iconButton(symbol, title, [this, command] { model_.withSelectedLevelID(command); })
+        return ui::iconButton(symbol, title,
+                              [this, command = std::move(command)] { model_.withSelectedLevelID(command); })
             .enabledIf(canEdit);
     };
     const ui::View bar = ui::row(

@@ -20,7 +20,7 @@ void present(QWidget* origin, Workspace& workspace, const MapLevel& level);
 
 /// Moves a level to a position that the designer types. `move` is given that position, and the sheet then closes.
 namespace MoveLevelSheet {
-void present(QWidget* origin, const LevelMoveRequest& request, std::function<Int()> levelCount,
+void present(QWidget* origin, const LevelMoveRequest& request, const std::function<Int()>& levelCount,
              std::function<void(Int)> move);
 }
 

@@ -7,7 +7,7 @@
 
 namespace vxm {
 
-void MoveLevelSheet::present(QWidget* origin, const LevelMoveRequest& request, std::function<Int()> levelCount,
+void MoveLevelSheet::present(QWidget* origin, const LevelMoveRequest& request, const std::function<Int()>& levelCount,
                              std::function<void(Int)> move)
 {
     auto& sheet = ui::Sheet::create(origin, {.title = "Move Level", .width = 340});

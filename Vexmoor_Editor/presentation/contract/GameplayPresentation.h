@@ -12,7 +12,7 @@
 namespace vxm {
 
 class Node;
-struct GameplayMusicMix;
+class GameplayMusicMix;
 
 /// A newly visible area that is opening outward from its sources. Points are in the world root's coordinates.
 struct GameplayVisibilityRevealState {

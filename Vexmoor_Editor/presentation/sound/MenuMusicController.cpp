@@ -1,5 +1,7 @@
 #include "Vexmoor_Editor/presentation/sound/MenuMusicController.h"
 
+#include "Platform/base/Fatal.h"
+
 #include <utility>
 
 namespace vxm {
@@ -63,6 +65,13 @@ bool MenuMusicController::isPhase(std::initializer_list<Phase> phases) const
     return session_ && std::ranges::find(phases, session_->phase) != phases.end();
 }
 
+MenuMusicController::Session& MenuMusicController::openSession()
+{
+    if (!session_)
+        fatal("Menu music controller has no open session");
+    return *session_;
+}
+
 // Sessions and attempts
 
 void MenuMusicController::beginSessionIfAuthorized()
@@ -104,8 +113,9 @@ void MenuMusicController::advanceSession()
 void MenuMusicController::prepareSession(std::uint64_t session)
 {
     const std::uint64_t attempt = ++nextAttemptID_;
-    session_->phase = Phase::preparing;
-    session_->attempt = {attempt, pauseGeneration_, reactivationGeneration_, std::nullopt};
+    Session& open = openSession();
+    open.phase = Phase::preparing;
+    open.attempt = {attempt, pauseGeneration_, reactivationGeneration_, std::nullopt};
     if (isGameplayMusic(committedIntent_))
         audio_->selectGameplayMusic(committedIntent_.levelID, session);
     audio_->startSession(session, attempt);
@@ -117,8 +127,9 @@ void MenuMusicController::startAttempt(std::uint64_t session)
     const SoundtrackStartMode mode = coldLaunchEntryState_ == ColdLaunchEntryState::pending
                                          ? SoundtrackStartMode::coldLaunchEntry
                                          : SoundtrackStartMode::normal;
-    session_->phase = Phase::starting;
-    session_->attempt = {attempt, pauseGeneration_, reactivationGeneration_, mode};
+    Session& open = openSession();
+    open.phase = Phase::starting;
+    open.attempt = {attempt, pauseGeneration_, reactivationGeneration_, mode};
     audio_->startPlayback(session, attempt, mode);
 }
 
@@ -276,7 +287,7 @@ void MenuMusicController::acceptPresentation(std::uint64_t id, const Presentatio
         return;
     }
     if (previous && isPhase({Phase::started}) && isActive_ && !resumeBlocked_) {
-        audio_->rampOverlayGain(*previous, 0, overlayFadeDuration, session_->id);
+        audio_->rampOverlayGain(*previous, 0, overlayFadeDuration, openSession().id);
         schedulePendingStop(id, *previous);
     }
 }

@@ -80,6 +80,8 @@ private:
 
     bool isPlaybackAllowed() const { return transportWasAuthorized_ && isActive_ && !resumeBlocked_; }
     bool isPhase(std::initializer_list<SessionPhase> phases) const;
+    /// For the steps that run only while a session is open.
+    Session& openSession();
 
     void connect();
     void resumePlayback();

@@ -78,7 +78,7 @@ public:
         report(MenuMusicAudioEvent::prepared(session, attempt));
     }
 
-    void startPlayback(std::uint64_t session, std::uint64_t attempt, SoundtrackStartMode mode, Reporter reporter)
+    void startPlayback(std::uint64_t session, std::uint64_t attempt, SoundtrackStartMode mode, const Reporter& reporter)
     {
         if (currentSession_ != session || !layers_.isPrepared() || !graph_)
             return;
@@ -88,8 +88,8 @@ public:
 
     void pausePlayback(std::uint64_t session)
     {
-        if (owns(session))
-            layers_.pause(*graph_);
+        if (AudioGraph* graph = ownedGraph(session))
+            layers_.pause(*graph);
     }
 
     void stopSession(std::uint64_t session)
@@ -102,20 +102,20 @@ public:
 
     void applyGameplayMix(std::uint64_t revision, std::uint64_t session, const GameplayMusicMix& mix)
     {
-        if (owns(session))
-            layers_.applyGameplayMix(revision, mix, *graph_);
+        if (AudioGraph* graph = ownedGraph(session))
+            layers_.applyGameplayMix(revision, mix, *graph);
     }
 
     void setOverlayGain(SoundtrackOverlay overlay, float gain, std::uint64_t session)
     {
-        if (owns(session))
-            SoundtrackLayers::setOverlayGain(*graph_, overlay, gain);
+        if (AudioGraph* graph = ownedGraph(session))
+            SoundtrackLayers::setOverlayGain(*graph, overlay, gain);
     }
 
     void rampOverlayGain(SoundtrackOverlay overlay, float gain, double duration, std::uint64_t session)
     {
-        if (owns(session))
-            SoundtrackLayers::rampOverlayGain(*graph_, overlay, gain, duration);
+        if (AudioGraph* graph = ownedGraph(session))
+            SoundtrackLayers::rampOverlayGain(*graph, overlay, gain, duration);
     }
 
     template <class Key>
@@ -135,7 +135,8 @@ public:
 
 private:
     /// A session's requests need its graph, which a device change may have taken down.
-    bool owns(std::uint64_t session) const { return currentSession_ == session && graph_; }
+    /// The graph, while the session is the one owned.
+    AudioGraph* ownedGraph(std::uint64_t session) { return currentSession_ == session && graph_ ? &*graph_ : nullptr; }
 
     AudioGraph& ensureGraph()
     {

@@ -24,7 +24,7 @@ void afterStroke(benchmark::State& state)
     const auto images = CampaignPackageAdmission::validatedPackage(test::packageWithImages(map)).imageDimensions();
     MapDiagnostics::diagnostics(map, images);
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         stroke(map.levels.edit(map.levels.size() / 2));
         state.ResumeTiming();
@@ -32,7 +32,7 @@ void afterStroke(benchmark::State& state)
     }
 }
 
-BENCHMARK(afterStroke)->Name("Diagnostics/afterStroke")->Arg(1)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(afterStroke)->Name("Diagnostics/afterStroke")->Arg(1)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

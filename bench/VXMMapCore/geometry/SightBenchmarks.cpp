@@ -19,7 +19,7 @@ template <class Look>
 void driveAndLook(benchmark::State& state, Look look)
 {
     double travelled = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         travelled = std::fmod(travelled + 0.37, 40);
         benchmark::DoNotOptimize(look(MapSightPoint{45 + travelled, 65.4}));
     }
@@ -37,8 +37,8 @@ void polygonBruteForce(benchmark::State& state)
     driveAndLook(state, [&](MapSightPoint origin) { return sight.polygon(origin); });
 }
 
-BENCHMARK(polygon)->Name("Sight/polygon")->Unit(benchmark::kMillisecond);
-BENCHMARK(polygonBruteForce)->Name("Sight/polygonBruteForce")->Unit(benchmark::kMillisecond);
+BENCHMARK(polygon)->Name("Sight/polygon")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(polygonBruteForce)->Name("Sight/polygonBruteForce")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -17,7 +17,7 @@ const VXMWAD& package()
 void bareParse(benchmark::State& state)
 {
     const simdjson::padded_string manifest(package().manifestData().view());
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         simdjson::dom::parser parser;
         benchmark::DoNotOptimize(parser.parse(manifest).value());
     }
@@ -29,20 +29,20 @@ void openPackage(benchmark::State& state)
     const TemporaryDirectory folder;
     const std::filesystem::path path = folder.path() / "Full.vxmwad";
     package().write(path);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(CampaignPackageAdmission::validatedPackage(path));
 }
 
 void encode(benchmark::State& state)
 {
     const VXMWAD& wad = package();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(wad.manifestData());
 }
 
-BENCHMARK(bareParse)->Name("Package/bareParse")->Unit(benchmark::kMillisecond);
-BENCHMARK(openPackage)->Name("Package/open")->Unit(benchmark::kMillisecond);
-BENCHMARK(encode)->Name("Package/encode")->Unit(benchmark::kMillisecond);
+BENCHMARK(bareParse)->Name("Package/bareParse")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(openPackage)->Name("Package/open")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(encode)->Name("Package/encode")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace vxm {
 namespace {
 
@@ -70,7 +72,7 @@ struct SmokeRun {
         std::optional<Outcome> outcome;
         coordinator.emplace(view, PerformanceLaunchRequest{true, true, PerformanceRunMode::smoke},
                             PerformanceRunMode::smoke, std::nullopt, configuration, dependencies,
-                            [&](Outcome result) { outcome = result; });
+                            [&](Outcome result) { outcome = std::move(result); });
         driver.emplace(*coordinator, stage.host(), fixtureCampaign, services);
         driver->start(PerformanceRenderSelection::recommended());
         for (int frame = 0; frame < 60 * 120 && !outcome; ++frame) {
@@ -82,7 +84,9 @@ struct SmokeRun {
                 eachFrame(*this);
         }
         driver.reset();
-        return outcome.value();
+        if (!outcome)
+            throw std::runtime_error("The run gave no outcome");
+        return *outcome;
     }
 
     test::SceneStage stage{{640, 360}};
@@ -102,6 +106,7 @@ TEST(Autorun, smokeRunMeasuresEveryFixture)
         << std::get<PerformanceAutorunCoordinatorError>(outcome).what();
     const auto& result = std::get<PerformanceRunResult>(outcome);
     std::vector<std::string> reasons;
+    reasons.reserve(result.invalidationReasons.size());
     for (const Reason reason : result.invalidationReasons)
         reasons.emplace_back(rawValue(reason));
     EXPECT_EQ(result.status, PerformanceRunStatus::complete) << fmt::format("{}", fmt::join(reasons, ", "));
@@ -109,6 +114,7 @@ TEST(Autorun, smokeRunMeasuresEveryFixture)
     ASSERT_EQ(result.scenarioResults.size(), 7u);
     for (const PerformanceScenarioResult& scenario : result.scenarioResults) {
         ASSERT_TRUE(scenario.workloadValidation);
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
         for (const auto& requirement : scenario.workloadValidation->requirements)
             EXPECT_TRUE(requirement.isMet()) << scenario.scenario.name << ": " << requirement.name << " "
                                              << requirement.observedCount << " of " << requirement.minimumObservedCount;
@@ -131,6 +137,8 @@ TEST(Autorun, leavingTheWindowDuringACaseInvalidatesTheRun)
     EXPECT_EQ(result.invalidationReasons, (std::vector{Reason::applicationStateChanged, Reason::measurementInterrupted,
                                                        Reason::workloadRequirementsNotMet}));
     ASSERT_EQ(result.scenarioResults.size(), 2u) << "the interrupted case is kept";
+    ASSERT_TRUE(result.scenarioResults[1].workloadValidation);
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     const auto& requirements = result.scenarioResults[1].workloadValidation->requirements;
     EXPECT_TRUE(std::ranges::any_of(requirements, [](const auto& requirement) {
         return requirement.name == "applicationStateChanged" && !requirement.isMet();

@@ -52,7 +52,7 @@ TEST(FrameCollector, turnsCompleteFramesIntoSortedSamples)
     EXPECT_EQ(first.gpuBackpressureWaitSeconds, 0.001);
     EXPECT_EQ(first.gpuExecutionSeconds, 0.002);
     EXPECT_EQ(first.frameIntervalSeconds, 0.016);
-    EXPECT_DOUBLE_EQ(*first.presentationIntervalSeconds, 0.016);
+    EXPECT_DOUBLE_EQ(first.presentationIntervalSeconds.value_or(0), 0.016);
     EXPECT_TRUE(first.commandBufferCompleted && first.drawablePresented && first.drawableWasAvailable);
     EXPECT_FALSE(snapshot.frameSamples[2].presentationIntervalSeconds) << "the first presentation has no interval";
     EXPECT_EQ(snapshot, frames.collector.snapshot());

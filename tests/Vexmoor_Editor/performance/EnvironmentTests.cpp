@@ -7,7 +7,7 @@ namespace {
 
 PerformanceSystemInformation facts(std::map<std::string, std::string, std::less<>> values)
 {
-    return [values](std::string_view name) -> std::optional<std::string> {
+    return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {
         const auto found = values.find(name);
         return found == values.end() ? std::nullopt : std::optional(found->second);
     };

@@ -20,9 +20,11 @@ EnemyAITickObservation tick(std::uint64_t id, std::uint64_t frame, double elapse
 
 const std::unordered_set<Int> window{10, 11, 12, 13};
 
-PerformanceAIEvidence evidence(std::vector<EnemyAITickObservation> ticks, std::vector<std::uint64_t> activityFrames)
+PerformanceAIEvidence evidence(const std::vector<EnemyAITickObservation>& ticks,
+                               const std::vector<std::uint64_t>& activityFrames)
 {
     std::vector<PerformanceGameplayActivityObservation> activity;
+    activity.reserve(activityFrames.size());
     for (const std::uint64_t frame : activityFrames)
         activity.push_back({.rendererFrameID = frame, .movingEnemyCount = 3});
     return makeAIEvidence("fixture/v3", ticks, activity);
@@ -68,7 +70,8 @@ TEST(AIEvidence, checksTheWindowInOrder)
     const std::vector<std::uint64_t> all{10, 11, 12, 13};
     EXPECT_EQ(failure(evidence({tick(5, 10), tick(6, 11), tick(6, 12)}, all)), AIError::duplicateTickID(6));
     const auto nonmonotonic = failure(evidence({tick(5, 10), tick(7, 11), tick(6, 12)}, all));
-    EXPECT_EQ(nonmonotonic, AIError::nonmonotonicTickID(7, 6));
+    ASSERT_EQ(nonmonotonic, AIError::nonmonotonicTickID(7, 6));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     EXPECT_STREQ(nonmonotonic->what(), "AI evidence tick ID 6 does not follow 7");
     EXPECT_EQ(failure(evidence({tick(1, 14)}, all)), AIError::tickFrameNotInMeasurementWindow(1, 14));
 
@@ -94,7 +97,8 @@ TEST(AIEvidence, demandsStoredSummariesToMatch)
     PerformanceAIEvidence stored = evidence({tick(1, 10, 0.001), tick(2, 11, 0.002)}, {10, 11, 12, 13});
     stored.tickElapsedAggregates.p95Seconds = 0.0015;
     const auto mismatch = failure(stored);
-    EXPECT_EQ(mismatch, AIError::of(AIError::Case::inconsistentTickElapsedAggregates));
+    ASSERT_EQ(mismatch, AIError::of(AIError::Case::inconsistentTickElapsedAggregates));
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     EXPECT_STREQ(mismatch->what(), "AI elapsed aggregates do not match raw tick samples");
 
     stored.tickElapsedAggregates.p95Seconds = -1;

@@ -61,6 +61,7 @@ std::vector<PerformanceFrameSample> frames(Int first, Int count)
 PerformanceRunResult validResult()
 {
     PerformanceRunResult result;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     result.runIdentifier = *Uuid::parse("8C2D6A0E-1F0B-4E1C-9A8E-3B1D2C4F5A60");
     result.startedAt = 1798483875.123456;
     result.systemStateSamples = {{0.0, PerformanceThermalState::nominal, false}};
@@ -83,6 +84,7 @@ PerformanceRunResult validResult()
     result.provenance = {"1.0.0", "1", "abc123", std::nullopt, "RelWithDebInfo", "g++ 12", "12.2.0"};
     result.scenarioResults = {scenario("representative-combat", frames(10, 40)),
                               scenario("interface-transitions", frames(60, 30))};
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     result.scenarioResults[1].aiEvidence->gameplayActivitySamples.resize(4);
     return result;
 }
@@ -227,6 +229,7 @@ TEST(RunResult, letsAnInvalidRunReportNoRefreshRate)
     result.status = PerformanceRunStatus::invalid;
     result.invalidationReasons = {Reason::insufficientFrameSamples};
     result.environment.observedRefreshRateHz = 0.0;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     result.scenarioResults[0].workloadValidation->completedCycleCount = 0;
     result.renderSelection = PerformanceRenderSelection::custom({{1}, BloomResolution::half, BloomResolution::off});
     EXPECT_FALSE(validationError(result));

@@ -43,14 +43,14 @@ void repaint(benchmark::State& state)
     if (view.visibleSize().width() < 1000 || !view.scene() || view.scene()->tiles(2).empty())
         state.SkipWithError("The canvas does not show the level");
 
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         view.viewport()->repaint();
         test::flushEvents();
     }
     state.counters["cells"] = static_cast<double>(side * side);
 }
 
-BENCHMARK(repaint)->Name("Canvas/repaint")->Arg(48)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(repaint)->Name("Canvas/repaint")->Arg(48)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -48,7 +48,7 @@ void stroke(benchmark::State& state)
 
     DocumentHistory history(document);
     int stepCount = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         paintCell(history);
         if (++stepCount % stepsKept == 0) {
             state.PauseTiming();
@@ -62,7 +62,7 @@ void fill(benchmark::State& state)
 {
     const MapLevel level{.id = Uuid::random(), .width = state.range(0), .height = state.range(0)};
     const VexmoorMapDocument empty(test::placeholderPackage(test::playableCampaign({level})));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         DocumentHistory history(empty);
         history.edit([&](VexmoorMapDocument& document) {
             edits::fill(document, {1, 1}, MapEditingTool::tile("decal"), level.id);
@@ -72,8 +72,8 @@ void fill(benchmark::State& state)
     }
 }
 
-BENCHMARK(stroke)->Name("Edit/stroke")->Arg(1)->Arg(128)->Unit(benchmark::kMillisecond);
-BENCHMARK(fill)->Name("Edit/fill")->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(stroke)->Name("Edit/stroke")->Arg(1)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(fill)->Name("Edit/fill")->Arg(64)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -39,7 +39,7 @@ void search(benchmark::State& state)
     test::typeText(field, "st");
 
     bool adds = true;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         test::pressKey(field, adds ? Qt::Key_O : Qt::Key_Backspace);
         if (editor.workspace.tiles.searchText != (adds ? "sto" : "st"))
             state.SkipWithError("The keystroke did not reach the search");
@@ -48,7 +48,7 @@ void search(benchmark::State& state)
     }
 }
 
-BENCHMARK(search)->Name("Library/search")->Arg(256)->Arg(4096)->Unit(benchmark::kMillisecond);
+BENCHMARK(search)->Name("Library/search")->Arg(256)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vxm

@@ -22,7 +22,7 @@ void menuFrame(benchmark::State& state)
     stage.run(2);
 
     stage.drawFrame();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         stage.drawFrame();
 }
 

@@ -28,7 +28,7 @@ void shopFrame(benchmark::State& state)
     // The driver compiles each shader when it is first drawn with.
     for (int frame = 0; frame < framesInLoop; frame += 4)
         stage.drawFrame(4 * test::SceneStage::frameInterval);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         stage.drawFrame();
 }
 

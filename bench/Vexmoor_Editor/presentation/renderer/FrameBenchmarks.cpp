@@ -25,7 +25,7 @@ void copyFrame(benchmark::State& state)
     };
 
     draw();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         draw();
 }
 
@@ -39,7 +39,7 @@ void gameplayChain(benchmark::State& state, RenderQualityConfiguration quality)
 
     stage.drawFrame();
     stage.drawFrame();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++scene->sight.revision;
         stage.drawFrame();
     }
@@ -51,7 +51,7 @@ void crtChain(benchmark::State& state)
     stage.show({std::make_shared<Scene>(), ScenePresentationEffect::crt({0.05F, 0.14F, 1.2F})});
 
     stage.drawFrame();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         stage.drawFrame();
 }
 

@@ -37,7 +37,7 @@ void beginFight(test::GameplayStage& game)
 void measure(benchmark::State& state, test::GameplayStage& game, const std::function<void()>& frame)
 {
     double travel = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const Point from = game.tank().position();
         frame();
         travel += distance(from, game.tank().position());

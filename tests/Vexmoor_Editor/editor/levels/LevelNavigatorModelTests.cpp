@@ -79,6 +79,7 @@ TEST_F(LevelNavigation, FiltersKeepLevelsThatNeedAttentionOrHaveABriefing)
     act([&] { list.filter = LevelFilter::briefings; });
     EXPECT_THAT(visibleOrdinals(), ElementsAre(4));
     ASSERT_TRUE(model.selectedLevelOutsideFilter());
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     EXPECT_EQ(model.selectedLevelOutsideFilter()->ordinal, 6u) << "the added level stays selected, with its number";
     EXPECT_EQ(model.headerTitle(), "Levels (1 of 6)");
 
@@ -188,7 +189,7 @@ TEST_F(LevelNavigation, ReorderingNeedsTheWholeListAndNoDraft)
 TEST_F(LevelNavigation, TheListReportsWhatItShowsOnlyWhenThatChanges)
 {
     act([] {});
-    EXPECT_EQ(list.visibleLevelIDs->size(), 5u) << "reported when first shown";
+    EXPECT_EQ(list.visibleLevelIDs, levelIDs(workspace.campaign())) << "reported when first shown";
     list.visibleLevelIDs.reset();
     act([&] { workspace.navigate(level(2)); });
     EXPECT_FALSE(list.visibleLevelIDs);

@@ -48,7 +48,9 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
     typeText(named(editor.window, "Search Levels"), "1");
     EXPECT_EQ(levelList().sections().back().title, "Levels (4 of 12)");
     EXPECT_EQ(levelList().row({0, 3}).title, "Level 12");
-    EXPECT_EQ(workspace.levelList.visibleLevelIDs->size(), 4u);
+    const MapLevelList& levels = workspace.campaign().levels;
+    EXPECT_EQ(workspace.levelList.visibleLevelIDs,
+              (std::vector{levels[0].id, levels[9].id, levels[10].id, levels[11].id}));
 
     typeText(named(editor.window, "Search Levels"), "");
     click(editor.window, "Add Level");

@@ -55,7 +55,8 @@ void SoundBench::play(double seconds)
         const auto samples = output_->render(std::min(left, block));
         for (std::size_t index = 0; index < samples.size(); index += mixFormat.channelCount)
             heard_.push_back(samples[index]);
-        const double rendered = static_cast<double>(samples.size() / mixFormat.channelCount) / mixFormat.sampleRate;
+        const std::size_t frames = samples.size() / mixFormat.channelCount;
+        const double rendered = static_cast<double>(frames) / mixFormat.sampleRate;
         audio_->advance(rendered);
         main_.advance(rendered);
     }

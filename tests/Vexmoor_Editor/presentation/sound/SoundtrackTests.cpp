@@ -32,7 +32,8 @@ TEST(Soundtrack, TheStartMenuEntersAfterHalfASecondOfSilenceWithAThreeSecondLine
     const Frames start = mixFrames(0.5);
     EXPECT_EQ(bench.peak(0, start), 0) << "nothing before the start";
     EXPECT_GT(bench.peak(start, 200), 0) << "the music begins at once after the lead";
-    for (double seconds = 0.5; seconds < 3.5; seconds += 0.25) {
+    for (int quarter = 2; quarter < 14; ++quarter) {
+        const double seconds = quarter * 0.25;
         const double middle = seconds + 0.025 - 0.5;
         EXPECT_NEAR(bench.amplitudeAt(menuHertz, seconds), menuLevel * middle / 3, tolerance) << seconds << " s";
     }
