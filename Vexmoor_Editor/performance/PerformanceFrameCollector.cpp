@@ -70,12 +70,6 @@ void PerformanceFrameCollector::reset()
     lastPositivePresentedTime_.reset();
 }
 
-void PerformanceFrameCollector::evict(std::uint64_t frameID)
-{
-    const std::scoped_lock guard(lock_);
-    pendingFrames_.erase(frameID);
-}
-
 void PerformanceFrameCollector::record(const Event& event)
 {
     const std::scoped_lock guard(lock_);

@@ -39,8 +39,6 @@ public:
 
     /// Forgets everything of the previous case. Telemetry of the frames drawn before stays out.
     void reset();
-    /// Drops a frame that the renderer skipped, so that it never becomes a sample.
-    void evict(std::uint64_t frameID);
 
 private:
     struct Presentation {

@@ -109,8 +109,6 @@ private:
     void adjustCoreBloom(int offset);
     void adjustWideBloom(int offset);
     const std::vector<Focus>& focusOrder() const;
-    std::vector<CRTButtonNode*> buttonsOf(Action action) const;
-    CRTButtonNode& buttonFor(Action action) const;
 
     Int displayScale_;
     std::function<void(PerformanceRunMode, const PerformanceRenderSelection&)> onStart_;

@@ -123,11 +123,6 @@ QIcon symbolIcon(std::string_view name, Tone tone)
     return name.empty() ? QIcon() : QIcon(new SymbolIconEngine(name, tone));
 }
 
-bool hasSymbol(std::string_view name)
-{
-    return symbolTable().contains(name);
-}
-
 std::vector<std::string_view> symbolNames()
 {
     std::vector<std::string_view> names;

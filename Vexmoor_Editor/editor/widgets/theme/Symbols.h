@@ -19,7 +19,6 @@ void paintSymbol(QPainter& painter, std::string_view name, const QRectF& bounds,
 /// An icon that follows the appearance; empty for an empty name.
 QIcon symbolIcon(std::string_view name, Tone tone = Tone::primary);
 
-bool hasSymbol(std::string_view name);
 std::vector<std::string_view> symbolNames();
 
 }  // namespace vxm::ui
