@@ -95,6 +95,12 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+/// Finite, with both sides above zero.
+inline bool isFinitePositive(Size size)
+{
+    return size.isFinite() && !size.isEmpty();
+}
+
 /// An extent in whole pixels.
 struct PixelSize {
     int width = 0;

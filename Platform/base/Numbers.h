@@ -13,6 +13,17 @@ namespace vxm {
 /// The integer of files and game rules.
 using Int = std::int64_t;
 
+/// Both refuse a value that is not a number.
+inline bool isFinitePositive(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+inline bool isFiniteNonNegative(double value)
+{
+    return std::isfinite(value) && value >= 0;
+}
+
 inline constexpr Int intMax = std::numeric_limits<Int>::max();
 inline constexpr Int intMin = std::numeric_limits<Int>::min();
 inline constexpr double pi = std::numbers::pi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Numbers.h"
 #include "VXMMapCore/model/MapError.h"
 #include "VXMMapCore/package/MapImageSource.h"
 
@@ -31,16 +32,6 @@ private:
     MakeError makeError_;
     std::string subject_;
 };
-
-inline bool isPositiveFinite(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
-inline bool isNonNegativeFinite(double value)
-{
-    return std::isfinite(value) && value >= 0;
-}
 
 /// The size of an image that has been resolved already.
 MapImageDimensions validatedDimensions(const MapImageDimensionTable& table, const WADImagePath& path,

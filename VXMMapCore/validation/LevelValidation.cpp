@@ -174,7 +174,7 @@ void validateLevel(const MapLevel& level, std::size_t index, const DefinitionInd
     const FieldCheck check(MapError::invalidLevelField, label);
     check(level.width >= 1, "width", "Width must be 1 or greater.");
     check(level.height >= 1, "height", "Height must be 1 or greater.");
-    check(isPositiveFinite(level.parTime), "parTime", "PAR time must be a finite number of seconds greater than zero.");
+    check(isFinitePositive(level.parTime), "parTime", "PAR time must be a finite number of seconds greater than zero.");
     check(level.survivorCount >= 1, "survivorCount", "Survivor count must be 1 or greater.");
 
     validatePlacements(level, label, definitions);

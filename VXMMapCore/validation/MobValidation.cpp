@@ -15,23 +15,23 @@ constexpr std::string_view retreatFireMessage = "Firing while retreating require
 
 bool isPositiveLength(double cells)
 {
-    return isPositiveFinite(MapUnits::points(cells));
+    return isFinitePositive(MapUnits::points(cells));
 }
 
 bool isNonNegativeLength(double cells)
 {
-    return isNonNegativeFinite(MapUnits::points(cells));
+    return isFiniteNonNegative(MapUnits::points(cells));
 }
 
 bool isSpeed(double cellsPerSecond)
 {
     const double speed = MapUnits::points(cellsPerSecond);
-    return speed > 0 && isPositiveFinite(speed * speed);
+    return speed > 0 && isFinitePositive(speed * speed);
 }
 
 bool isTurnRate(double degreesPerSecond)
 {
-    return isPositiveFinite(radians(degreesPerSecond));
+    return isFinitePositive(radians(degreesPerSecond));
 }
 
 bool isVisionCone(Int degrees)
@@ -48,9 +48,9 @@ void validateBaseline(const MapMobileMobConfiguration& mobile, const FieldCheck&
 {
     check(isNonNegativeLength(mobile.patrolRadius) && mobile.patrolRadius == std::floor(mobile.patrolRadius),
           "patrolRadius", "Patrol radius must be a whole number of units of zero or greater.");
-    check(isNonNegativeFinite(mobile.patrolDwell), "patrolDwell",
+    check(isFiniteNonNegative(mobile.patrolDwell), "patrolDwell",
           "Patrol dwell must be a finite number of seconds of zero or greater.");
-    check(isNonNegativeFinite(mobile.giveUpTime), "giveUpTime",
+    check(isFiniteNonNegative(mobile.giveUpTime), "giveUpTime",
           "Give-up time must be a finite number of seconds of zero or greater.");
     check(isSpeed(mobile.patrolSpeed), "patrolSpeed",
           "Patrol speed must be a finite number of units per second greater than zero.");
@@ -71,7 +71,7 @@ void validateBaseline(const MapMobPersonaConfiguration& persona, const FieldChec
 {
     check(isPositiveLength(persona.visionDistance), "visionDistance",
           "Vision distance must be a finite number of units greater than zero.");
-    check(isNonNegativeFinite(persona.acquisitionDelay), "acquisitionDelay",
+    check(isFiniteNonNegative(persona.acquisitionDelay), "acquisitionDelay",
           "Acquisition delay must be a finite number of seconds of zero or greater.");
     if (persona.archetype.mobile)
         validateBaseline(*persona.archetype.mobile, check);
@@ -82,7 +82,7 @@ void validateCombat(const MapMobDefinitionConfiguration& combat, const FieldChec
     check(combat.hitPoints >= 1, "hitPoints", "Hit points must be 1 or greater.");
     check(isPositiveLength(combat.firingRange), "firingRange",
           "Firing range must be a finite number of units greater than zero.");
-    check(isPositiveFinite(combat.fireInterval), "fireInterval",
+    check(isFinitePositive(combat.fireInterval), "fireInterval",
           "Fire interval must be a finite number of seconds greater than zero.");
     check(combat.spreadDegrees >= 0 && combat.spreadDegrees <= maximumSpreadDegrees, "spreadDegrees",
           "Spread must be between 0 and 45 degrees.");
@@ -100,9 +100,9 @@ void validateEffective(const MapMobileMobConfiguration& mobile, double firingRan
     check(canFireAsConfigured(mobile), "fireWhileRetreating", retreatFireMessage);
     check(isNonNegativeLength(mobile.patrolRadius), "patrolRadius",
           "Effective patrol radius must be a finite number of units of zero or greater.");
-    check(isNonNegativeFinite(mobile.patrolDwell), "patrolDwell",
+    check(isFiniteNonNegative(mobile.patrolDwell), "patrolDwell",
           "Effective patrol dwell must be a finite number of seconds of zero or greater.");
-    check(isNonNegativeFinite(mobile.giveUpTime), "giveUpTime",
+    check(isFiniteNonNegative(mobile.giveUpTime), "giveUpTime",
           "Effective give-up time must be a finite number of seconds of zero or greater.");
     check(isSpeed(mobile.patrolSpeed), "patrolSpeed",
           "Effective patrol speed must be a finite number of units per second greater than zero.");
@@ -118,7 +118,7 @@ void validateEffective(const MapMobConfiguration& mob, const FieldCheck& check)
 {
     check(isPositiveLength(mob.visionDistance), "visionDistance",
           "Effective vision distance must be a finite number of units greater than zero.");
-    check(isNonNegativeFinite(mob.acquisitionDelay), "acquisitionDelay",
+    check(isFiniteNonNegative(mob.acquisitionDelay), "acquisitionDelay",
           "Effective acquisition delay must be a finite number of seconds of zero or greater.");
     check(mob.firingRange <= mob.visionDistance, "firingRange",
           "Firing range must not exceed the effective vision distance.");

@@ -29,11 +29,6 @@ void requirePositiveInteger(const char* field, Int value)
         throw ResultError::nonpositiveInteger(field, value);
 }
 
-bool isFiniteNonNegative(double value)
-{
-    return std::isfinite(value) && value >= 0;
-}
-
 void validateStatusAndReasons(const PerformanceRunResult& result)
 {
     if (result.status == PerformanceRunStatus::invalid) {

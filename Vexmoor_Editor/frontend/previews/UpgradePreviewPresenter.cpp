@@ -26,7 +26,7 @@ constexpr double resetSeed = 731;
 
 void requireActiveTime(double activeTime)
 {
-    if (!isFiniteNonnegative(activeTime))
+    if (!isFiniteNonNegative(activeTime))
         fatal("Upgrade preview active time must be finite and nonnegative; received " + text::describe(activeTime));
 }
 

@@ -10,7 +10,7 @@ namespace vxm::UpgradePreviewTimeline {
 
 double loopTime(double localTime)
 {
-    if (!isFiniteNonnegative(localTime))
+    if (!isFiniteNonNegative(localTime))
         fatal("Upgrade preview local time must be finite and nonnegative; received " + text::describe(localTime));
     return std::fmod(localTime, loopDuration);
 }

@@ -19,11 +19,6 @@ constexpr float tearDisplacement = 6;
 constexpr float tearCount = 3;
 constexpr float tearHeightFraction = 0.07F;
 
-bool isFinitePositive(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
 bool hasFinitePoints(const std::vector<Point>& points, std::size_t atLeast)
 {
     return points.size() >= atLeast && std::ranges::all_of(points, &Point::isFinite);

@@ -12,11 +12,6 @@ namespace {
 
 using text::describe;
 
-bool isFinitePositive(Size size)
-{
-    return size.isFinite() && !size.isEmpty();
-}
-
 Size usableSize(const PresentationMetrics& metrics)
 {
     const PresentationInsets& insets = metrics.safeAreaInsets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/base/Geometry.h"
+#include "Platform/base/Numbers.h"
 
 #include <cmath>
 
@@ -8,21 +9,6 @@ namespace vxm {
 
 /// Hits and shields animate in whole frames of this rate, whatever the display's.
 inline constexpr double effectFrameRate = 30;
-
-inline bool isFiniteNonnegative(double value)
-{
-    return std::isfinite(value) && value >= 0;
-}
-
-inline bool isFinitePositive(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
-inline bool isFinitePositive(Size size)
-{
-    return size.isFinite() && !size.isEmpty();
-}
 
 /// Keeps small squares crisp. Halves go away from zero.
 inline Point roundedToWholePoints(Point point)

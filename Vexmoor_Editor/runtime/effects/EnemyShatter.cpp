@@ -25,7 +25,7 @@ constexpr double flashZPosition = 12;
 
 void requireElapsed(double elapsed)
 {
-    require(isFiniteNonnegative(elapsed), "EnemyShatter evaluation requires a finite, nonnegative elapsed time");
+    require(isFiniteNonNegative(elapsed), "EnemyShatter evaluation requires a finite, nonnegative elapsed time");
 }
 
 FragmentPlan drawFragment(const FlashPlan& sprite, double baseAngle, std::span<const Color> palette,

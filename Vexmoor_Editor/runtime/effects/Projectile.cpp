@@ -9,7 +9,7 @@ namespace vxm {
 ProjectileFlight::ProjectileFlight(Point origin, Point target, double startTime, double impactTime)
     : origin_(origin), target_(target), startTime_(startTime), impactTime_(impactTime)
 {
-    const bool hasOrderedTimes = isFiniteNonnegative(startTime) && std::isfinite(impactTime) && startTime < impactTime;
+    const bool hasOrderedTimes = isFiniteNonNegative(startTime) && std::isfinite(impactTime) && startTime < impactTime;
     if (!origin.isFinite() || !target.isFinite() || !hasOrderedTimes) {
         fatal(fmt::format("Projectile flight requires finite points and ordered nonnegative times; "
                           "received origin {}, target {}, start {}, impact {}",
@@ -20,7 +20,7 @@ ProjectileFlight::ProjectileFlight(Point origin, Point target, double startTime,
 
 ProjectileFlightPose ProjectileFlight::position(double time) const
 {
-    if (!isFiniteNonnegative(time))
+    if (!isFiniteNonNegative(time))
         fatal("Projectile flight received invalid time " + text::describe(time));
     const double fraction = clamp01((time - startTime_) / (impactTime_ - startTime_));
     return {.position = mix(origin_, target_, fraction),

@@ -82,7 +82,7 @@ void releaseEmitter(Node& projectile, Node& container)
 
 std::vector<Sample> samples(const ProjectileFlight& flight, std::uint64_t seed, double time)
 {
-    if (!isFiniteNonnegative(time))
+    if (!isFiniteNonNegative(time))
         fatal("Projectile trail received invalid time " + text::describe(time));
 
     const double start = flight.startTime();

@@ -111,7 +111,7 @@ Plan makePlan(Size shieldSize, double collisionRadius, Vector effectDirection)
 
 State evaluate(const Plan& plan, double elapsed)
 {
-    require(isFiniteNonnegative(elapsed), "ShieldLoss evaluation requires finite, nonnegative elapsed time");
+    require(isFiniteNonNegative(elapsed), "ShieldLoss evaluation requires finite, nonnegative elapsed time");
     if (elapsed >= duration)
         return evaluateFrame(plan, frameCount);
     return evaluateFrame(plan, std::min(static_cast<int>(elapsed * effectFrameRate), lastFrame));

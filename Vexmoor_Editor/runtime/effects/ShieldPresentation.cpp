@@ -63,7 +63,7 @@ void ShieldPresentation::beginLockFlash()
 
 void ShieldPresentation::advance(double elapsed)
 {
-    if (!isFiniteNonnegative(elapsed))
+    if (!isFiniteNonNegative(elapsed))
         fatal("Shield presentation received invalid elapsed time " + text::describe(elapsed));
     alignEffectContainer();
     animationTime_ += elapsed;

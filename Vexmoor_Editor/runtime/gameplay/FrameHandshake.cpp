@@ -10,7 +10,7 @@ namespace vxm {
 
 void FrameHandshake::receiveActiveElapsedTime(double elapsed)
 {
-    if (!isFiniteNonnegative(elapsed))
+    if (!isFiniteNonNegative(elapsed))
         fatal("Gameplay received invalid active elapsed time " + text::describe(elapsed));
     require(!pendingElapsedTime_, "Gameplay received more than one active elapsed interval before updating");
     pendingElapsedTime_ = elapsed;

@@ -9,7 +9,7 @@ namespace vxm {
 
 void ScreenGlitch::advancePostProcessClock(double frameTime)
 {
-    if (!isFiniteNonnegative(frameTime))
+    if (!isFiniteNonNegative(frameTime))
         fatal("Gameplay received invalid presentation frame time " + text::describe(frameTime));
     postProcess_.time += frameTime;
     require(std::isfinite(postProcess_.time), "Gameplay post-process presentation clock overflowed");
