@@ -5,6 +5,7 @@
 #include "Vexmoor_Editor/editor/document/MapDocumentError.h"
 #include "Vexmoor_Editor/editor/document/assets/EditorAssetUsageIndex.h"
 #include "Vexmoor_Editor/editor/document/edits/AssetEdits.h"
+#include "Vexmoor_Editor/editor/widgets/core/Texts.h"
 
 #include <fmt/format.h>
 
@@ -214,7 +215,7 @@ std::string WADAssetsPanelState::sectionCountText(WADAssetCategory category) con
     const auto inCategory = [category](const WADAssetNavigatorItem& item) { return item.asset.category == category; };
     const auto total = std::ranges::count_if(inventory_, inCategory);
     if (!hasActiveQuery())
-        return fmt::format("{}", total);
+        return ui::integerText(total);
     const auto visible = std::ranges::count_if(visibleItems(), [&](const auto* item) { return inCategory(*item); });
     return fmt::format("{}/{}", visible, total);
 }
