@@ -430,7 +430,7 @@ View segmentedControl(const std::string& title, Options options, SegmentStyle st
 
 View toggleSwitch(Binding<bool> isOn)
 {
-    return new Switch(isOn);
+    return new Switch(std::move(isOn));
 }
 
 View slider(Binding<double> value, SliderRange range, Commit commit, std::function<void(double)> shown)

@@ -21,8 +21,9 @@ inline QImage toQImage(std::shared_ptr<const Image> image)
         return {};
     using Owner = std::shared_ptr<const Image>;
     const auto release = [](void* owner) { delete static_cast<Owner*>(owner); };
-    return {image->data(), image->width(),  image->height(), QImage::Format_RGBA8888_Premultiplied,
-            release,       new Owner(image)};
+    return {image->data(),   image->width(),
+            image->height(), QImage::Format_RGBA8888_Premultiplied,
+            release,         new Owner(std::move(image))};
 }
 
 }  // namespace vxm::ui
