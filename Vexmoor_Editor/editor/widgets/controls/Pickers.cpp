@@ -428,9 +428,9 @@ View segmentedControl(const std::string& title, Options options, SegmentStyle st
     return View(new SegmentedControl(std::move(options), style)).accessibleName(title);
 }
 
-View toggleSwitch(Binding<bool> isOn)
+View toggleSwitch(const Binding<bool>& isOn)
 {
-    return new Switch(std::move(isOn));
+    return new Switch(isOn);
 }
 
 View slider(Binding<double> value, SliderRange range, Commit commit, std::function<void(double)> shown)

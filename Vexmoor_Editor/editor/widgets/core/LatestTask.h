@@ -24,9 +24,8 @@ public:
     /// After `delay` seconds runs `work(std::stop_token)`, which must own what it reads. Back on the main queue,
     /// `deliver` gets its result, or `fail` the text of what it threw; call `settle` from them.
     template <class Work, class Deliver>
-    // `fail` is moved on, not copied.
-    void start(Work work, Deliver deliver, Failure fail = {},
-               double delay = 0)  // NOLINT(performance-unnecessary-value-param)
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): `fail` is moved on, not copied.
+    void start(Work work, Deliver deliver, Failure fail = {}, double delay = 0)
     {
         const auto job = [work = std::move(work), deliver = std::move(deliver)](std::stop_token stop) mutable -> Task {
             auto result = std::make_shared<std::invoke_result_t<Work&, std::stop_token>>(work(stop));

@@ -108,9 +108,9 @@ FormRow FormRow::help(LiveText text) const
     return *this;
 }
 
-FormRow FormRow::note(LiveText text) const
+FormRow FormRow::note(const LiveText& text) const
 {
-    row_->layout()->addWidget(caption(std::move(text), {0, 0, 0, 3}));
+    row_->layout()->addWidget(caption(text, {0, 0, 0, 3}));
     return *this;
 }
 
@@ -170,9 +170,9 @@ FormSection FormSection::accessory(View view) const
     return *this;
 }
 
-FormSection FormSection::footer(LiveText text) const
+FormSection FormSection::footer(const LiveText& text) const
 {
-    section_->layout()->addWidget(caption(std::move(text), inset(rowInset, 0)));
+    section_->layout()->addWidget(caption(text, inset(rowInset, 0)));
     return *this;
 }
 
