@@ -269,9 +269,9 @@ FormRow Form::slider(LiveText title, Binding<double> value, SliderRange range,
     return added;
 }
 
-FormRow Form::toggle(LiveText title, Binding<bool> isOn)
+FormRow Form::toggle(LiveText title, const Binding<bool>& isOn)
 {
-    return labelled(std::move(title), toggleSwitch(std::move(isOn)));
+    return labelled(std::move(title), toggleSwitch(isOn));
 }
 
 FormRow Form::picker(LiveText title, Options options, LiveText placeholder)

@@ -76,7 +76,7 @@ public:
     /// The label and the text for the knob's value, over the slider.
     FormRow slider(LiveText label, Binding<double> value, SliderRange range,
                    std::function<std::string(double)> valueText = {});
-    FormRow toggle(LiveText label, Binding<bool> isOn);
+    FormRow toggle(LiveText label, const Binding<bool>& isOn);
     FormRow picker(LiveText label, Options options, LiveText placeholder = {});
     /// A read-only row.
     FormRow value(LiveText label, LiveText text);
