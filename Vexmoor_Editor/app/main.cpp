@@ -1,4 +1,5 @@
 #include "Platform/base/EmbeddedFiles.h"
+#include "Platform/base/Files.h"
 #include "Platform/qt/MainQueue.h"
 #include "Platform/qt/Strings.h"
 #include "Vexmoor_Editor/app/Pages.h"
@@ -10,6 +11,7 @@
 #include "Vexmoor_Editor/frontend/menus/DesktopAboutURLOpener.h"
 #include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/resources/ApplicationBundle.h"
+#include "Vexmoor_Editor/resources/WADResourceStore.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,6 +88,8 @@ int run(QApplication& application)
 {
     describeApplication();
     const auto packages = packagesOnCommandLine(application);
+    // The play-tests' package copies that an editor killed before its exit left behind.
+    WADResourceStore::removeAbandonedCopies(temporaryFolder());
     ui::installTheme();
     quitWhenNothingIsShown(application);
 

@@ -5,7 +5,10 @@
 #include "Platform/base/Uuid.h"
 #include "Vexmoor_Editor/resources/ApplicationBundle.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +25,9 @@ namespace {
 using StoreError = WADResourceStoreError;
 
 constexpr std::string_view packageExtension = ".vxmwad";
+constexpr std::string_view copyPrefix = "Vexmoor-WAD-";
+/// Beside the package in a temporary copy; locked by the process that made the copy, and then given its number.
+constexpr std::string_view ownerFileName = ".owner";
 
 bool hasForbiddenCharacter(std::string_view text)
 {
@@ -71,6 +77,43 @@ private:
     std::set<fs::path> roots_;
 };
 
+/// Locks the owner file of a new copy for the life of the process's copy. The file is written only once locked, so
+/// that an empty one means that its copy is still being made.
+FileDescriptor claimCopy(const fs::path& root)
+{
+    const fs::path file = root / ownerFileName;
+    FileDescriptor owner(::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR));
+    if (!owner)
+        throw FileError("create", file, errno);
+    if (::flock(owner.get(), LOCK_EX) != 0)
+        throw FileError("lock", file, errno);
+    const std::string process = std::to_string(::getpid());
+    if (::write(owner.get(), process.data(), process.size()) != std::ssize(process))
+        throw FileError("write", file, errno);
+    return owner;
+}
+
+/// A directory of this user's that a copy made, whose owner file is no longer locked.
+bool isAbandonedCopy(const fs::directory_entry& entry)
+{
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(copyPrefix) || !Uuid::parse(std::string_view(name).substr(copyPrefix.size())))
+        return false;
+    struct stat directory {};
+    if (::lstat(entry.path().c_str(), &directory) != 0 || !S_ISDIR(directory.st_mode) ||
+        directory.st_uid != ::geteuid())
+        return false;
+
+    const fs::path file = entry.path() / ownerFileName;
+    const FileDescriptor owner(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat status {};
+    if (!owner || ::fstat(owner.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        ::flock(owner.get(), LOCK_EX | LOCK_NB) != 0)
+        return false;
+    char first = 0;
+    return ::read(owner.get(), &first, 1) == 1;
+}
+
 fs::path configuredPackage(const ApplicationBundle& bundle)
 {
     if (!bundle.wadFileName)
@@ -108,18 +151,19 @@ VXMWAD readPackage(const fs::path& root)
 /// Owns a temporary copy of a package.
 class WADResourceStore::Backing {
 public:
-    Backing() : cleanupURL_(temporaryFolder() / fmt::format("Vexmoor-WAD-{}", Uuid::random())) {}
+    Backing() : cleanupURL_(temporaryFolder() / fmt::format("{}{}", copyPrefix, Uuid::random())) {}
     Backing(const Backing&) = delete;
     Backing& operator=(const Backing&) = delete;
     ~Backing() { TemporaryRoots::shared().remove(cleanupURL_); }
 
     fs::path rootURL() const { return cleanupURL_ / materializedPackageName; }
 
-    void write(const VXMWAD& wad) const
+    void write(const VXMWAD& wad)
     {
         if (::mkdir(cleanupURL_.c_str(), S_IRWXU) != 0)
             throw FileError("create", cleanupURL_, errno);
         TemporaryRoots::shared().add(cleanupURL_);
+        owner_ = claimCopy(cleanupURL_);
 
         const PackageTree tree = wad.tree();
         for (const auto& [path, bytes] : tree.files) {
@@ -135,6 +179,8 @@ public:
 
 private:
     fs::path cleanupURL_;
+    /// Closed after the directory has gone.
+    FileDescriptor owner_;
 };
 
 WADResourceStore::WADResourceStore(const ApplicationBundle& bundle) : WADResourceStore(configuredPackage(bundle)) {}
@@ -151,13 +197,28 @@ WADResourceStore::WADResourceStore(VXMWAD wad, std::shared_ptr<const Backing> ba
 
 WADResourceStore WADResourceStore::materializing(VXMWAD wad)
 {
-    auto backing = std::make_shared<const Backing>();
+    auto backing = std::make_shared<Backing>();
     try {
         backing->write(wad);
     } catch (const Error& error) {
         throw StoreError::materializationFailed(backing->rootURL(), error.what());
     }
     return {std::move(wad), std::move(backing)};
+}
+
+std::size_t WADResourceStore::removeAbandonedCopies(const fs::path& folder)
+{
+    std::vector<fs::path> abandoned;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure), end; !failure && entry != end; entry.increment(failure)) {
+        if (isAbandonedCopy(*entry))
+            abandoned.push_back(entry->path());
+    }
+    for (const fs::path& root : abandoned) {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+    return abandoned.size();
 }
 
 Bytes WADResourceStore::loadedResource(std::string_view path) const

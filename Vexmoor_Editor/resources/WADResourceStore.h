@@ -27,6 +27,9 @@ public:
 
     /// Writes the package to a private temporary directory, which goes with the last copy of the store or at exit.
     static WADResourceStore materializing(VXMWAD wad);
+    /// Removes the temporary copies in `folder` whose process is gone, as after a crash, and nothing else: each
+    /// copy holds a lock on a file of its own for as long as it lives. Gives how many it removed; never fails.
+    static std::size_t removeAbandonedCopies(const std::filesystem::path& folder);
 
     const VXMWAD& wad() const { return wad_; }
     const std::filesystem::path& rootURL() const { return rootURL_; }

@@ -22,8 +22,9 @@ ui::Row referenceRow(const WADAssetReference& reference)
 
 }  // namespace
 
-WADAssetInfoView::WADAssetInfoView(WADAssetsPanelState& state, WADAssetThumbnails& thumbnails, Navigate navigate)
-    : state_(state), thumbnails_(thumbnails), navigate_(std::move(navigate)), shown_(*state.infoItem())
+WADAssetInfoView::WADAssetInfoView(WADAssetsPanelState& state, const WADAssetNavigatorItem& item,
+                                   WADAssetThumbnails& thumbnails, Navigate navigate)
+    : state_(state), thumbnails_(thumbnails), navigate_(std::move(navigate)), shown_(item)
 {
     // The popover may still be in sight for a moment after the state has let its item go.
     ui::onRefresh(this, [this] {
@@ -72,7 +73,7 @@ ui::View WADAssetInfoView::header()
 
 ui::View WADAssetInfoView::references()
 {
-    const auto section = [this](std::string title, const std::vector<WADAssetReference>& group) {
+    const auto section = [this](const std::string& title, const std::vector<WADAssetReference>& group) {
         ui::RowSection section;
         section.title = text::uppercased(title);
         section.count = group.size();
@@ -98,7 +99,8 @@ ui::View WADAssetInfoView::references()
 
 void WADAssetInfoView::navigate(const MapAssetUsage& usage)
 {
-    const MapAssetUsage chosen = usage;
+    // The row that holds `usage` may be rebuilt while the window navigates.
+    const MapAssetUsage chosen = usage;  // NOLINT(performance-unnecessary-copy-initialization)
     navigate_(chosen);
     state_.closeInfo();
 }

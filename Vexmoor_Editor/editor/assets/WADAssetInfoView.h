@@ -18,7 +18,9 @@ public:
     using Navigate = std::function<void(const MapAssetUsage&)>;
 
     /// Shows the state's info item, which must be set, and follows it for as long as there is one.
-    WADAssetInfoView(WADAssetsPanelState& state, WADAssetThumbnails& thumbnails, Navigate navigate);
+    /// Shows `item` until the state has another info item.
+    WADAssetInfoView(WADAssetsPanelState& state, const WADAssetNavigatorItem& item, WADAssetThumbnails& thumbnails,
+                     Navigate navigate);
 
 private:
     ui::View header();

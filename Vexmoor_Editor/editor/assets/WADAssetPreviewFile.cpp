@@ -39,10 +39,10 @@ WADAssetPreviewFileError WADAssetPreviewFileError::preparationAndCleanup(std::st
 }
 
 WADAssetPreviewFile WADAssetPreviewFile::prepare(const Bytes& data, std::string_view name, const fs::path& parent,
-                                                 std::stop_token stop)
+                                                 const std::stop_token& stop)
 {
     const fs::path directory = parent / fmt::format("{}{}", directoryPrefix, Uuid::random());
-    const WADAssetPreviewFile preview{directory, directory / fs::path(std::string(name))};
+    WADAssetPreviewFile preview{directory, directory / fs::path(std::string(name))};
     throwIfStopped(stop);
 
     // Made exclusively: a folder that is there already belongs to someone else, and is neither used nor removed.

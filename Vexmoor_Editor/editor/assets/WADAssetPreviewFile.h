@@ -36,7 +36,7 @@ struct WADAssetPreviewFile {
     /// `stop` is requested before the folder is made or after the write, `FileError`, or `WADAssetPreviewFileError`.
     /// Any thread may call it.
     static WADAssetPreviewFile prepare(const Bytes& data, std::string_view name, const std::filesystem::path& parent,
-                                       std::stop_token stop = {});
+                                       const std::stop_token& stop = {});
 
     /// Removes the folder and the copy, if they are still there. Throws `FileError`.
     void remove() const;

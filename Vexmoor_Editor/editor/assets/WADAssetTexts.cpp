@@ -1,5 +1,7 @@
 #include "Vexmoor_Editor/editor/assets/WADAssetTexts.h"
 
+#include "Vexmoor_Editor/editor/widgets/core/Texts.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -82,7 +84,7 @@ WADAssetRowStatus rowStatus(const WADAssetNavigatorItem& item)
     if (item.directReferenceCount == 0)
         return {unused, "Unused", {}};
     const Int count = item.usageReferenceCount;
-    return {uses, fmt::format("{}", count), fmt::format("{} {}", count, plural(count, "use", "uses"))};
+    return {uses, ui::integerText(count), fmt::format("{} {}", count, plural(count, "use", "uses"))};
 }
 
 std::string_view dropHint(WADAssetCategory category)

@@ -197,7 +197,7 @@ std::vector<ui::RowSection> WADAssetsPanel::makeSections() const
     return sections;
 }
 
-ui::RowSection WADAssetsPanel::categorySection(WADAssetCategory category, Items items) const
+ui::RowSection WADAssetsPanel::categorySection(WADAssetCategory category, const Items& items) const
 {
     const WADAssetCategoryInfo& kind = info(category);
     ui::RowSection section;
@@ -217,9 +217,8 @@ ui::RowSection WADAssetsPanel::categorySection(WADAssetCategory category, Items 
     if (selected != items->end())
         section.selected = selected - items->begin();
 
-    if (state_.renamingPath()) {
-        const auto renamed =
-            std::ranges::find(*items, *state_.renamingPath(), [](const auto& item) { return item.asset.path; });
+    if (const auto& renaming = state_.renamingPath()) {
+        const auto renamed = std::ranges::find(*items, *renaming, [](const auto& item) { return item.asset.path; });
         if (renamed != items->end()) {
             const std::string& path = renamed->asset.path;
             const std::string folder = path.substr(0, path.rfind('/'));
@@ -391,9 +390,10 @@ void WADAssetsPanel::followBlockedRemoval()
 
 void WADAssetsPanel::followInfo()
 {
-    if (state_.infoItem() && !infoPopover_) {
-        auto* view = new WADAssetInfoView(
-            state_, thumbnails_, [this](const MapAssetUsage& usage) { actions::navigateToUsage(workspace(), usage); });
+    if (const auto& item = state_.infoItem(); item && !infoPopover_) {
+        auto* view = new WADAssetInfoView(state_, *item, thumbnails_, [this](const MapAssetUsage& usage) {
+            actions::navigateToUsage(workspace(), usage);
+        });
         infoPopover_ = ui::Popover::present(infoButton_, view, [this] { state_.closeInfo(); });
     } else if (!state_.infoItem() && infoPopover_ && infoPopover_->isVisible()) {
         closeLater(infoPopover_);

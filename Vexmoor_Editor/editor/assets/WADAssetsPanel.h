@@ -37,7 +37,7 @@ private:
     ui::View importMenu();
     std::vector<ui::RowSection> makeSections() const;
     ui::RowSection categorySection(WADAssetCategory category,
-                                   std::shared_ptr<const std::vector<WADAssetNavigatorItem>> items) const;
+                                   const std::shared_ptr<const std::vector<WADAssetNavigatorItem>>& items) const;
     void addRowCommands(ui::RowSection& section,
                         const std::shared_ptr<const std::vector<WADAssetNavigatorItem>>& items) const;
     ui::Row row(const WADAssetNavigatorItem& item) const;

@@ -5,6 +5,7 @@
 #include "Vexmoor_Editor/editor/document/MapDocumentError.h"
 #include "Vexmoor_Editor/editor/document/assets/EditorAssetUsageIndex.h"
 #include "Vexmoor_Editor/editor/document/edits/AssetEdits.h"
+#include "Vexmoor_Editor/editor/widgets/core/Texts.h"
 
 #include <fmt/format.h>
 
@@ -107,8 +108,8 @@ void WADAssetsPanelState::refreshInventory()
         const WADAssetNavigatorItem* fresh = find(infoItem_->asset.path);
         infoItem_ = fresh ? std::optional(*fresh) : std::nullopt;
     }
-    if (files().selectedPath && !find(*files().selectedPath))
-        files().selectedPath.reset();
+    if (std::optional<std::string>& selected = files().selectedPath; selected && !find(*selected))
+        selected.reset();
 }
 
 void WADAssetsPanelState::stopEditingForDraftLock()
@@ -146,10 +147,10 @@ std::vector<const WADAssetNavigatorItem*> WADAssetsPanelState::visibleItems() co
 
 const WADAssetNavigatorItem* WADAssetsPanelState::selectedItem() const
 {
-    if (!files().selectedPath)
+    const std::optional<std::string>& selected = files().selectedPath;
+    if (!selected)
         return nullptr;
-    const auto found =
-        std::ranges::find(inventory_, *files().selectedPath, [](const auto& item) { return item.asset.path; });
+    const auto found = std::ranges::find(inventory_, *selected, [](const auto& item) { return item.asset.path; });
     return found == inventory_.end() ? nullptr : &*found;
 }
 
@@ -214,7 +215,7 @@ std::string WADAssetsPanelState::sectionCountText(WADAssetCategory category) con
     const auto inCategory = [category](const WADAssetNavigatorItem& item) { return item.asset.category == category; };
     const auto total = std::ranges::count_if(inventory_, inCategory);
     if (!hasActiveQuery())
-        return fmt::format("{}", total);
+        return ui::integerText(total);
     const auto visible = std::ranges::count_if(visibleItems(), [&](const auto* item) { return inCategory(*item); });
     return fmt::format("{}/{}", visible, total);
 }
@@ -285,7 +286,7 @@ void WADAssetsPanelState::importerDidClose(const std::optional<std::vector<fs::p
         return;
     const Kind kind = payloadKind(importCategory_);
     startImport(
-        [files = *chosen, kind](std::stop_token stop) {
+        [files = *chosen, kind](const std::stop_token& stop) {
             DropLoad load;
             for (const fs::path& file : files) {
                 if (stop.stop_requested())
@@ -302,7 +303,7 @@ void WADAssetsPanelState::drop(WADAssetCategory category, const std::vector<fs::
     if (refuseWhileLocked() || importOperation_ || renamingPath_)
         return;
     startImport(
-        [files, itemCount, category](std::stop_token stop) {
+        [files, itemCount, category](const std::stop_token& stop) {
             DropLoad load;
             // Files that offer no kind, or fail the file's own checks, cannot be read as assets.
             for (const fs::path& file : files) {
@@ -365,6 +366,7 @@ void WADAssetsPanelState::finishImport(const ImportOperationPtr& operation, Drop
         fail(*std::move(load.error));
     else if (!refuseWhileLocked()) {
         std::vector<WADAssetImport> imports;
+        imports.reserve(load.transfers.size());
         for (WADAssetTransfer& transfer : load.transfers)
             imports.push_back({category, std::move(transfer.fileName), std::move(transfer.data)});
         importAssets(imports);
@@ -415,9 +417,10 @@ std::string WADAssetsPanelState::removalTitle() const
 
 void WADAssetsPanelState::confirmRemoval()
 {
-    if (!removalPath_)
+    const std::optional<std::string> taken = std::exchange(removalPath_, std::nullopt);
+    if (!taken)
         return;
-    const std::string path = *std::exchange(removalPath_, std::nullopt);
+    const std::string& path = *taken;
     if (refuseWhileLocked())
         return;
     std::optional<std::size_t> position;
@@ -463,9 +466,10 @@ std::string WADAssetsPanelState::removalBlockReason() const
 
 void WADAssetsPanelState::showInfoForBlockedItem()
 {
-    if (!blockedRemovalItem_)
+    const std::optional<WADAssetNavigatorItem> taken = std::exchange(blockedRemovalItem_, std::nullopt);
+    if (!taken)
         return;
-    const WADAssetNavigatorItem item = *std::exchange(blockedRemovalItem_, std::nullopt);
+    const WADAssetNavigatorItem& item = *taken;
     cancelRename();
     select(item.asset.path);
     infoItem_ = item;

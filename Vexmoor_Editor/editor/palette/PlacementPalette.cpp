@@ -5,11 +5,9 @@
 #include "Platform/base/JsonWriter.h"
 #include "Platform/base/Log.h"
 #include "Platform/base/Text.h"
-#include "Platform/qt/Strings.h"
 #include "Vexmoor_Editor/editor/libraries/powerups/PowerupTile.h"
+#include "Vexmoor_Editor/editor/widgets/core/Texts.h"
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -254,7 +252,7 @@ std::string PlacementPalette::countText(std::size_t shown, std::size_t total) co
 {
     if (!searchText.empty())
         return fmt::format("{} of {}", shown, total);
-    return fromQString(QLocale().toString(static_cast<qulonglong>(total)));
+    return ui::integerText(static_cast<std::int64_t>(total));
 }
 
 const std::set<std::string>& PlacementPalette::favorites(const ui::Binding<std::string>& storage,

@@ -207,7 +207,7 @@ ui::CardSection PlacementPanel::definitionSection(std::string title, std::size_t
     return section;
 }
 
-void PlacementPanel::describeKeyWalls(ui::CardSection& section, PlacementPalette::Tiles keyWalls)
+void PlacementPanel::describeKeyWalls(ui::CardSection& section, const PlacementPalette::Tiles& keyWalls)
 {
     section.style = ui::CardStyle::split;
     section.count = keyWalls.size();

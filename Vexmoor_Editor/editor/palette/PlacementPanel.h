@@ -20,7 +20,7 @@ private:
     ui::CardSection definitionSection(std::string title, std::size_t shown, std::size_t total,
                                       ui::Binding<bool> expanded) const;
     /// The cards of key walls, which choose either the wall or its key.
-    void describeKeyWalls(ui::CardSection& section, PlacementPalette::Tiles keyWalls);
+    void describeKeyWalls(ui::CardSection& section, const PlacementPalette::Tiles& keyWalls);
     /// The cards of tiles, mobs or powerups, which choose the definition.
     template <class Definition>
     void describeCards(ui::CardSection& section, std::vector<const Definition*> definitions);

@@ -40,7 +40,8 @@ EditorPlaytestController::~EditorPlaytestController()
 Int EditorPlaytestController::levelNumber(const Uuid& levelID) const
 {
     const auto index = configuration_.campaign->map.levelIndex(levelID);
-    require(index.has_value(), fmt::format("Playtest level {} is not present in the campaign", levelID));
+    if (!index)
+        fatal(fmt::format("Playtest level {} is not present in the campaign", levelID));
     return static_cast<Int>(*index) + 1;
 }
 

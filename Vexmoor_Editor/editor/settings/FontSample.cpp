@@ -55,7 +55,9 @@ QImage fontSample(const Bytes& font, const std::vector<std::string>& lines, int 
                 auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
                 for (int column = 0; column < bitmap.width; ++column) {
                     const int x = static_cast<int>(origin) + bitmap.left + column;
-                    const int coverage = bitmap.coverage[static_cast<std::size_t>(row * bitmap.width + column)];
+                    const int coverage =
+                        bitmap.coverage[(static_cast<std::size_t>(row) * static_cast<std::size_t>(bitmap.width)) +
+                                        static_cast<std::size_t>(column)];
                     if (x < 0 || x >= width || coverage == 0)
                         continue;
                     const int alpha = std::max(qAlpha(line[x]), coverage * color.alpha() / 255);

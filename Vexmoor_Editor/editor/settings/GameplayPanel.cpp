@@ -103,9 +103,11 @@ void GameplayPanel::addMessageBoxRows(ui::Form& form)
         .help("Only 24×24 PNG images that decode are offered.");
     const QSize tile = QSize(24, 24) * previewScale;
     const ui::View original = ui::imageView([image] { return enlarged(image(), previewScale); }, tile);
+    // The stretched box is larger, so it is drawn at about half the scale, in whole pixels.
+    constexpr int stretchedScale = (previewScale / 2) + 1;
     const ui::View stretched =
-        ui::imageView([image] { return enlarged(nineSlice(image(), sampleBoxSize, boxMargin), previewScale / 2 + 1); },
-                      sampleBoxSize * (previewScale / 2 + 1));
+        ui::imageView([image] { return enlarged(nineSlice(image(), sampleBoxSize, boxMargin), stretchedScale); },
+                      sampleBoxSize * stretchedScale);
     form.custom(ui::row({original, stretched, ui::spacer()}, {.spacing = 20, .alignsToStart = true}))
         .control()
         .accessibleName("Message Box Preview");

@@ -52,7 +52,7 @@ std::optional<WADMusicPath> LevelMusicAssignmentsPanel::stored(const Slot& slot)
 void LevelMusicAssignmentsPanel::followSelection()
 {
     const auto index = selected_ ? workspace_.campaign().levelIndex(selected_->levelID) : std::nullopt;
-    if (!index) {
+    if (!selected_ || !index) {
         selected_.reset();
         return picker_.follow(std::nullopt, nullptr, {});
     }

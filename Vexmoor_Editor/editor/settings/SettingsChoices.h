@@ -28,6 +28,7 @@ template <class Path>
 std::vector<ui::Choice<Path>> fileChoices(const std::vector<Path>& paths)
 {
     std::vector<ui::Choice<Path>> choices;
+    choices.reserve(paths.size());
     for (const Path& path : paths)
         choices.push_back({path, path.leafName()});
     return choices;

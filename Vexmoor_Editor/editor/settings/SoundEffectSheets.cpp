@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/editor/settings/SoundEffectSheets.h"
 
+#include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/editor/document/edits/SettingsEdits.h"
 #include "Vexmoor_Editor/editor/libraries/common/DefinitionForm.h"
 #include "Vexmoor_Editor/editor/settings/SettingsChoices.h"
@@ -51,12 +52,12 @@ private:
 
     Identifier add(VexmoorMapDocument& document) const override
     {
-        return edits::addSoundEffect(document, input_.displayName, *input_.asset, input_.validatedMixLevel());
+        return edits::addSoundEffect(document, input_.displayName, chosenAsset(), input_.validatedMixLevel());
     }
 
     void save(VexmoorMapDocument& document, Identifier id) const override
     {
-        edits::replaceSoundEffect(document, id, input_.displayName, *input_.asset, input_.validatedMixLevel());
+        edits::replaceSoundEffect(document, id, input_.displayName, chosenAsset(), input_.validatedMixLevel());
     }
 
     void addRows(ui::Form& form) override
@@ -73,6 +74,14 @@ private:
         form.notice("info.circle", "Import an M4A file into the sfx folder on the Files page first.",
                     ui::Tone::secondary)
             .visibleIf([this] { return offered_.empty(); });
+    }
+
+    /// Asked for only once the input is valid, which takes a file.
+    const WADSoundEffectPath& chosenAsset() const
+    {
+        if (!input_.asset)
+            fatal("A sound effect is stored only once it has a file");
+        return *input_.asset;
     }
 
     std::optional<Identifier> editedID_;

@@ -43,7 +43,7 @@ void SoundEffectsPanel::settle()
     std::vector<Identifier> ids;
     for (const MapSoundEffect& cue : campaign().soundEffects)
         ids.push_back(cue.id);
-    if (ids != knownIDs_ && !(selection() && contains(ids, *selection())))
+    if (const auto& selected = selection(); ids != knownIDs_ && !(selected && contains(ids, *selected)))
         selectFirst();
     knownIDs_ = std::move(ids);
     if (playingID_ && !player_.isPlaying())
@@ -112,11 +112,12 @@ ui::Row SoundEffectsPanel::row(const MapSoundEffect& cue) const
 
 const MapSoundEffect* SoundEffectsPanel::selectedCue() const
 {
-    if (!selection())
+    const std::optional<Identifier>& selected = selection();
+    if (!selected)
         return nullptr;
-    const MapSoundEffect* cue = campaign().soundEffect(*selection());
+    const MapSoundEffect* cue = campaign().soundEffect(*selected);
     if (!cue)
-        throw MapDocumentError::unknownSoundEffect(*selection());
+        throw MapDocumentError::unknownSoundEffect(*selected);
     return cue;
 }
 

@@ -121,7 +121,7 @@ ui::View TriggerPanel::triggerList()
             if (!isCreating() && level->triggers[index].id == triggers.selectedTriggerID())
                 section.selected = index;
         }
-        section.row = [this, level, creating = isCreating()](std::size_t index) {
+        section.row = [level, creating = isCreating()](std::size_t index) {
             const MapTrigger& trigger = level->triggers[index];
             return ui::Row{.title = fmt::format("Trigger {}", index + 1),
                            .subtitle = summary(trigger),
@@ -452,7 +452,7 @@ bool TriggerPanel::hasMessageEdit() const
 
 void TriggerPanel::saveMessage()
 {
-    if (!hasMessageEdit())
+    if (!messageEdit_ || !hasMessageEdit())
         return;
     const std::string message = *messageEdit_;
     transact([&](auto& document) { workspace().triggerWorkspace.setTriggerMessage(message, document); });

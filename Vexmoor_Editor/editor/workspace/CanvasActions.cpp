@@ -16,9 +16,11 @@ using LevelMutation = std::function<void(VexmoorMapDocument&, const Uuid& levelI
 
 void editLevel(Workspace& workspace, Mode gesture, const LevelMutation& mutate)
 {
+    const auto actionName = undoActionName(gesture);
+    if (!actionName)
+        fatal("Only the gestures that change a level edit it");
     if (const auto levelID = workspace.selectedLevelID())
-        workspace.editOrReport([&](VexmoorMapDocument& document) { mutate(document, *levelID); },
-                               *undoActionName(gesture));
+        workspace.editOrReport([&](VexmoorMapDocument& document) { mutate(document, *levelID); }, *actionName);
 }
 
 [[noreturn]] void stopOnStaleTool(const MapEditingTool& tool)

@@ -67,7 +67,10 @@ std::optional<EditorDestination> EditorNavigationState::destination(const MapDia
 {
     using Place = MapDiagnostic::Location::Kind;
     switch (diagnostic.location.kind) {
-    case Place::level: return EditorDestination::level(*diagnostic.location.levelID);
+    case Place::level:
+        if (const auto& levelID = diagnostic.location.levelID)
+            return EditorDestination::level(*levelID);
+        return std::nullopt;
     case Place::image: return EditorDestination::page(Kind::files);
     case Place::tile: return EditorDestination::page(Kind::tiles);
     case Place::mob: return EditorDestination::page(Kind::mobs);

@@ -15,14 +15,14 @@ std::string counted(std::size_t count, std::string_view noun)
     return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
 }
 
-std::string levelLocationText(const MapDiagnostic::Location& location, const VXMMap& map)
+std::string levelLocationText(const Uuid& levelID, std::optional<MapCell> cell, const VXMMap& map)
 {
-    const auto index = map.levelIndex(*location.levelID);
+    const auto index = map.levelIndex(levelID);
     if (!index)
-        fatal(fmt::format("Diagnostic level {} is not present in the map", *location.levelID));
-    if (!location.cell)
+        fatal(fmt::format("Diagnostic level {} is not present in the map", levelID));
+    if (!cell)
         return fmt::format("Level {}", *index + 1);
-    return fmt::format("Level {} · {},{}", *index + 1, location.cell->x, location.cell->y);
+    return fmt::format("Level {} · {},{}", *index + 1, cell->x, cell->y);
 }
 
 std::string campaignLocationText(std::string_view code)
@@ -95,9 +95,16 @@ std::string locationText(const MapDiagnostic& diagnostic, const VXMMap& map)
     using Kind = MapDiagnostic::Location::Kind;
     const MapDiagnostic::Location& location = diagnostic.location;
     const Identifier id = location.definitionID;
+    // A place whose details are missing reads as the campaign.
     switch (location.kind) {
-    case Kind::level: return levelLocationText(location, map);
-    case Kind::image: return "Image · " + location.imagePath->leafName();
+    case Kind::level:
+        if (location.levelID)
+            return levelLocationText(*location.levelID, location.cell, map);
+        break;
+    case Kind::image:
+        if (location.imagePath)
+            return "Image · " + location.imagePath->leafName();
+        break;
     case Kind::tile: return "Tile · " + nameOf(map.tile(id), id);
     case Kind::mob: return "Mob · " + nameOf(map.mob(id), id);
     case Kind::powerup: return "Powerup · " + nameOf(map.powerup(id), id);

@@ -121,8 +121,8 @@ void performUsageNavigation(Workspace& workspace, const MapAssetUsage& usage)
         return;
     if (destination->isLevel())
         revealLevelUsage(workspace, usage);
-    else if (usage.definitionID)
-        revealDefinition(workspace, *libraryOf(workspace, destination->kind), *usage.definitionID);
+    else if (const auto library = libraryOf(workspace, destination->kind); library && usage.definitionID)
+        revealDefinition(workspace, *library, *usage.definitionID);
 }
 
 std::optional<Uuid> levelID(const Workspace& workspace, int offset)

@@ -92,7 +92,8 @@ void Workspace::setHoveredCell(std::optional<MapCell> cell)
 
 bool Workspace::triggerDraftLevelWasRemoved() const
 {
-    return triggerWorkspace.draft() && !document().level(triggerWorkspace.draft()->levelID);
+    const auto& draft = triggerWorkspace.draft();
+    return draft && !document().level(draft->levelID);
 }
 
 void Workspace::guardTriggerDraft(Action action)

@@ -1,5 +1,6 @@
 #include "Platform/base/Files.h"
 #include "Platform/base/Utility.h"
+#include "Platform/base/Uuid.h"
 #include "Vexmoor_Editor/resources/ApplicationBundle.h"
 #include "Vexmoor_Editor/resources/WADResourceStore.h"
 #include "Vexmoor_Editor/resources/WADRuntimeAssetValidator.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace vxm::test {
@@ -108,6 +110,41 @@ TEST(WADResourceStore, NothingIsLeftAfterAFailureOrAnExit)
     };
     EXPECT_EXIT(quitWithAStoreOpen(), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(WADResourceStore, StartUpRemovesOnlyTheCopiesOfProcessesThatAreGone)
+{
+    const TemporaryDirectory folder;
+    const auto restore = useTemporaryFolder(folder.path());
+    const auto store = WADResourceStore::materializing(VXMWAD(smallCampaign()));
+    const auto killedWithAStoreOpen = [] {
+        const auto abandoned = WADResourceStore::materializing(VXMWAD(smallCampaign()));
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(killedWithAStoreOpen(), testing::KilledBySignal(SIGKILL), "");
+
+    // Lookalikes that a copy did not make, or whose owner cannot be told: no owner file, an empty one (a copy being
+    // made), a name without an identifier, a link, and a plain file. Fixed names, since a forked process draws the
+    // same random ones.
+    const auto named = [&](char digit) {
+        return folder.path() / ("Vexmoor-WAD-" + std::string(8, digit) + "-0000-4000-8000-000000000000");
+    };
+    ASSERT_TRUE(Uuid::parse(named('1').filename().string().substr(12)));
+    fs::create_directory(named('1'));
+    fs::create_directory(named('2'));
+    writeFile(named('2') / ".owner", "");
+    const fs::path unnamed = folder.path() / "Vexmoor-WAD-mine";
+    fs::create_directory(unnamed);
+    writeFile(unnamed / ".owner", "1");
+    fs::create_directory_symlink(unnamed, named('3'));
+    writeFile(named('4'), "1");
+    ASSERT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 7);
+
+    EXPECT_EQ(WADResourceStore::removeAbandonedCopies(folder.path()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 6);
+    EXPECT_TRUE(fs::exists(store.rootURL() / "map.json"));
+    EXPECT_TRUE(fs::exists(unnamed / ".owner"));
+    EXPECT_EQ(WADResourceStore::removeAbandonedCopies(folder.path()), 0);
 }
 
 TEST(WADResourceStore, TheEditorsChecksNeedNoTemporaryFolder)

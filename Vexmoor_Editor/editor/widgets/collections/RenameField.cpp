@@ -70,7 +70,7 @@ bool RenameField::eventFilter(QObject*, QEvent* event)
 
 void RenameField::commit()
 {
-    if (isCommitting_)
+    if (isCommitting_ || !rename_)
         return;
     const QScopedValueRollback committing(isCommitting_, true);
     perform(this, rename_->commit);

@@ -250,6 +250,8 @@ void RowList::mouseMoveEvent(QMouseEvent* event)
 
 void RowList::dragRowTo(QPoint position)
 {
+    if (!drag_)
+        return;
     const QRect first = itemRect({drag_->index.section, 0});
     const int gap = std::max(0, position.y() - first.y() + first.height() / 2) / first.height();
     drag_->gap = std::min<std::size_t>(gap, sections_[drag_->index.section].count);

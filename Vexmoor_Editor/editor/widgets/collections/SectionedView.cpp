@@ -244,7 +244,8 @@ void SectionedView::applyScrollRequest()
     // Until the view is shown its size is a guess.
     if (!scrollRequest_ || !isVisible())
         return;
-    const ScrollRequest request = *std::exchange(scrollRequest_, std::nullopt);
+    const ScrollRequest request = *scrollRequest_;
+    scrollRequest_.reset();
     if (const auto index = request.index ? request.index : selection(); index && contains(*index))
         reveal(itemRect(*index), request.anchor);
 }

@@ -231,7 +231,7 @@ View toggleButton(LiveText title, Binding<bool> isOn)
 {
     auto* button = new PushButton({}, std::move(title), ButtonRole::normal);
     button->checkIf([isOn] { return isOn.get(); });
-    return button->performing([isOn] { isOn.set(!isOn.get()); });
+    return button->performing([isOn = std::move(isOn)] { isOn.set(!isOn.get()); });
 }
 
 View iconButton(LiveText symbol, LiveText title, Callback action)
@@ -252,7 +252,7 @@ View toolbarButton(LiveText symbol, LiveText title, Callback action, MenuContent
     if (!menu)
         return main;
     auto* arrow = new FlatButton(
-        "chevron.down", [title] { return title() + " Options"; }, FlatButton::Look::arrow);
+        "chevron.down", [title = std::move(title)] { return title() + " Options"; }, FlatButton::Look::arrow);
     return row({main, arrow->opening(std::move(menu))}, {.spacing = 0});
 }
 

@@ -46,7 +46,9 @@ View searchBox(const std::string& title, Binding<std::string> text)
     auto* clear = new ClearButton;
     QObject::connect(clear, &QAbstractButton::clicked, clear,
                      [clear, text] { perform(clear, [text] { text.set(""); }); });
-    View(clear).help("Clear Search").accessibleName("Clear Search").visibleIf([text] { return !text.get().empty(); });
+    View(clear).help("Clear Search").accessibleName("Clear Search").visibleIf([text = std::move(text)] {
+        return !text.get().empty();
+    });
 
     const View content = row({symbolView("magnifyingglass", Tone::secondary, searchSymbolSize), field, clear},
                              {.spacing = 4, .margins = inset(8, 0)});

@@ -211,22 +211,24 @@ View symbolView(LiveText symbol, Live<Tone> tone, int size)
     const auto paint = [](QPainter& painter, const QWidget& widget, const Look& look) {
         paintSymbol(painter, look.first, widget.rect(), colorFor(widget, look.second));
     };
-    const auto look = [symbol, tone] { return Look(symbol(), tone()); };
     const bool isConstant = symbol.isConstant() && tone.isConstant();
+    const auto look = [symbol = std::move(symbol), tone = std::move(tone)] { return Look(symbol(), tone()); };
     return View(new Picture<Look>(isConstant ? Live<Look>(look()) : Live<Look>(look), paint)).width(size).height(size);
 }
 
 View symbolLabel(LiveText symbol, LiveText text, TextRole role, Live<Tone> tone)
 {
-    return row({symbolView(std::move(symbol), tone, symbolSizeFor(role)), label(std::move(text), role, tone)},
-               {.spacing = 6});
+    return row(
+        {symbolView(std::move(symbol), tone, symbolSizeFor(role)), label(std::move(text), role, std::move(tone))},
+        {.spacing = 6});
 }
 
 View notice(LiveText symbol, LiveText text, Live<Tone> tone, TextRole role)
 {
     const View icon = symbolView(std::move(symbol), tone, symbolSizeFor(role));
     const View firstLine = icon.height(QFontMetrics(font(role)).height());
-    return row({firstLine, paragraph(std::move(text), role, tone).grow()}, {.spacing = 7, .alignsToStart = true});
+    return row({firstLine, paragraph(std::move(text), role, std::move(tone)).grow()},
+               {.spacing = 7, .alignsToStart = true});
 }
 
 View sectionHeader(LiveText title, LiveText detail, const std::vector<View>& controls)
@@ -239,7 +241,8 @@ View sectionHeader(LiveText title, LiveText detail, const std::vector<View>& con
 
 View spriteWell(Live<QImage> image, int side, std::string placeholder)
 {
-    const auto paint = [placeholder](QPainter& painter, const QWidget& widget, const QImage& sprite) {
+    const auto paint = [placeholder = std::move(placeholder)](QPainter& painter, const QWidget& widget,
+                                                              const QImage& sprite) {
         paintSpriteWell(painter, widget.rect(), sprite, placeholder);
     };
     return View(new Picture<QImage>(std::move(image), paint)).width(side).height(side);
@@ -280,7 +283,7 @@ View emptyState(Live<EmptyState> state)
             .visibleIf([shown] { return !shown->description.empty(); });
     const View view = column({spacer(), centered(symbol), column({title, description}, {.spacing = 4}), spacer()},
                              {.spacing = 10, .margins = inset(metrics::margin, metrics::spacing)});
-    onRefresh(view, [shown, state] { *shown = state(); });
+    onRefresh(view, [shown, state = std::move(state)] { *shown = state(); });
     return view.grow();
 }
 

@@ -56,7 +56,8 @@ MenuItem Menu::item(LiveText title, Callback action, PendingEdit pendingEdit)
 
 MenuItem Menu::toggle(LiveText title, Binding<bool> isOn)
 {
-    return item(std::move(title), [isOn] { isOn.set(!isOn.get()); }).checkedIf([isOn] { return isOn.get(); });
+    const MenuItem added = item(std::move(title), [isOn] { isOn.set(!isOn.get()); });
+    return added.checkedIf([isOn = std::move(isOn)] { return isOn.get(); });
 }
 
 void Menu::choices(const Options& options)

@@ -428,7 +428,7 @@ View segmentedControl(const std::string& title, Options options, SegmentStyle st
     return View(new SegmentedControl(std::move(options), style)).accessibleName(title);
 }
 
-View toggleSwitch(Binding<bool> isOn)
+View toggleSwitch(const Binding<bool>& isOn)
 {
     return new Switch(isOn);
 }

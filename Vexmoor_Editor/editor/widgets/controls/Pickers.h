@@ -17,7 +17,7 @@ enum class SegmentStyle {
 /// One segment for each choice; `title` is the accessible name.
 View segmentedControl(const std::string& title, Options options, SegmentStyle style = SegmentStyle::titles);
 
-View toggleSwitch(Binding<bool> isOn);
+View toggleSwitch(const Binding<bool>& isOn);
 
 /// When a control writes what the user enters.
 enum class Commit {

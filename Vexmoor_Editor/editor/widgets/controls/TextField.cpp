@@ -94,7 +94,7 @@ TextField* integerField(Binding<std::int64_t> value, Commit commit)
         if (const auto number = parseWholeNumber(text))
             value.set(*number);
     };
-    return new TextField({[value] { return std::to_string(value.get()); }, write}, commit);
+    return new TextField({[value = std::move(value)] { return std::to_string(value.get()); }, write}, commit);
 }
 
 TextField* numberField(Binding<double> value, Commit commit, std::optional<int> maximumFractionDigits)
@@ -103,7 +103,10 @@ TextField* numberField(Binding<double> value, Commit commit, std::optional<int> 
         if (const auto number = parseNumber(text))
             value.set(*number);
     };
-    return new TextField({[=] { return numberText(value.get(), maximumFractionDigits); }, write}, commit);
+    return new TextField(
+        {[value = std::move(value), maximumFractionDigits] { return numberText(value.get(), maximumFractionDigits); },
+         write},
+        commit);
 }
 
 }  // namespace vxm::ui

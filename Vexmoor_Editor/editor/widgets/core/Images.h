@@ -15,7 +15,7 @@ inline QImage toQImage(const Image& image)
 }
 
 /// Shares the pixels instead of copying them; null for no image.
-inline QImage toQImage(std::shared_ptr<const Image> image)
+inline QImage toQImage(const std::shared_ptr<const Image>& image)
 {
     if (!image || image->empty())
         return {};

@@ -24,6 +24,7 @@ public:
     /// After `delay` seconds runs `work(std::stop_token)`, which must own what it reads. Back on the main queue,
     /// `deliver` gets its result, or `fail` the text of what it threw; call `settle` from them.
     template <class Work, class Deliver>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): `fail` is moved on, not copied.
     void start(Work work, Deliver deliver, Failure fail = {}, double delay = 0)
     {
         const auto job = [work = std::move(work), deliver = std::move(deliver)](std::stop_token stop) mutable -> Task {

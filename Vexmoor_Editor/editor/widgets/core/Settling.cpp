@@ -73,7 +73,7 @@ std::string errorTitleOf(const QWidget* widget)
 }
 
 /// Runs a copy, since a hook may add hooks.
-void runAll(std::vector<Callback> callbacks)
+void runAll(std::vector<Callback> callbacks)  // NOLINT(performance-unnecessary-value-param)
 {
     for (const Callback& callback : callbacks)
         callback();
@@ -150,7 +150,8 @@ Settler settler;
 
 }  // namespace
 
-bool perform(QWidget* origin, Callback action, PendingEdit pendingEdit)
+// A copy, because the action may remove the widget that holds it.
+bool perform(QWidget* origin, Callback action, PendingEdit pendingEdit)  // NOLINT(performance-unnecessary-value-param)
 {
     const QPointer source(origin);
     const QPointer root(rootOf(origin));
@@ -190,8 +191,8 @@ void refresh(QWidget* root)
 {
     const QPointer alive(root);
     if (const auto hooks = findHooks(root)) {
-        if (hooks->isVisible && !root->isWindow()) {
-            const bool isVisible = (*hooks->isVisible)();
+        if (const auto& isShown = hooks->isVisible; isShown && !root->isWindow()) {
+            const bool isVisible = (*isShown)();
             if (isVisible == wasHidden(root))
                 root->setVisible(isVisible);
             if (!isVisible)

@@ -43,6 +43,11 @@ QString plainToolTip(std::string_view text)
         .arg(isShort ? "pre" : "pre-wrap", toQString(text).toHtmlEscaped());
 }
 
+std::string integerText(std::int64_t value)
+{
+    return fromQString(QLocale().toString(static_cast<qlonglong>(value)));
+}
+
 std::string numberText(double value, std::optional<int> maximumFractionDigits)
 {
     // Rounding first and then writing the shortest form leaves no trailing zeros; adding 0 turns -0 into 0.

@@ -14,6 +14,8 @@ QString plainTitle(std::string_view title);
 /// The text in a form that a tooltip shows literally; empty for an empty text.
 QString plainToolTip(std::string_view text);
 
+/// A count in the user's locale, with its digit grouping: "1,200" in English.
+std::string integerText(std::int64_t value);
 /// The number in the user's locale, without grouping or trailing zeros; exact when no limit is given.
 std::string numberText(double value, std::optional<int> maximumFractionDigits = std::nullopt);
 /// Reads a number in the user's locale or with a decimal point. Grouping separators are refused.

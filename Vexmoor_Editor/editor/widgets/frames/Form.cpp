@@ -108,7 +108,7 @@ FormRow FormRow::help(LiveText text) const
     return *this;
 }
 
-FormRow FormRow::note(LiveText text) const
+FormRow FormRow::note(const LiveText& text) const
 {
     row_->layout()->addWidget(caption(text, {0, 0, 0, 3}));
     return *this;
@@ -170,7 +170,7 @@ FormSection FormSection::accessory(View view) const
     return *this;
 }
 
-FormSection FormSection::footer(LiveText text) const
+FormSection FormSection::footer(const LiveText& text) const
 {
     section_->layout()->addWidget(caption(text, inset(rowInset, 0)));
     return *this;
@@ -193,7 +193,8 @@ FormSection Form::section(LiveText title)
 {
     const View header = row({label(title, TextRole::headline), spacer()}, {.margins = {2, 0, 2, 0}});
     auto* group = new RowGroup;
-    const View section = column({header.visibleIf([title] { return !title().empty(); }), group}, {.spacing = 7});
+    const View section =
+        column({header.visibleIf([title = std::move(title)] { return !title().empty(); }), group}, {.spacing = 7});
     sections_->addWidget(section);
     rows_ = layoutOf(group);
     return {section, layoutOf(header)};
@@ -213,7 +214,8 @@ FormRow Form::addRow(const std::vector<View>& line, QWidget* control)
 
 FormRow Form::labelled(LiveText title, View control)
 {
-    return addRow({label(title), spacer(), control.accessibleName(title)}, control);
+    const View named = control.accessibleName(title);
+    return addRow({label(std::move(title)), spacer(), named}, control);
 }
 
 FormRow Form::custom(View content)
@@ -225,7 +227,8 @@ FormRow Form::custom(View content)
 FormRow Form::addField(LiveText title, QWidget* field, bool isNumeric)
 {
     field->setMaximumWidth(280);
-    const FormRow added = addRow({label(title), spacer(), View(field).accessibleName(title).grow()}, field);
+    const View named = View(field).accessibleName(title);
+    const FormRow added = addRow({label(std::move(title)), spacer(), named.grow()}, field);
     return isNumeric ? added.numeric() : added;
 }
 
@@ -248,25 +251,27 @@ FormRow Form::slider(LiveText title, Binding<double> value, SliderRange range,
                      std::function<std::string(double)> valueText)
 {
     const auto knob = std::make_shared<double>();
-    const View readout = label([=] { return valueText ? valueText(*knob) : ""; }, TextRole::body, Tone::secondary);
+    const View readout = label([knob, valueText = std::move(valueText)] { return valueText ? valueText(*knob) : ""; },
+                               TextRole::body, Tone::secondary);
     const View control = ui::slider(value, range, commit_, [=](double shown) {
         *knob = shown;
         refresh(readout);
     });
-    const FormRow added = addRow({label(title), spacer(), readout}, control.accessibleName(title));
+    const View named = control.accessibleName(title);
+    const FormRow added = addRow({label(std::move(title)), spacer(), readout}, named);
     QWidget* whole = readout->parentWidget()->parentWidget();
     whole->layout()->addWidget(control);
     // The readout is refreshed before the slider, and must not be asked about a value that was never stored.
-    onRefresh(whole, [=] {
+    onRefresh(whole, [control, knob, value = std::move(value)] {
         if (!static_cast<QAbstractSlider*>(static_cast<QWidget*>(control))->isSliderDown())
             *knob = value.get();
     });
     return added;
 }
 
-FormRow Form::toggle(LiveText title, Binding<bool> isOn)
+FormRow Form::toggle(LiveText title, const Binding<bool>& isOn)
 {
-    return labelled(std::move(title), toggleSwitch(std::move(isOn)));
+    return labelled(std::move(title), toggleSwitch(isOn));
 }
 
 FormRow Form::picker(LiveText title, Options options, LiveText placeholder)
@@ -300,7 +305,7 @@ FormRow Form::problem(Problem problem)
     const auto found = std::make_shared<std::optional<std::string>>();
     return notice(
                "exclamationmark.triangle.fill", [found] { return **found; }, Tone::error)
-        .visibleIf([=] {
+        .visibleIf([found, problem = std::move(problem)] {
             *found = problem();
             return found->has_value();
         });
@@ -311,7 +316,8 @@ void Form::dynamic(LiveText key, std::function<void(Form&)> build)
     const View holder = column({}, {.spacing = sectionSpacing});
     sections_->addWidget(holder);
     rows_ = nullptr;
-    onRefresh(holder, [this, holder, key, build, builtKey = std::make_shared<std::optional<std::string>>()] {
+    onRefresh(holder, [this, holder, key = std::move(key), build = std::move(build),
+                       builtKey = std::make_shared<std::optional<std::string>>()] {
         const std::string current = key();
         if (std::exchange(*builtKey, current) == current)
             return;

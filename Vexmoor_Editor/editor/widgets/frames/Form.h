@@ -22,7 +22,7 @@ public:
     FormRow enabledIf(Condition condition) const;
     FormRow help(LiveText text) const;
     /// A caption below the row, absent while empty.
-    FormRow note(LiveText text) const;
+    FormRow note(const LiveText& text) const;
     /// A unit after the control.
     FormRow unit(const std::string& text) const;
     /// A widget at the end of the row.
@@ -53,7 +53,7 @@ public:
     /// A widget at the end of the header.
     FormSection accessory(View view) const;
     /// A caption below the section.
-    FormSection footer(LiveText text) const;
+    FormSection footer(const LiveText& text) const;
 
 private:
     QWidget* section_;
@@ -76,7 +76,7 @@ public:
     /// The label and the text for the knob's value, over the slider.
     FormRow slider(LiveText label, Binding<double> value, SliderRange range,
                    std::function<std::string(double)> valueText = {});
-    FormRow toggle(LiveText label, Binding<bool> isOn);
+    FormRow toggle(LiveText label, const Binding<bool>& isOn);
     FormRow picker(LiveText label, Options options, LiveText placeholder = {});
     /// A read-only row.
     FormRow value(LiveText label, LiveText text);

@@ -62,9 +62,9 @@ Sheet::Sheet(QWidget* window, const Description& description)
 void Sheet::heading(LiveText title, LiveText subtitle)
 {
     const View detail = paragraph(subtitle, TextRole::subheadline, Tone::secondary);
-    const View texts = column(
-        {paragraph(std::move(title), TextRole::headline), detail.visibleIf([subtitle] { return !subtitle().empty(); })},
-        {.spacing = 4, .margins = {metrics::margin, metrics::margin, metrics::margin, 0}});
+    const View texts = column({paragraph(std::move(title), TextRole::headline),
+                               detail.visibleIf([subtitle = std::move(subtitle)] { return !subtitle().empty(); })},
+                              {.spacing = 4, .margins = {metrics::margin, metrics::margin, metrics::margin, 0}});
     content_->addWidget(texts);
 }
 
@@ -104,9 +104,9 @@ void Sheet::confirm(LiveText title, Problem problem, Callback action)
 {
     // The row that shows the problem may be scrolled out of sight.
     const auto found = std::make_shared<std::optional<std::string>>();
-    addButtons(std::move(title), std::move(action)).enabledIf([=] { return !(*found = problem()); }).help([found] {
-        return found->value_or("");
-    });
+    addButtons(std::move(title), std::move(action))
+        .enabledIf([found, problem = std::move(problem)] { return !(*found = problem()); })
+        .help([found] { return found->value_or(""); });
 }
 
 void Sheet::confirmIf(LiveText title, Condition isPossible, Callback action)

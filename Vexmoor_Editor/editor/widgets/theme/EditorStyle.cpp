@@ -110,7 +110,7 @@ void paintSlider(QPainter& painter, const QStyleOptionSlider& slider)
                QStyle::sliderPositionFromValue(slider.minimum, slider.maximum, value, travel, slider.upsideDown);
     };
     const bool isEnabled = has(slider, QStyle::State_Enabled);
-    const double middle = slider.rect.height() / 2;
+    const double middle = slider.rect.height() / 2.0;
     const double knob = centerAt(slider.sliderPosition);
     // A range on both sides of zero fills from zero.
     const double origin = slider.minimum < 0 && slider.maximum > 0 ? centerAt(0) : 0;

@@ -1,5 +1,7 @@
 #include "Vexmoor_Editor/editor/assets/WADAssetTexts.h"
 
+#include <QLocale>
+
 #include <gmock/gmock.h>
 
 namespace vxm {
@@ -31,6 +33,13 @@ TEST(WADAssetTexts, KindLinesSummariesAndStatusesFollowTheItem)
     image.directReferenceCount = 1;
     EXPECT_EQ(rowStatus(image).text, "3");
     EXPECT_EQ(rowStatus(image).help, "3 uses");
+    // Shown as a count of the user's locale, so that a floor used all over a campaign reads well.
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    image.usageReferenceCount = 12'345;
+    EXPECT_EQ(rowStatus(image).text, "12,345");
+    QLocale::setDefault(previous);
+    image.usageReferenceCount = 3;
 
     WADAssetNavigatorItem runtime = image;
     runtime.isRuntimeRequired = true;
