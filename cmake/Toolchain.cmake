@@ -13,7 +13,10 @@ add_compile_options(
     # Designated initializers may leave members at their defaults.
     -Wno-missing-field-initializers
     # In g++ 12 these fire inside the standard library on correct code.
-    -Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
+    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>"
+    # libstdc++ 12 hides <expected> unless the compiler announces C++20's concepts in full, which clang 16 implements
+    # but does not announce.
+    "$<$<CXX_COMPILER_ID:Clang>:-Wno-builtin-macro-redefined;-U__cpp_concepts;-D__cpp_concepts=202002L>"
     # Seeded runs must give the same bits on every machine.
     -ffp-contract=off
     # The same everywhere, so that targets can share precompiled headers.
@@ -26,6 +29,19 @@ if(VXM_SANITIZERS)
     set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG -D_GLIBCXX_ASSERTIONS")
     add_compile_options(-fsanitize=${VXM_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${VXM_SANITIZERS})
+endif()
+
+# Instruments every target for coverage-guided fuzzing; only the fuzzer links libFuzzer's driver.
+option(VXM_FUZZER "Build the package fuzzer, which needs clang" OFF)
+if(VXM_FUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The package fuzzer builds with clang")
+    endif()
+    # Fuzzing wants as many runs as it can get; the sanitizers' checks keep their force at -O2.
+    set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG -D_GLIBCXX_ASSERTIONS")
+    # Tracing every comparison took over half of each run, in loops over cells that no mutation steers; edges and the
+    # dictionary guide it at twice the speed.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()
 
 find_program(MOLD mold)

@@ -8,7 +8,12 @@
 
 namespace vxm {
 
+#if defined(__clang__)
+// clang 16 cannot run libstdc++ 12's string constructor at compile time; made first of all static objects instead.
+__attribute__((init_priority(101))) const Identifier::Entry Identifier::emptyEntry{{}, &emptyEntry, 0};
+#else
 constinit const Identifier::Entry Identifier::emptyEntry{{}, &emptyEntry, 0};
+#endif
 
 Identifier::Identifier(std::string_view text)
 {

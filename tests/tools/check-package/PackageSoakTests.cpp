@@ -3,13 +3,9 @@
 //
 // VXM_SOAK_ITERATIONS sets how many packages to make (a long run wants a million), VXM_SOAK_SEED the first seed.
 
-#include "Platform/base/Error.h"
 #include "Platform/base/Random.h"
-#include "VXMMapCore/validation/CampaignPackageAdmission.h"
-#include "Vexmoor_Editor/editor/document/EditorDiagnosticsEvaluator.h"
-#include "Vexmoor_Editor/editor/document/VexmoorMapDocument.h"
-#include "Vexmoor_Editor/resources/PreparedCampaign.h"
 #include "tests/support/SoakSettings.h"
+#include "tests/tools/check-package/PackagePipeline.h"
 #include "tools/starter/StarterCampaign.h"
 
 #include <gmock/gmock.h>
@@ -154,33 +150,6 @@ Bytes mutateMedia(const Bytes& original, const PackageFiles& files, RandomGenera
         break;
     }
     return Bytes(std::move(bytes));
-}
-
-enum class Outcome { refusedOnOpening, refusedOnAdmission, refusedOnPreparation, playable };
-
-/// Runs what opening the package in the editor, checking it and play-testing it run.
-Outcome open(const PackageTree& tree)
-{
-    std::optional<VXMWAD> read;
-    try {
-        read = VXMWAD::fromTree(tree);
-        const VexmoorMapDocument document(*read);
-        (void)EditorDiagnosticsEvaluator::diagnostics(document.campaign(), document.imageAssets());
-    } catch (const Error&) {
-        return Outcome::refusedOnOpening;
-    }
-    const VXMWAD& wad = *read;
-    try {
-        CampaignPackageAdmission::admit(wad);
-    } catch (const Error&) {
-        return Outcome::refusedOnAdmission;
-    }
-    try {
-        PreparedCampaign::prepare(WADResourceStore::materializing(wad));
-    } catch (const Error&) {
-        return Outcome::refusedOnPreparation;
-    }
-    return Outcome::playable;
 }
 
 TEST(PackageSoak, DamagedPackagesAreRefusedWithAnErrorOrPlayed)
