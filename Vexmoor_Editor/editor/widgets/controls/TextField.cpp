@@ -94,7 +94,7 @@ TextField* integerField(Binding<std::int64_t> value, Commit commit)
         if (const auto number = parseWholeNumber(text))
             value.set(*number);
     };
-    return new TextField({[value = std::move(value)] { return std::to_string(value.get()); }, write}, commit);
+    return new TextField({[value = std::move(value)] { return wholeNumberText(value.get()); }, write}, commit);
 }
 
 TextField* numberField(Binding<double> value, Commit commit, std::optional<int> maximumFractionDigits)

@@ -48,6 +48,11 @@ std::string integerText(std::int64_t value)
     return fromQString(QLocale().toString(static_cast<qlonglong>(value)));
 }
 
+std::string wholeNumberText(std::int64_t value)
+{
+    return fromQString(withoutGrouping(QLocale()).toString(static_cast<qlonglong>(value)));
+}
+
 std::string numberText(double value, std::optional<int> maximumFractionDigits)
 {
     // Rounding first and then writing the shortest form leaves no trailing zeros; adding 0 turns -0 into 0.

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTest>
 
@@ -96,6 +97,21 @@ TEST(Form, ANumberIsNotRoundedByBeingShown)
     range = 1500;
     settle(&form);
     EXPECT_EQ(textOf(field), "1500");
+}
+
+TEST(Form, AWholeNumberIsShownInTheLocalesDigitsWithoutGrouping)
+{
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    std::int64_t start = 1500;
+    Form form(Commit::continuously);
+    form.integer("Starting Number", start);
+    showWindow(form);
+    QWidget& field = named(form, "Starting Number");
+    EXPECT_EQ(textOf(field), QString::fromUtf8("١٥٠٠"));
+
+    typeText(field, "٢٠");
+    EXPECT_EQ(start, 20);
 }
 
 /// A page with a live field for the current one of two levels.
