@@ -183,6 +183,8 @@ TEST(ShieldLossPlan, EvaluationRefusesAnAlteredPlan)
     const ShieldLoss::Plan plan = ShieldLoss::makePlan({64, 64}, 18, {0, -2});
     EXPECT_EQ(plan.effectDirection, (Vector{0, -1}));
     EXPECT_DEATH(ShieldLoss::makePlan({64, 64}, 18, {}), "finite, nonzero magnitude");
+    EXPECT_EQ(ShieldLoss::makePlan({64, 64}, 32, {1, 0}).hotspot.position, (Point{32, 0}));
+    EXPECT_DEATH(ShieldLoss::makePlan({64, 64}, 33, {1, 0}), "must fit inside the shield");
 
     struct Alteration {
         void (*alter)(ShieldLoss::Plan&);
