@@ -2,6 +2,8 @@
 
 #include "Platform/base/Fatal.h"
 
+#include <cmath>
+
 namespace vxm::ShieldLoss {
 namespace {
 
@@ -63,6 +65,42 @@ VisualState fragmentState(const FragmentPlan& plan, int frame)
     return state;
 }
 
+bool isValid(const VisualPlan& plan)
+{
+    return plan.position.isFinite() && isFinitePositive(plan.size) && std::isfinite(plan.colorBlendFactor) &&
+           plan.colorBlendFactor >= 0 && plan.colorBlendFactor <= 1 && std::isfinite(plan.zPosition);
+}
+
+bool isNormalized(const Rect& rect)
+{
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height) &&
+           rect.x >= 0 && rect.y >= 0 && rect.width > 0 && rect.height > 0 && rect.maxX() <= 1 && rect.maxY() <= 1;
+}
+
+void requireValidVisual(const VisualPlan& plan)
+{
+    require(isValid(plan), "ShieldLoss visual plan contains invalid geometry or presentation values");
+    if (plan.textureRole == TextureRole::shieldSlice)
+        require(isNormalized(plan.normalizedRect), "ShieldLoss slice texture rect must be finite and normalized");
+}
+
+/// The slice and fragment counts are fixed by the plan's type.
+void validate(const Plan& plan)
+{
+    require(plan.effectDirection.isFinite() && std::abs(plan.effectDirection.length() - 1) < 0.000001,
+            "ShieldLoss plan requires a normalized, finite effect direction");
+    requireValidVisual(plan.flash);
+    requireValidVisual(plan.hotspot);
+    for (const SlicePlan& slice : plan.slices) {
+        requireValidVisual(slice.visual);
+        require(std::isfinite(slice.horizontalDisplacement), "ShieldLoss slice displacement must be finite");
+    }
+    for (const FragmentPlan& fragment : plan.fragments) {
+        requireValidVisual(fragment.visual);
+        require(fragment.travel.isFinite(), "ShieldLoss fragment travel must be finite");
+    }
+}
+
 }  // namespace
 
 SlicePlans slicePlans(Size shieldSize)
@@ -106,6 +144,7 @@ Plan makePlan(Size shieldSize, double collisionRadius, Vector effectDirection)
                     .zPosition = 3};
     for (int index = 0; index < std::ssize(plan.fragments); ++index)
         plan.fragments[index] = fragmentPlan(index, collisionRadius, plan.effectDirection);
+    validate(plan);
     return plan;
 }
 
@@ -120,6 +159,7 @@ State evaluate(const Plan& plan, double elapsed)
 State evaluateFrame(const Plan& plan, int frame)
 {
     require(frame >= 0, "ShieldLoss evaluation requires a nonnegative frame");
+    validate(plan);
     State state;
     state.flash = restingState(plan.flash, frame == 0);
     state.hotspot = restingState(plan.hotspot, frame == 0);

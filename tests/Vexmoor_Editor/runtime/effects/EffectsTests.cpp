@@ -178,6 +178,35 @@ TEST(ShieldLossPlan, FlashesThenSplitsThenScatters)
     }
 }
 
+TEST(ShieldLossPlan, EvaluationRefusesAnAlteredPlan)
+{
+    const ShieldLoss::Plan plan = ShieldLoss::makePlan({64, 64}, 18, {0, -2});
+    EXPECT_EQ(plan.effectDirection, (Vector{0, -1}));
+    EXPECT_DEATH(ShieldLoss::makePlan({64, 64}, 18, {}), "finite, nonzero magnitude");
+    EXPECT_EQ(ShieldLoss::makePlan({64, 64}, 32, {1, 0}).hotspot.position, (Point{32, 0}));
+    EXPECT_DEATH(ShieldLoss::makePlan({64, 64}, 33, {1, 0}), "must fit inside the shield");
+
+    struct Alteration {
+        void (*alter)(ShieldLoss::Plan&);
+        const char* message;
+    };
+    for (const Alteration& alteration : {
+             Alteration{[](ShieldLoss::Plan& p) {
+                            p.effectDirection = {2, 0};
+                        },
+                        "normalized, finite effect direction"},
+             Alteration{[](ShieldLoss::Plan& p) { p.hotspot.colorBlendFactor = 1.5; }, "invalid geometry"},
+             Alteration{[](ShieldLoss::Plan& p) { p.fragments[3].visual.size = {}; }, "invalid geometry"},
+             Alteration{[](ShieldLoss::Plan& p) { p.slices[7].visual.normalizedRect.y = 0.9; }, "texture rect"},
+             Alteration{[](ShieldLoss::Plan& p) { p.slices[2].horizontalDisplacement = NAN; }, "slice displacement"},
+             Alteration{[](ShieldLoss::Plan& p) { p.fragments[0].travel.dx = INFINITY; }, "fragment travel"},
+         }) {
+        ShieldLoss::Plan altered = plan;
+        alteration.alter(altered);
+        EXPECT_DEATH(ShieldLoss::evaluate(altered, 0.1), alteration.message);
+    }
+}
+
 TEST_F(Effects, AShieldFadesInBreaksAndReturns)
 {
     ShieldPresentation shield(assets.shieldTexture, *tank);
