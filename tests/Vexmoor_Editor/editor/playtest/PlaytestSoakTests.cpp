@@ -13,6 +13,7 @@
 #include "tests/support/WidgetEvents.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -35,6 +36,14 @@ std::size_t residentKiB()
     return 0;
 }
 
+/// What the program holds from the allocator, in kibibytes. Unlike the resident set, it does not move with freed pages
+/// that the allocator keeps or with how busy the machine was, so growth in it is memory that stays held.
+std::size_t heapInUseKiB()
+{
+    const struct mallinfo2 heap = ::mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024;
+}
+
 /// Freed memory waits in the address sanitizer's quarantine, so resident memory grows there by design: memory is
 /// measured in the other builds only.
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,6 +56,7 @@ struct ProcessUsage {
     std::size_t descriptors = entries("/proc/self/fd");
     std::size_t threads = entries("/proc/self/task");
     std::size_t residentKiB = vxm::residentKiB();
+    std::size_t heapKiB = heapInUseKiB();
 };
 
 class PlaytestSoakTest : public testing::Test {
@@ -97,12 +107,14 @@ TEST_F(PlaytestSoakTest, ManyPlaytestsLeaveNothingBehind)
         SCOPED_TRACE(fmt::format("play-test {}", round));
         ASSERT_NO_FATAL_FAILURE(playAndClose(round));
         if (round + 1 == iterations / 2)
-            halfwayKiB = residentKiB();
+            halfwayKiB = heapInUseKiB();
     }
     const ProcessUsage after;
-    RecordProperty("usage", fmt::format("descriptors {} -> {}, threads {} -> {}, resident {} -> {} KiB (halfway {})",
-                                        before.descriptors, after.descriptors, before.threads, after.threads,
-                                        before.residentKiB, after.residentKiB, halfwayKiB));
+    RecordProperty("usage",
+                   fmt::format("descriptors {} -> {}, threads {} -> {}, resident {} -> {} KiB, heap in use {} -> "
+                               "{} KiB (halfway {})",
+                               before.descriptors, after.descriptors, before.threads, after.threads, before.residentKiB,
+                               after.residentKiB, before.heapKiB, after.heapKiB, halfwayKiB));
 
     EXPECT_EQ(temporary.copies(), 0);
     EXPECT_TRUE(registry.configurations().empty());
@@ -112,12 +124,12 @@ TEST_F(PlaytestSoakTest, ManyPlaytestsLeaveNothingBehind)
     EXPECT_EQ(after.threads, before.threads);
     if (addressSanitizerHoldsFreedMemory)
         return;
-    // The allocator keeps some freed memory, and the GL driver caches compiled programs, so memory is allowed to
-    // settle but not to keep growing: the second half may add at most 64 KiB a play-test, far below what one leaked
-    // game keeps (its prepared campaign, textures and scene graph weigh several megabytes).
+    // The GL driver caches compiled programs, so memory is allowed to settle but not to keep growing: the second half
+    // may add at most 64 KiB a play-test, far below what one leaked game keeps (its prepared campaign, textures and
+    // scene graph weigh several megabytes).
     const std::size_t allowedKiB = 64 * (iterations - iterations / 2);
-    EXPECT_LE(after.residentKiB, halfwayKiB + allowedKiB)
-        << fmt::format("grew from {} KiB to {} KiB over the second half", halfwayKiB, after.residentKiB);
+    EXPECT_LE(after.heapKiB, halfwayKiB + allowedKiB)
+        << fmt::format("grew from {} KiB to {} KiB over the second half", halfwayKiB, after.heapKiB);
 }
 
 }  // namespace
