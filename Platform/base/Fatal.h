@@ -4,6 +4,7 @@
 
 #include <source_location>
 #include <string_view>
+#include <utility>
 
 namespace vxm {
 
@@ -17,6 +18,16 @@ inline void require(bool condition, std::string_view message,
 {
     if (!condition) [[unlikely]]
         fatal(message, where);
+}
+
+/// What `holder` (an optional or a pointer) holds; stops the process with `message` when it holds nothing.
+template <class Holder>
+decltype(auto) required(Holder&& holder, std::string_view message,
+                        std::source_location where = std::source_location::current())
+{
+    if (!holder) [[unlikely]]
+        fatal(message, where);
+    return *std::forward<Holder>(holder);
 }
 
 }  // namespace vxm

@@ -29,9 +29,7 @@ Surface RenderTarget::ensure(PixelSize requested)
 
 const RenderTarget::Storage& RenderTarget::storage() const
 {
-    if (!storage_)
-        fatal("A render target was used before it was given a size");
-    return *storage_;
+    return required(storage_, "A render target was used before it was given a size");
 }
 
 }  // namespace vxm::gl

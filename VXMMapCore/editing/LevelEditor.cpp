@@ -168,18 +168,16 @@ void LevelEditor::commit()
         map_.editLevel(level_->id) = *level_;
 }
 
+constexpr std::string_view levelRequired = "A level edit needs an existing level";
+
 MapLevel& LevelEditor::level()
 {
-    if (!level_)
-        fatal("A level edit needs an existing level");
-    return *level_;
+    return required(level_, levelRequired);
 }
 
 const MapLevel& LevelEditor::level() const
 {
-    if (!level_)
-        fatal("A level edit needs an existing level");
-    return *level_;
+    return required(level_, levelRequired);
 }
 
 /// A batch names one tile over and over, so the last one found is tried first.

@@ -67,9 +67,7 @@ bool MenuMusicController::isPhase(std::initializer_list<Phase> phases) const
 
 MenuMusicController::Session& MenuMusicController::openSession()
 {
-    if (!session_)
-        fatal("Menu music controller has no open session");
-    return *session_;
+    return required(session_, "Menu music controller has no open session");
 }
 
 // Sessions and attempts

@@ -65,9 +65,7 @@ struct Enemy {
     /// Not for a turret.
     const MobileMobRuntimeConfiguration& mobile() const
     {
-        if (!configuration.archetype.mobile)
-            fatal("Turret enemy has no mobile configuration");
-        return *configuration.archetype.mobile;
+        return required(configuration.archetype.mobile, "Turret enemy has no mobile configuration");
     }
 
     /// The behaviour if it is of this kind, or null.

@@ -38,18 +38,16 @@ double PlayerShield::rechargeDuration() const
     return *duration;
 }
 
+constexpr std::string_view presentationRequired = "The player shield has no presentation without the shield upgrade";
+
 ShieldPresentation& PlayerShield::presentation()
 {
-    if (!presentation_)
-        fatal("The player shield has no presentation without the shield upgrade");
-    return *presentation_;
+    return required(presentation_, presentationRequired);
 }
 
 const ShieldPresentation& PlayerShield::presentation() const
 {
-    if (!presentation_)
-        fatal("The player shield has no presentation without the shield upgrade");
-    return *presentation_;
+    return required(presentation_, presentationRequired);
 }
 
 void PlayerShield::tankDidAssemble()
