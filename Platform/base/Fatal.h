@@ -27,7 +27,8 @@ decltype(auto) required(Holder&& holder, std::string_view message,
 {
     if (!holder) [[unlikely]]
         fatal(message, where);
-    return *std::forward<Holder>(holder);
+    // The check does not see that `fatal` returns no more.
+    return *std::forward<Holder>(holder);  // NOLINT(bugprone-unchecked-optional-access)
 }
 
 }  // namespace vxm
