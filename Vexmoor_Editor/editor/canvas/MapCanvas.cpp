@@ -493,6 +493,8 @@ MapCanvas::MapCanvas(Workspace& workspace, QWidget* parent) : Page(workspace, pa
                                   .zoomToFit = [&workspace] { workspace.canvas.zoomActions.zoomToFitAction(); }});
     zoomControls_->setParent(this);
     zoomControls_->raise();
+    // The view can be laid out after the canvas, as when it is first shown.
+    view_->installEventFilter(this);
 }
 
 void MapCanvas::settle()
@@ -506,16 +508,19 @@ void MapCanvas::refresh()
     placeZoomControls();
 }
 
-void MapCanvas::resizeEvent(QResizeEvent* event)
+bool MapCanvas::eventFilter(QObject* watched, QEvent* event)
 {
-    Page::resizeEvent(event);
-    placeZoomControls();
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        placeZoomControls();
+    return Page::eventFilter(watched, event);
 }
 
 void MapCanvas::placeZoomControls()
 {
     const QSize size = zoomControls_->sizeHint();
-    const QRect room = view_->viewport()->geometry().translated(view_->pos());
+    // The whole scroll area, so that scroll bars that come and go with the zoom do not move the strip. Its inset keeps
+    // it clear of them.
+    const QRect room = view_->contentsRect().translated(view_->pos());
     zoomControls_->setGeometry(QRect(
         room.bottomRight() - QPoint(size.width(), size.height()) - QPoint(zoomControlsInset - 1, zoomControlsInset - 1),
         size));

@@ -103,8 +103,8 @@ public:
 private:
     void settle() override;
     void refresh() override;
-    void resizeEvent(QResizeEvent* event) override;
-    /// In the corner of the view, clear of its scroll bars.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// In the corner of the view's scroll area, clear of its scroll bars.
     void placeZoomControls();
 
     MapCanvasView* view_;

@@ -1,6 +1,7 @@
 #include "Vexmoor_Editor/editor/canvas/MapCanvasZoomControls.h"
 
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
+#include "Vexmoor_Editor/editor/workspace/CanvasZoom.h"
 
 #include <QPainter>
 
@@ -12,6 +13,17 @@ namespace {
 constexpr int cornerRadius = 8;
 constexpr int dividerHeight = 16;
 constexpr int percentageWidth = 42;
+
+/// The width of the widest percentage the zoom's range shows, whatever the font's digits, so that the buttons beside
+/// it stay where they are as the zoom changes.
+int widestPercentageWidth()
+{
+    const std::size_t digits = zoomPercentageText(CanvasZoom::maximum).size() - 1;
+    int widest = percentageWidth;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        widest = std::max(widest, ui::smallButtonWidth(std::string(digits, digit) + "%"));
+    return widest;
+}
 
 /// A rounded plate in the window's colour, so that the strip reads over any level.
 class Plate : public QWidget {
@@ -41,7 +53,7 @@ ui::View zoomControls(MapCanvasZoomControls controls)
                                     .help("Actual Size")
                                     // Live, so that it follows the title, which names the button anew at each refresh.
                                     .accessibleName([] { return std::string("Actual Size"); });
-    percentage->setMinimumWidth(percentageWidth);
+    percentage->setMinimumWidth(widestPercentageWidth());
 
     auto* plate = new Plate;
     ui::setContent(plate,

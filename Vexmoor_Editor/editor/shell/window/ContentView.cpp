@@ -40,8 +40,17 @@ public:
     PaneSplitter(Qt::Orientation orientation, PaneExtent extent) : QSplitter(orientation), extent_(extent) {}
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // The side pane's content can come to need more than the pane's least extent.
+        if (event->type() == QEvent::LayoutRequest)
+            keepSideWhole();
+        return QSplitter::event(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
+        keepSideWhole();
         QSplitter::resizeEvent(event);
         const int room = (orientation() == Qt::Horizontal ? width() : height()) - handleWidth();
         if (divided_ || room <= 0)
@@ -52,6 +61,17 @@ protected:
     }
 
 private:
+    void keepSideWhole()
+    {
+        QWidget* side = widget(1);
+        const QSize needed = side->minimumSizeHint();
+        const auto least = [this](int content) { return std::clamp(content, extent_.minimum, extent_.maximum); };
+        if (orientation() == Qt::Horizontal)
+            side->setMinimumWidth(least(needed.width()));
+        else
+            side->setMinimumHeight(least(needed.height()));
+    }
+
     PaneExtent extent_;
     bool divided_ = false;
 };

@@ -13,6 +13,7 @@ public:
 
     /// Appears, with all its text selected, when a rename begins, and goes when there is none.
     void follow(std::optional<RowRename> rename);
+    bool isRenaming() const { return rename_.has_value(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -48,6 +48,9 @@ RowList::RowList(RowStyle style, std::function<std::vector<RowSection>()> sectio
     viewport()->setAcceptDrops(true);
     onRefresh(this, [this, sections = std::move(sections)] {
         sections_ = sections();
+        // However the rows moved before, as when a search filtered them, a rename begins in sight.
+        if (const auto renamed = renamedRow(); renamed && !renameField_->isRenaming())
+            scrollTo(*renamed, ScrollAnchor::nearest);
         sectionsDidChange();
         if (drag_ && !(contains(drag_->index) && sections_[drag_->index.section].move))
             endRowDrag();

@@ -47,6 +47,7 @@ void SectionedView::setPlaceholder(Live<std::optional<EmptyState>> placeholder)
     placeholder_->setAttribute(Qt::WA_TransparentForMouseEvents);
     placeholder_->setGeometry(viewport()->rect());
     placeholder_->hide();
+    updateGeometry();
 }
 
 void SectionedView::setSurface(Surface surface)
@@ -73,6 +74,14 @@ void SectionedView::scrollToSelection(ScrollAnchor anchor)
 QSize SectionedView::sizeHint() const
 {
     return {240, 200};
+}
+
+QSize SectionedView::minimumSizeHint() const
+{
+    QSize least = QAbstractScrollArea::minimumSizeHint();
+    if (placeholder_)
+        least.setHeight(std::max(least.height(), placeholder_->minimumSizeHint().height() + 2 * frameWidth()));
+    return least;
 }
 
 // Geometry

@@ -75,6 +75,8 @@ public:
     std::optional<ItemIndex> itemAt(QPoint position) const;
 
     QSize sizeHint() const override;
+    /// Tall enough for the placeholder, whenever the view has one, so that it is never cut.
+    QSize minimumSizeHint() const override;
 
 protected:
     struct ItemMetrics {

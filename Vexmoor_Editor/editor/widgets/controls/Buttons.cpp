@@ -15,6 +15,7 @@ namespace vxm::ui {
 namespace {
 
 constexpr int symbolGap = 6;
+constexpr int smallButtonPadding = 16;
 
 /// A button whose symbol and title follow the state; its subclasses give it a look.
 class Button : public QAbstractButton {
@@ -113,7 +114,7 @@ public:
     QSize sizeHint() const override
     {
         if (isSmall_)
-            return {contentWidth(textRole()) + 16, 20};
+            return {contentWidth(textRole()) + smallButtonPadding, 20};
         return {std::max(contentWidth(textRole()) + 24, 72), metrics::controlHeight};
     }
 
@@ -225,6 +226,11 @@ View button(const std::string& symbol, LiveText title, Callback action, ButtonRo
 View smallButton(LiveText title, Callback action)
 {
     return (new PushButton({}, std::move(title), ButtonRole::normal, true))->performing(std::move(action));
+}
+
+int smallButtonWidth(std::string_view title)
+{
+    return textWidth(title, TextRole::caption) + smallButtonPadding;
 }
 
 View toggleButton(LiveText title, Binding<bool> isOn)

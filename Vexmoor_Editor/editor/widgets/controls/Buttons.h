@@ -13,6 +13,8 @@ View button(LiveText title, Callback action, ButtonRole role = ButtonRole::norma
 View button(const std::string& symbol, LiveText title, Callback action, ButtonRole role = ButtonRole::normal);
 /// A low button in the caption font, for headers.
 View smallButton(LiveText title, Callback action);
+/// The width of a small button with this title without a symbol, to keep room for the widest title a live one shows.
+int smallButtonWidth(std::string_view title);
 /// A push button that stays pressed while on.
 View toggleButton(LiveText title, Binding<bool> isOn);
 

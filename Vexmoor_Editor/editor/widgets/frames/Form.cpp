@@ -116,9 +116,9 @@ FormRow FormRow::note(const LiveText& text) const
 
 FormRow FormRow::unit(const std::string& text) const
 {
-    // Units of one width keep the fields of a section in a column.
-    const int width = std::max(unitWidth, textWidth(text, TextRole::subheadline));
-    return accessory(label(text, TextRole::subheadline, Tone::secondary).width(width));
+    const View unit = label(text, TextRole::subheadline, Tone::secondary);
+    form_->alignUnit(unit, textWidth(text, TextRole::subheadline));
+    return accessory(unit);
 }
 
 FormRow FormRow::accessory(View view) const
@@ -176,7 +176,7 @@ FormSection FormSection::footer(const LiveText& text) const
     return *this;
 }
 
-Form::Form(Commit commit) : commit_(commit)
+Form::Form(Commit commit) : commit_(commit), unitWidth_(unitWidth)
 {
     auto* content = new FormContent;
     sections_ = content->sections();
@@ -209,7 +209,20 @@ FormRow Form::addRow(const std::vector<View>& line, QWidget* control)
     layoutOf(first)->addStrut(metrics::controlHeight - 2);
     const View whole = column({first}, {.spacing = 4, .margins = inset(rowInset, 6)});
     rows_->addWidget(whole);
-    return {whole, layoutOf(first), control};
+    return {*this, whole, layoutOf(first), control};
+}
+
+void Form::alignUnit(QWidget* unit, int width)
+{
+    std::erase(units_, nullptr);
+    units_.emplace_back(unit);
+    if (width > unitWidth_) {
+        unitWidth_ = width;
+        for (QWidget* other : units_)
+            other->setFixedWidth(unitWidth_);
+    } else {
+        unit->setFixedWidth(unitWidth_);
+    }
 }
 
 FormRow Form::labelled(LiveText title, View control)

@@ -4,6 +4,7 @@
 #include "Vexmoor_Editor/editor/widgets/controls/Pickers.h"
 #include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <cstdint>
@@ -12,10 +13,15 @@ class QBoxLayout;
 
 namespace vxm::ui {
 
+class Form;
+
 /// Chainable modifiers of one row of a form.
 class FormRow {
 public:
-    FormRow(QWidget* row, QBoxLayout* line, QWidget* control) : row_(row), line_(line), control_(control) {}
+    FormRow(Form& form, QWidget* row, QBoxLayout* line, QWidget* control)
+        : form_(&form), row_(row), line_(line), control_(control)
+    {
+    }
 
     /// While hidden, none of the row's functions is called.
     FormRow visibleIf(Condition condition) const;
@@ -23,7 +29,7 @@ public:
     FormRow help(LiveText text) const;
     /// A caption below the row, absent while empty.
     FormRow note(const LiveText& text) const;
-    /// A unit after the control.
+    /// A unit after the control. The units of a form share the width of the widest, so that their fields line up.
     FormRow unit(const std::string& text) const;
     /// A widget at the end of the row.
     FormRow accessory(View view) const;
@@ -38,6 +44,7 @@ public:
     View control() const { return control_; }
 
 private:
+    Form* form_;
     QWidget* row_;
     QBoxLayout* line_;
     QWidget* control_;
@@ -101,10 +108,16 @@ public:
     int fullHeight(int width) const;
 
 private:
+    friend class FormRow;
+
     FormRow addField(LiveText label, QWidget* field, bool isNumeric);
     FormRow addRow(const std::vector<View>& line, QWidget* control);
+    /// Gives a new unit, as wide as `width` needs, and every other the width of the widest.
+    void alignUnit(QWidget* unit, int width);
 
     Commit commit_;
+    std::vector<QPointer<QWidget>> units_;
+    int unitWidth_;
     QBoxLayout* sections_ = nullptr;
     QBoxLayout* rows_ = nullptr;
 };

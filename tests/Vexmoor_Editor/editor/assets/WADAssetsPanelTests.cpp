@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QUrl>
 
 #include <gmock/gmock.h>
@@ -122,6 +123,27 @@ TEST_F(AssetsPage, ARefusedRenameKeepsItsFieldAndTextAndALaterOneCommitsOnce)
     EXPECT_EQ(workspace.files.selectedPath, "images/villain.png");
     editor.perform([&] { workspace.history().undo(); });
     EXPECT_TRUE(workspace.document().wad().containsFile("images/hero.png"));
+}
+
+TEST_F(AssetsPage, ARenameShowsItsRowInSightWithTheFieldFocused)
+{
+    editor.window.resize(900, 240);
+    typeText(named(panel, "Search Assets"), "png");
+    list.verticalScrollBar()->setValue(0);
+    flushEvents();
+    const ui::ItemIndex hero = indexOf("images/hero.png");
+    ASSERT_FALSE(list.viewport()->rect().contains(list.itemRect(hero))) << "The row starts out of sight";
+
+    editor.perform([&] { workspace.files.selectedPath = "images/hero.png"; });
+    list.setFocus();
+    pressKey(list, Qt::Key_Return);
+    auto& field = dynamic_cast<QLineEdit&>(named(panel, "Asset name"));
+    EXPECT_TRUE(list.viewport()->rect().contains(list.itemRect(hero)));
+    EXPECT_TRUE(list.viewport()->rect().contains(QRect(field.mapTo(list.viewport(), QPoint()), field.size())));
+    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &field; }));
+    typeText(field, "villain");
+    pressKey(field, Qt::Key_Return);
+    EXPECT_TRUE(workspace.document().wad().containsFile("images/villain.png"));
 }
 
 TEST_F(AssetsPage, SpaceOpensAPreviewWindowWhoseCopyGoesWhenItCloses)

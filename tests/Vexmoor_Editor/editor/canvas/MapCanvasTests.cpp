@@ -235,6 +235,56 @@ TEST_F(MapCanvasTest, TheZoomControlsZoomAboutTheMiddle)
     EXPECT_EQ(named(*canvas, "Actual Size").property("text").toString(), "80%");
 }
 
+/// The strip of zoom buttons that floats over the canvas.
+QWidget& zoomStrip(MapCanvas& shown)
+{
+    QWidget* widget = &named(shown, "Zoom Out");
+    while (widget->parentWidget() != &shown)
+        widget = widget->parentWidget();
+    return *widget;
+}
+
+/// How far the strip stands from the right and bottom edges of the view.
+QPoint zoomStripInset(MapCanvas& shown)
+{
+    return shown.view().geometry().bottomRight() - zoomStrip(shown).geometry().bottomRight();
+}
+
+TEST_F(MapCanvasTest, EveryCanvasShowsItsZoomStripInTheCornerOfItsView)
+{
+    EXPECT_EQ(zoomStripInset(*canvas), QPoint(12, 12));
+
+    // The canvas of a level the window switches to comes into a window that keeps its size.
+    delete canvas;
+    canvas = &editor.show<MapCanvas>();
+    EXPECT_TRUE(zoomStrip(*canvas).isVisible());
+    EXPECT_EQ(zoomStripInset(*canvas), QPoint(12, 12));
+
+    // Scroll bars that come with a zoom pass under the strip's inset.
+    editor.perform([&] { workspace.canvas.zoom.setZoomScale(8); });
+    for (const QScrollBar* bar : {view().horizontalScrollBar(), view().verticalScrollBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        EXPECT_FALSE(QRect(bar->mapTo(canvas, QPoint()), bar->size()).intersects(zoomStrip(*canvas).geometry()));
+    }
+    EXPECT_EQ(zoomStripInset(*canvas), QPoint(12, 12));
+}
+
+TEST_F(MapCanvasTest, TheZoomButtonsStayPutWhateverThePercentage)
+{
+    // Scroll bars come at 8 times.
+    const auto buttonPositions = [&] {
+        std::vector<QPoint> positions;
+        for (const char* name : {"Zoom Out", "Actual Size", "Zoom In", "Zoom to Fit"})
+            positions.push_back(named(*canvas, name).mapTo(canvas, QPoint()));
+        return positions;
+    };
+    const auto atActualSize = buttonPositions();
+    for (const double scale : {0.55, 0.25, 1.25, 8.0}) {
+        editor.perform([&] { workspace.canvas.zoom.setZoomScale(scale); });
+        EXPECT_EQ(buttonPositions(), atActualSize) << scale;
+    }
+}
+
 /// A level wider and taller than the view.
 class LargeMapCanvasTest : public MapCanvasTest {
 protected:

@@ -1,6 +1,10 @@
 #include "Vexmoor_Editor/editor/shell/window/ContentView.h"
+#include "Vexmoor_Editor/editor/shell/window/DiagnosticsPanel.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
+
+#include <QLabel>
+#include <QSplitter>
 
 namespace vxm::test {
 namespace {
@@ -80,6 +84,28 @@ TEST_F(Window, ZoomShortcutsFireOnceWhereverTheFocusIs)
     for (const Qt::Key key : {Qt::Key_0, Qt::Key_ParenRight})
         pressKey(window, key, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(zoom.zoomScale(), 1);
+}
+
+TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
+{
+    EditorWindow& window = openWindow();
+    QWidget& pane = *findVisible<DiagnosticsPanel>(window);
+    auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
+    // As far down as the divider goes.
+    splitter.setSizes({splitter.height(), 0});
+    flushEvents();
+    // The empty state lies over the list's viewport, which has to hold it unsqueezed.
+    auto& list = *findVisible<ui::RowList>(pane);
+    QWidget* emptyState = nullptr;
+    for (QLabel* label : list.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == "No Issues")
+            emptyState = label;
+    }
+    ASSERT_TRUE(emptyState);
+    while (emptyState->parentWidget() != list.viewport())
+        emptyState = emptyState->parentWidget();
+    EXPECT_GE(list.viewport()->height(), emptyState->minimumSizeHint().height());
+    EXPECT_EQ(emptyState->geometry(), list.viewport()->rect());
 }
 
 TEST(ContentViewPanes, ASidePaneStartsAtItsIdealWithinItsShareOfTheRoom)

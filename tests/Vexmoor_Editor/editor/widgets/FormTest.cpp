@@ -3,6 +3,7 @@
 #include "tests/support/WidgetEvents.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -112,6 +113,29 @@ TEST(Form, AWholeNumberIsShownInTheLocalesDigitsWithoutGrouping)
 
     typeText(field, "٢٠");
     EXPECT_EQ(start, 20);
+}
+
+TEST(Form, FieldsLineUpWhateverTheirUnits)
+{
+    std::int64_t count = 1;
+    double amount = 1;
+    Form form;
+    form.section("Short");
+    form.integer("Health", count).unit("hp");
+    form.number("Speed", amount).unit("units/sec");
+    form.section("Long");
+    form.number("Turn Speed", amount).unit("degrees per second, at most");
+    form.number("Ramp", amount).unit("seconds");
+    showWindow(form, {700, 400});
+    std::set<int> leftEdges;
+    for (const char* name : {"Health", "Speed", "Turn Speed", "Ramp"})
+        leftEdges.insert(named(form, name).mapTo(&form, QPoint()).x());
+    EXPECT_EQ(leftEdges.size(), 1);
+    for (const QLabel* unit : form.findChildren<QLabel*>()) {
+        if (unit->text() == "degrees per second, at most") {
+            EXPECT_GE(unit->width(), unit->sizeHint().width()) << "The widest unit is not cut";
+        }
+    }
 }
 
 /// A page with a live field for the current one of two levels.
