@@ -1,12 +1,15 @@
+#include "VXMMapCore/geometry/LevelTime.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigationGraph.h"
 #include "Vexmoor_Editor/runtime/rules/CampaignClock.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tools/starter/StarterCampaign.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <numbers>
 
 namespace vxm::test {
@@ -354,6 +357,12 @@ TEST(StarterRunTest, EveryLevelIsWonInTurnWithTheUpgradesItsFragmentsBuy)
         EXPECT_EQ(run.result->enemiesKilled * 4 >= run.result->totalEnemies * 3, true) << "the run fights its way";
         fragments += run.result->upgradeFragmentsCollected;
         campaignTime += run.result->elapsedTime;
+        // A newcomer drives, aims and finds the way slower than this run, so PAR leaves room for that.
+        const double par = campaign->map.levels[index].parTime;
+        EXPECT_GE(par, run.result->elapsedTime * 1.5) << "a newcomer's second try beats PAR";
+        EXPECT_LE(par, run.result->elapsedTime * 2) << "PAR is still a target";
+        std::cout << fmt::format("Level {} won in {} against a PAR of {}\n", index + 1,
+                                 LevelTime::clockText(run.result->elapsedTime), LevelTime::clockText(par));
     }
     EXPECT_EQ(upgradesFor(fragments).size(), 8);
 }
