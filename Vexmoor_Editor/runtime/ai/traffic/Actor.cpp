@@ -5,6 +5,12 @@
 namespace vxm::traffic {
 namespace {
 
+/// Moving less than this share of its radius, an actor gets nowhere.
+constexpr double heldDistanceShare = 0.5;
+/// Ten seconds of ticks. In ordinary traffic one of two actors that wait for each other moves on well within this;
+/// the patrol watchdog speaks up after thirty.
+constexpr Int deadlockHeldCount = 300;
+
 /// For how many seconds an actor keeps to the side on which it began to pass.
 constexpr double passingDuration = 0.75;
 
@@ -47,7 +53,16 @@ void Actor::rememberSelection()
     if (request_.isForced) {
         memory_.yield.reset();
         memory_.passing.reset();
+        memory_.holdOrigin.reset();
+        memory_.heldCount = 0;
         return;
+    }
+    if (!memory_.holdOrigin || distance(request_.position, *memory_.holdOrigin) > request_.radius * heldDistanceShare) {
+        memory_.holdOrigin = request_.position;
+        memory_.heldCount = 0;
+    } else if (request_.purpose == Purpose::navigate &&
+               (moves(request_.desiredVelocity) || !isSameHeading(request_.desiredHeading, request_.heading))) {
+        ++memory_.heldCount;
     }
 
     const bool isLimitedByTraffic = command().limitingConstraints.contains(LimitingConstraints::traffic);
@@ -68,6 +83,16 @@ std::optional<int> Actor::activePassingSide() const
     if (!memory_.passing)
         return std::nullopt;
     return memory_.passing->side;
+}
+
+bool Actor::isStuck() const
+{
+    return !request_.isForced && request_.purpose == Purpose::navigate && memory_.heldCount >= deadlockHeldCount;
+}
+
+bool Actor::isDeadlocked() const
+{
+    return isStuck() && moves(request_.desiredVelocity);
 }
 
 Int Actor::yieldPriority() const

@@ -60,6 +60,12 @@ public:
     std::optional<int> activePassingSide() const;
     Int yieldPriority() const;
 
+    /// Has wanted to move, but got nowhere for so long that its neighbours must be waiting for it as it waits for
+    /// them.
+    bool isStuck() const;
+    /// Stuck, and wants to move now.
+    bool isDeadlocked() const;
+
     /// Whoever has been yielding longer goes first, then the smaller identifier.
     bool precedesInYieldOrder(const Actor& other) const;
 

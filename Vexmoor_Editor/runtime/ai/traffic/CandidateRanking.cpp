@@ -118,7 +118,8 @@ double CandidateRanking::scoreCandidate(const Candidate& candidate) const
                    style_.headingWeight * headingDeviation(candidate) - style_.speedShortfallWeight * shortfall;
     if (candidate.kind == CandidateKind::nominal)
         score += nominalBonus;
-    return score + passingBonus(candidate);
+    // A stuck actor that is only to turn would be turned away from its goal by the side of a pass that never comes.
+    return wantsToMove() || !actor_.isStuck() ? score + passingBonus(candidate) : score;
 }
 
 bool CandidateRanking::wantsToMove() const

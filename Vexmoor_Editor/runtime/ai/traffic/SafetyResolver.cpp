@@ -72,12 +72,14 @@ void SafetyResolver::resolve(const TrafficSituation& situation)
         validateEnvironment(actor);
 }
 
-/// Gives each escaping actor that stands a second chance to move, now that its neighbours have committed.
+/// Gives each escaping or deadlocked actor that stands a second chance to move, now that its neighbours have
+/// committed. Actors that all wait for each other would otherwise wait for ever: a deadlocked one may take room
+/// that its neighbours' spacing denies it, as long as it runs into nobody.
 void SafetyResolver::progressPass(const TrafficSituation& situation)
 {
     for (std::size_t index : situation.primaryOrder) {
         Actor& actor = situation.actors[index];
-        if (!actor.isEscaping() || moves(actor.command().velocity))
+        if (!(actor.isEscaping() || actor.isDeadlocked()) || moves(actor.command().velocity))
             continue;
         neighbourhood_.gather(situation, index);
         offerProgress(actor);
@@ -90,7 +92,11 @@ void SafetyResolver::offerProgress(Actor& actor)
     courteousPool_.clear();
     for (const Candidate& candidate : revisionCandidates(actor)) {
         const Motion motion(actor.request(), candidate.velocity);
-        if (!motion.isMoving() || !actor.checkStaticValidity(candidate) || neighbourhood_.conflicts(motion))
+        // An escaping actor is exempt from its behaviour. A deadlocked one may also back off, which its first
+        // choices never do.
+        const bool isOffered = actor.isEscaping() || actor.isValid(candidate);
+        if (!motion.isMoving() || !isOffered || !actor.checkStaticValidity(candidate) ||
+            neighbourhood_.conflicts(motion))
             continue;
         pool_.push_back(&candidate);
         if (neighbourhood_.keepsClear(motion) && neighbourhood_.respectsRightOfWay(motion))

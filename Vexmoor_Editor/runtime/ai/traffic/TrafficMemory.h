@@ -53,6 +53,10 @@ struct ActorMemory {
     std::optional<YieldState> yield;
     std::optional<PassingState> passing;
     std::optional<StaticEscapeState> escape;
+    /// Where the actor was when it last got anywhere, and in how many resolutions since then it wanted to move or
+    /// to turn.
+    std::optional<Point> holdOrigin;
+    Int heldCount = 0;
     /// The version of the static environment against which the actor's position was last audited.
     std::optional<std::uint64_t> staticAuditVersion;
 };

@@ -149,6 +149,35 @@ TEST_F(Traffic, APassingSideIsKeptForThreeQuartersOfASecond)
     EXPECT_FALSE(memory(1).passing);
 }
 
+/// Two slow tanks that meet head on, closer than either keeps to others, each wait for the other to clear its way.
+TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
+{
+    std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
+    for (Request& request : requests)
+        request.desiredVelocity = Vector::fromAngle(request.desiredHeading) * 8;
+    int resolutions = 0;
+    std::vector<Command> commands;
+    do {
+        commands = resolve(requests);
+        ++resolutions;
+    } while (resolutions < 400 && std::ranges::none_of(commands, [](const Command& c) { return moves(c.velocity); }));
+
+    EXPECT_EQ(resolutions, 302) << "one to note where they stand, then ten seconds of ticks";
+    EXPECT_EQ(memory(1).heldCount, 301);
+    const Command& mover = moves(commands[0].velocity) ? commands[0] : commands[1];
+    EXPECT_EQ(mover.limitingConstraints, LimitingConstraints{traffic});
+    EXPECT_EQ(mover.navigationEffect, NavigationEffect::wait);
+
+    // Getting somewhere ends it; wanting nothing neither adds to it nor ends it.
+    requests[0].position = {0, 4};
+    resolve(requests);
+    EXPECT_EQ(memory(1).heldCount, 0);
+    EXPECT_EQ(memory(2).heldCount, 302);
+    requests[1].desiredVelocity = {};
+    resolve(requests);
+    EXPECT_EQ(memory(2).heldCount, 302);
+}
+
 TEST_F(Traffic, AnActorInsideAWallBacksOutAndIsThenFree)
 {
     world.buildWall(5);

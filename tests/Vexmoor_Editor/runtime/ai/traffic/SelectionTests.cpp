@@ -56,6 +56,20 @@ TEST(CandidateRanking, AStuckActorTurnsToItsGoalAndThenAside)
     EXPECT_EQ(ranked(makeActor(request), turns), 1);
 }
 
+TEST(CandidateRanking, AStuckActorThatIsOnlyToTurnIsNotTurnedAsideByItsPassingSide)
+{
+    Request request = standing(1, {}, 0);
+    request.desiredHeading = -0.5;
+    const std::vector<Candidate> turns = {
+        {.heading = -0.1, .ordinal = 0},
+        {.heading = 0.1, .kind = CandidateKind::avoiding, .passingSide = 1, .ordinal = 1}};
+    Actor actor = makeActor(request);
+    actor.memory().passing = PassingState{Purpose::navigate, 1, 0.75};
+    EXPECT_EQ(ranked(actor, turns), 1) << "while it gets about, it keeps to the side of its pass";
+    actor.memory().heldCount = 300;
+    EXPECT_EQ(ranked(actor, turns), 0);
+}
+
 TEST(CandidateRanking, SafetyPrefersRoomThenSlowness)
 {
     const Actor actor = makeActor(driving(1, {}));
