@@ -41,11 +41,16 @@ protected:
         prepared(playableCampaign({drawnLevel({"S.k.#..", "....D.E", "....D..", "....#.."})}));
     std::shared_ptr<InterfaceSoundLog> sounds = std::make_shared<InterfaceSoundLog>();
     std::shared_ptr<FakeGameplay> gameplay = std::make_shared<FakeGameplay>();
-    std::shared_ptr<GameOverlayScene> overlay = std::make_shared<GameOverlayScene>(
-        campaign,
-        GameServices{sounds, nullptr, nullptr, std::make_shared<InMemoryFeedbackPreferencesController>(),
-                     std::make_shared<InMemoryRenderQualityPreferencesController>(RenderQualityConfiguration{}, 3)},
-        gameplay);
+    std::shared_ptr<GameOverlayScene> makeOverlay() const
+    {
+        return std::make_shared<GameOverlayScene>(
+            campaign,
+            GameServices{sounds, nullptr, nullptr, std::make_shared<InMemoryFeedbackPreferencesController>(),
+                         std::make_shared<InMemoryRenderQualityPreferencesController>(RenderQualityConfiguration{}, 3)},
+            gameplay);
+    }
+
+    std::shared_ptr<GameOverlayScene> overlay = makeOverlay();
     MenuStage stage;
 };
 
