@@ -41,6 +41,21 @@ protected:
         prepared(playableCampaign({drawnLevel({"S.k.#..", "....D.E", "....D..", "....#.."})}));
     std::shared_ptr<InterfaceSoundLog> sounds = std::make_shared<InterfaceSoundLog>();
     std::shared_ptr<FakeGameplay> gameplay = std::make_shared<FakeGameplay>();
+    /// Some of everything the HUD shows but keys.
+    static HUDState sampleHUD()
+    {
+        return {.energy = 2,
+                .energyCapacity = 5,
+                .health = 10,
+                .healthCapacity = 10,
+                .shieldRechargeDuration = 3,
+                .shieldRechargeElapsedTime = 1.5,
+                .authoredFlagCount = 3,
+                .remainingFlagCount = 2,
+                .campaignElapsedTime = 3600,
+                .attemptElapsedTime = 59.9};
+    }
+
     std::shared_ptr<GameOverlayScene> makeOverlay() const
     {
         return std::make_shared<GameOverlayScene>(

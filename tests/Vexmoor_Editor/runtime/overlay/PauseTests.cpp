@@ -84,16 +84,7 @@ TEST_F(PauseTest, TheHUDMessagesMenuDialogsAndSettingsFitWithEitherFont)
         SCOPED_TRACE(which);
         overlay = makeOverlay();
         show();
-        overlay->updateHUD({.energy = 2,
-                            .energyCapacity = 5,
-                            .health = 10,
-                            .healthCapacity = 10,
-                            .shieldRechargeDuration = 3,
-                            .shieldRechargeElapsedTime = 1.5,
-                            .authoredFlagCount = 3,
-                            .remainingFlagCount = 2,
-                            .campaignElapsedTime = 3600,
-                            .attemptElapsedTime = 59.9});
+        overlay->updateHUD(sampleHUD());
         stage.step();
         EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
         overlay->beginManagerMessage("INTRUDERS IN SECTOR FOUR. HOLD THE GATE UNTIL THE CONVOY HAS PASSED.\nGO");
