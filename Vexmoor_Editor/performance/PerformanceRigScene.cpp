@@ -442,6 +442,9 @@ void PerformanceRigScene::layoutRows(const Rect& content, double fontSize, doubl
                 {content.midX() - fontSize - buttonWidth, selectionBottom, buttonWidth, rowHeight});
     placeButton(*customButton_, fontSize, {content.midX() + fontSize, selectionBottom, buttonWidth, rowHeight});
     placeLabel(*selectionLabel_, 0.7 * fontSize, {content.midX(), selectionBottom - 0.45 * fontSize});
+    // A font whose capitals fill their cell would reach up into the focus brackets of the two buttons.
+    const double clearance = selectionLabel_->position().y - recommendedButton_->drawnRect().minY();
+    fitLabel(*selectionLabel_, 0.7 * fontSize, Size{width, -2 * clearance});
     const std::array customRows{&geometryRow_, &coreBloomRow_, &wideBloomRow_};
     for (std::size_t index = 0; index < customRows.size(); ++index) {
         const double bottom =

@@ -3,6 +3,7 @@
 #include "Platform/input/Controller.h"
 #include "Vexmoor_Editor/presentation/contract/SoundPlaying.h"
 #include "Vexmoor_Editor/presentation/crt/CRTButtonNode.h"
+#include "Vexmoor_Editor/resources/PreparedTerminalFont.h"
 #include "tests/support/SceneStage.h"
 
 #include <utility>
@@ -23,8 +24,14 @@ private:
 /// The texts of the labels that are shown at or below a node, in tree order.
 std::vector<std::string> visibleTexts(const Node& root);
 
-/// One line for each shown label that leaves the scene or overlaps another.
+/// One line for each shown label that leaves the scene, overlaps another, crosses a drawn outline or lies on a button
+/// of which it is no part.
 std::vector<std::string> layoutProblems(const Scene& scene);
+
+/// Runs the body with the campaign's font and with a square-celled 8×8 one, each at 1280×720 and at 1920×1080, on a
+/// stage cleared of presentations. The body is told which of the four it runs in.
+void forEveryFontAndSize(SceneStage& stage, const PreparedTerminalFont& font,
+                         const std::function<void(const std::string& which)>& body);
 
 /// A stage for screens of buttons, with a controller. It leaves the machine's devices released when it ends.
 class MenuStage : public SceneStage {

@@ -67,11 +67,21 @@ void CRTButtonNode::layout(const Rect& rect)
     const Rect bounds = Rect::centered({}, rect.size());
     const double clearance = background_->lineWidth() + 1;
     const double hoverInset = std::max(clearance, fontSize_ * 0.12);
-    const double focusOutset = std::max(clearance, fontSize_ * 0.1);
     background_->setPath(Path::roundedRectangle(bounds, fontSize_ * 0.25));
     hoverIndicator_->setPath(Path::roundedRectangle(bounds.inset(hoverInset, hoverInset), fontSize_ * 0.18));
-    focusIndicator_->setPath(cornerBrackets(bounds.inset(-focusOutset, -focusOutset), fontSize_ * 0.45));
+    focusIndicator_->setPath(cornerBrackets(bounds.inset(-focusOutset(), -focusOutset()), fontSize_ * 0.45));
     fitTitle();
+}
+
+Rect CRTButtonNode::drawnRect() const
+{
+    const double outset = focusOutset() + focusIndicator_->lineWidth() / 2;
+    return hitRect_.inset(-outset, -outset);
+}
+
+double CRTButtonNode::focusOutset() const
+{
+    return std::max(background_->lineWidth() + 1, fontSize_ * 0.1);
 }
 
 void CRTButtonNode::setState(const State& state)

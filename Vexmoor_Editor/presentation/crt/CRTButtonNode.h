@@ -35,6 +35,8 @@ public:
     /// Places the button in its parent's coordinates, and cancels any press. A title that does not fit is shrunk.
     void layout(const Rect& rect);
     const Rect& hitRect() const { return hitRect_; }
+    /// Where the button draws, its focus brackets included, in its parent's coordinates.
+    Rect drawnRect() const;
 
     const State& state() const { return state_; }
     /// A disabled button loses its press, and is never focused, hovered or pressed.
@@ -53,6 +55,7 @@ public:
 
 private:
     void fitTitle();
+    double focusOutset() const;
     void refreshAppearance();
 
     Role role_;

@@ -177,6 +177,10 @@ void ConfigPanel::layout(const PresentationSceneGeometry& geometry, double horiz
     const Size backSize{std::max(target.width, 0.6 * metrics.columnWidth), target.height};
     placeButton(*backButton_, fontSize, Rect::at(area.origin(), backSize));
     placeLabel(*instructionLabel_, 0.65 * fontSize, {area.midX(), area.minY() + target.height + metrics.gap()});
+    // Where a wide font brings the line down onto BACK's focus brackets, it narrows to pass a gap beside them.
+    const Rect back = backButton_->drawnRect();
+    if (instructionLabel_->frame().intersects(back))
+        fitLabel(*instructionLabel_, 0.65 * fontSize, 2 * (area.midX() - back.maxX() - metrics.gap()));
     refreshAppearance();
 }
 

@@ -100,6 +100,24 @@ TEST_F(RigScene, pointerPressesActOnlyWhereAllowed)
     EXPECT_THAT(test::layoutProblems(*scene), IsEmpty());
 }
 
+TEST_F(RigScene, everyStateFitsWithEitherFont)
+{
+    test::forEveryFontAndSize(stage, campaign->terminalFont, [&](const std::string& which) {
+        SCOPED_TRACE(which);
+        show();
+        stage.tapAll({downArrow, space});
+        for (int row = 0; row < 6; ++row) {
+            EXPECT_THAT(test::layoutProblems(*scene), IsEmpty());
+            stage.tap(downArrow);
+        }
+        scene->showCountdown(3);
+        EXPECT_THAT(test::layoutProblems(*scene), IsEmpty());
+        scene->showResult("RUN COMPLETE",
+                          {"REPRESENTATIVE-COMBAT  CPU P95   4.0 MS", "MOVING-RENDERING  GPU P95  12.5 MS"});
+        EXPECT_THAT(test::layoutProblems(*scene), IsEmpty());
+    });
+}
+
 TEST(RigSceneDeathTest, refusesSteps)
 {
     const PreparedCampaignPtr campaign = test::prepared();

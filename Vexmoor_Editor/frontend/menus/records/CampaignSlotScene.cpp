@@ -66,8 +66,10 @@ void CampaignSlotScene::layoutContent()
     dossier_->layout(layout);
     placeButton(*primaryButton_, layout.primaryFontSize, layout.primaryActionRect);
     placeButton(*eraseButton_, layout.secondaryFontSize, layout.eraseRect);
+    // It lies in the gap between the actions and the preview, clear of both outlines.
     handoffLabel_->setPosition({layout.dossierPane.midX(), layout.primaryActionRect.maxY() + layout.gap.height / 2});
-    fitLabel(*handoffLabel_, layout.primaryFontSize, layout.informationRect.width);
+    fitLabel(*handoffLabel_, layout.primaryFontSize,
+             Size{layout.informationRect.width, layout.gap.height - 2 * layout.rule.height});
     dialog_->layout(layout, size());
     refresh();
 }

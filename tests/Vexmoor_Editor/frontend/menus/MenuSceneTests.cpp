@@ -1,5 +1,3 @@
-#include "Platform/base/Files.h"
-#include "Platform/media/FontFace.h"
 #include "Vexmoor_Editor/frontend/menus/AboutScene.h"
 #include "Vexmoor_Editor/frontend/menus/ConfigScene.h"
 #include "Vexmoor_Editor/frontend/menus/StartMenuScene.h"
@@ -245,30 +243,34 @@ TEST_F(MenuScenes, PressThatOutlivesTheSelectionDoesNothing)
 
 TEST_F(MenuScenes, EveryScreenFitsWithNarrowAndSquareFonts)
 {
-    PreparedTerminalFont square = campaign->terminalFont;
-    square.face = FontFace::open(readFile("/usr/share/fonts/pc/Px_IBM_CGA.ttf"));
-    ASSERT_NEAR(terminalCharacterWidth(square.face), 1, 0.01);
-
-    for (const PreparedTerminalFont& font : {campaign->terminalFont, square}) {
-        const TerminalFontScope scope(font);
-        for (const Size view : {Size{1280, 720}, Size{1920, 1080}}) {
-            stage.resize(view);
-            const auto menu = showStartMenu();
-            stage.run(1);
-            EXPECT_THAT(test::layoutProblems(*menu), IsEmpty());
-            EXPECT_THAT(test::layoutProblems(*showSettings()), IsEmpty());
-            EXPECT_THAT(test::layoutProblems(*showAbout(false)), IsEmpty());
-            EXPECT_THAT(test::layoutProblems(*showAbout(true)), IsEmpty());
-            using enum CampaignSlotPlatform;
-            for (const auto platform : {touch, mac, television}) {
-                const auto records = showRecords(platform);
-                for (Int slot = 0; slot < campaignSlotCount; ++slot) {
-                    EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
-                    stage.tap(downArrow);
-                }
+    test::forEveryFontAndSize(stage, campaign->terminalFont, [&](const std::string& which) {
+        SCOPED_TRACE(which);
+        const auto menu = showStartMenu();
+        stage.run(1);
+        EXPECT_THAT(test::layoutProblems(*menu), IsEmpty());
+        const auto settings = showSettings();
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_THAT(test::layoutProblems(*settings), IsEmpty());
+            stage.tap(downArrow);
+        }
+        EXPECT_THAT(test::layoutProblems(*showAbout(false)), IsEmpty());
+        EXPECT_THAT(test::layoutProblems(*showAbout(true)), IsEmpty());
+        using enum CampaignSlotPlatform;
+        for (const auto platform : {touch, mac, television}) {
+            const auto records = showRecords(platform);
+            for (Int slot = 0; slot < campaignSlotCount; ++slot) {
+                EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
+                stage.tap(downArrow);
             }
         }
-    }
+        // The erase dialog, then the hand-off of a record.
+        const auto records = showRecords();
+        stage.tapAll({downArrow, rightArrow, returnOrEnter});
+        EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
+        stage.tapAll({escape, leftArrow, returnOrEnter});
+        ASSERT_THAT(stage.texts(), Contains("UPLINK ESTABLISHED"));
+        EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
+    });
 }
 
 }  // namespace

@@ -201,6 +201,18 @@ TEST_F(UpgradeSceneTest, EveryTrackFitsOnEveryPlatformAndTheTextShrinksOnlyWhere
     }
 }
 
+TEST_F(UpgradeSceneTest, EveryTrackFitsWithEitherFont)
+{
+    test::forEveryFontAndSize(stage, campaign->terminalFont, [&](const std::string& which) {
+        open(3, {{durability, 1}});
+        for (const UpgradeTrack track : allCases<UpgradeTrack>()) {
+            SCOPED_TRACE(fmt::format("{} with the {}", displayName(track), which));
+            EXPECT_THAT(test::layoutProblems(*scene), IsEmpty());
+            stage.tap(downArrow);
+        }
+    });
+}
+
 TEST_F(UpgradeSceneTest, ThePreviewRunsOnThroughFocusMovesAndGlitchesInsideItsViewport)
 {
     open(5);

@@ -26,17 +26,8 @@ protected:
 
 TEST_F(HUDTest, ShowsWhatItWasToldBeforeAndAfterItIsPresented)
 {
-    HUDState state{.energy = 2,
-                   .energyCapacity = 5,
-                   .health = 10,
-                   .healthCapacity = 10,
-                   .shieldRechargeDuration = 3,
-                   .shieldRechargeElapsedTime = 1.5,
-                   .authoredFlagCount = 3,
-                   .remainingFlagCount = 2,
-                   .keyCounts = {{door(), 2}},
-                   .campaignElapsedTime = 3600,
-                   .attemptElapsedTime = 59.9};
+    HUDState state = sampleHUD();
+    state.keyCounts = {{door(), 2}};
     overlay->updateHUD(state);
     show();
 

@@ -41,11 +41,31 @@ protected:
         prepared(playableCampaign({drawnLevel({"S.k.#..", "....D.E", "....D..", "....#.."})}));
     std::shared_ptr<InterfaceSoundLog> sounds = std::make_shared<InterfaceSoundLog>();
     std::shared_ptr<FakeGameplay> gameplay = std::make_shared<FakeGameplay>();
-    std::shared_ptr<GameOverlayScene> overlay = std::make_shared<GameOverlayScene>(
-        campaign,
-        GameServices{sounds, nullptr, nullptr, std::make_shared<InMemoryFeedbackPreferencesController>(),
-                     std::make_shared<InMemoryRenderQualityPreferencesController>(RenderQualityConfiguration{}, 3)},
-        gameplay);
+    /// Some of everything the HUD shows but keys.
+    static HUDState sampleHUD()
+    {
+        return {.energy = 2,
+                .energyCapacity = 5,
+                .health = 10,
+                .healthCapacity = 10,
+                .shieldRechargeDuration = 3,
+                .shieldRechargeElapsedTime = 1.5,
+                .authoredFlagCount = 3,
+                .remainingFlagCount = 2,
+                .campaignElapsedTime = 3600,
+                .attemptElapsedTime = 59.9};
+    }
+
+    std::shared_ptr<GameOverlayScene> makeOverlay() const
+    {
+        return std::make_shared<GameOverlayScene>(
+            campaign,
+            GameServices{sounds, nullptr, nullptr, std::make_shared<InMemoryFeedbackPreferencesController>(),
+                         std::make_shared<InMemoryRenderQualityPreferencesController>(RenderQualityConfiguration{}, 3)},
+            gameplay);
+    }
+
+    std::shared_ptr<GameOverlayScene> overlay = makeOverlay();
     MenuStage stage;
 };
 

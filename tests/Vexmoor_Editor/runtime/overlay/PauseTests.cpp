@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/runtime/overlay/ManagerMessagePresentation.h"
 #include "tests/Vexmoor_Editor/runtime/overlay/OverlayTest.h"
 
 namespace vxm {
@@ -75,6 +76,38 @@ TEST_F(PauseTest, ThePointerReachesEverythingAndSettingsReturnToTheirRow)
     stage.clickButton("RESTART");
     stage.clickButton("RESTART");
     EXPECT_THAT(gameplay->calls, ElementsAre("pause", "restart"));
+}
+
+TEST_F(PauseTest, TheHUDMessagesMenuDialogsAndSettingsFitWithEitherFont)
+{
+    test::forEveryFontAndSize(stage, campaign->terminalFont, [&](const std::string& which) {
+        SCOPED_TRACE(which);
+        overlay = makeOverlay();
+        show();
+        overlay->updateHUD(sampleHUD());
+        stage.step();
+        EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+        overlay->beginManagerMessage("INTRUDERS IN SECTOR FOUR. HOLD THE GATE UNTIL THE CONVOY HAS PASSED.\nGO");
+        ASSERT_TRUE(stage.runUntil(
+            [&] { return overlay->managerMessagePresentation().phase() == ManagerMessagePresentation::Phase::ready; }));
+        EXPECT_THAT(test::layoutProblems(*overlay->managerEffectScene()), IsEmpty());
+        stage.tap(returnOrEnter);
+        ASSERT_TRUE(stage.runUntil([&] { return overlay->isGameplayRunning(); }));
+        stage.run(0.5);
+
+        stage.tap(escape);
+        stage.run(0.3);
+        EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+        stage.tapAll({downArrow, space});
+        ASSERT_EQ(overlay->pauseState(), State::confirmation);
+        EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+        stage.tapAll({escape, downArrow, space});
+        ASSERT_EQ(overlay->pauseState(), State::config);
+        for (int row = 0; row < 7; ++row) {
+            EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+            stage.tap(downArrow);
+        }
+    });
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "Vexmoor_Editor/frontend/menus/outcome/GameOverScene.h"
 #include "Vexmoor_Editor/frontend/menus/outcome/LevelSummaryScene.h"
 #include "Vexmoor_Editor/frontend/menus/outcome/WinScene.h"
+#include "tests/support/MenuStage.h"
 #include "tests/support/PlaceholderPackages.h"
-#include "tests/support/SceneStage.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +12,7 @@ namespace {
 
 using enum PresentationKey;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 struct SoundRecorder final : InterfaceSoundPlaying {
     void play(InterfaceSound sound) override { played.push_back(sound); }
@@ -166,6 +167,27 @@ TEST_F(OutcomeSceneTest, ASummaryWithNothingToConvertOffersItsButtonAtOnce)
     EXPECT_GT(label("level-summary-time-value").frame().minX(), label("level-summary-time-title").frame().maxX());
     stage.click(button().hitRect().center());
     EXPECT_EQ(finishCount, 1);
+}
+
+TEST_F(OutcomeSceneTest, EveryOutcomeFitsWithEitherFont)
+{
+    test::forEveryFontAndSize(stage, campaign->terminalFont, [&](const std::string& which) {
+        SCOPED_TRACE(which);
+        const auto shown = [&](double seconds) {
+            stage.run(seconds);
+            return test::layoutProblems(*scene);
+        };
+        show<BriefingScene>(3, "Hold the line until the convoy has passed.\nThe gate must not fall.");
+        EXPECT_THAT(shown(6), IsEmpty());
+        show<LevelSummaryScene>(LevelSummary(120, 65.25, 7, 12, 7));
+        EXPECT_THAT(shown(4), IsEmpty());
+        show<LevelSummaryScene>(LevelSummary(1e300, 0, 0, 0, 2));
+        EXPECT_THAT(shown(1), IsEmpty());
+        show<GameOverScene>();
+        EXPECT_THAT(shown(1), IsEmpty());
+        show<WinScene>("RESTART");
+        EXPECT_THAT(shown(1), IsEmpty());
+    });
 }
 
 }  // namespace
