@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace vxm {
 namespace {
@@ -17,9 +20,53 @@ bool startControllerSupport()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         return false;
-    // States are polled; nothing would ever drain a queue of events.
-    SDL_JoystickEventState(SDL_IGNORE);
+    // States are polled. The presses and releases are queued too, so that one that comes and goes between two polls
+    // still counts; the controllers' buttons are only queued while the joysticks' are.
+    SDL_JoystickEventState(SDL_ENABLE);
     SDL_GameControllerEventState(SDL_IGNORE);
+    SDL_EventState(SDL_CONTROLLERBUTTONDOWN, SDL_ENABLE);
+    SDL_EventState(SDL_CONTROLLERBUTTONUP, SDL_ENABLE);
+    return true;
+}
+
+/// Takes the controllers' presses and releases since the last call, in order, and drops the joysticks' events.
+std::vector<SDL_ControllerButtonEvent> takeButtonEvents()
+{
+    std::vector<SDL_ControllerButtonEvent> taken;
+    std::array<SDL_Event, 64> events{};
+    int count = 0;
+    while ((count = SDL_PeepEvents(events.data(), events.size(), SDL_GETEVENT, SDL_CONTROLLERBUTTONDOWN,
+                                   SDL_CONTROLLERBUTTONUP)) > 0) {
+        for (const SDL_Event& event : std::span(events).first(static_cast<std::size_t>(count)))
+            taken.push_back(event.cbutton);
+    }
+    SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_FINGERDOWN - 1);
+    return taken;
+}
+
+float pressedAxis(float value, float direction, bool isPressed)
+{
+    if (isPressed)
+        return direction;
+    return value * direction > 0 ? 0 : value;
+}
+
+/// The controls after one press or release; false for a button that the gamepad does not read.
+bool apply(ExtendedGamepad& pad, const SDL_ControllerButtonEvent& event)
+{
+    const bool isPressed = event.state == SDL_PRESSED;
+    switch (event.button) {
+    case SDL_CONTROLLER_BUTTON_A: pad.buttonA = isPressed; break;
+    case SDL_CONTROLLER_BUTTON_B: pad.buttonB = isPressed; break;
+    case SDL_CONTROLLER_BUTTON_START: pad.buttonMenu = isPressed; break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: pad.leftShoulder = isPressed; break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: pad.rightShoulder = isPressed; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad.dpad.x = pressedAxis(pad.dpad.x, -1, isPressed); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad.dpad.x = pressedAxis(pad.dpad.x, 1, isPressed); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad.dpad.y = pressedAxis(pad.dpad.y, -1, isPressed); break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: pad.dpad.y = pressedAxis(pad.dpad.y, 1, isPressed); break;
+    default: return false;
+    }
     return true;
 }
 
@@ -36,6 +83,9 @@ public:
     explicit Connection(SDL_GameController* device) : device_(device, SDL_GameControllerClose) {}
 
     SDL_GameController* device() const { return device_.get(); }
+
+    /// What was last passed on.
+    ExtendedGamepad reported{};
 
     ExtendedGamepad read() const
     {
@@ -90,6 +140,15 @@ void ControllerHub::poll()
         return;
     SDL_GameControllerUpdate();
     openNewControllers();
+    for (const SDL_ControllerButtonEvent& event : takeButtonEvents()) {
+        const auto found = connections_.find(event.which);
+        if (found == connections_.end() || !apply(found->second->reported, event))
+            continue;
+        const Connection& connection = *found->second;
+        devices_.update({.id = found->first,
+                         .extendedGamepad = connection.reported,
+                         .hasRumble = SDL_GameControllerHasRumble(connection.device()) == SDL_TRUE});
+    }
     for (auto entry = connections_.begin(); entry != connections_.end();) {
         const auto& [id, connection] = *entry;
         if (!SDL_GameControllerGetAttached(connection->device())) {
@@ -97,8 +156,9 @@ void ControllerHub::poll()
             entry = connections_.erase(entry);
             continue;
         }
+        connection->reported = connection->read();
         devices_.update({.id = id,
-                         .extendedGamepad = connection->read(),
+                         .extendedGamepad = connection->reported,
                          .hasRumble = SDL_GameControllerHasRumble(connection->device()) == SDL_TRUE});
         ++entry;
     }

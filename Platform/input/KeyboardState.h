@@ -1,23 +1,22 @@
 #pragma once
 
-#include <cstdint>
+#include "Platform/input/HeldControls.h"
 
 namespace vxm {
 
 /// A key by its place on the keyboard, named after what a US layout prints there.
 enum class PhysicalKey { w, a, s, d, upArrow, downArrow, leftArrow, rightArrow, spacebar, returnOrEnter, escape };
 
-/// Which keys are physically held, whatever the layout and whoever receives the key events.
+/// Which keys are physically held, whatever the layout and whoever receives the key events. A frame reads a key as
+/// `HeldControls` says, so no press between two frames goes unseen.
 class KeyboardState {
 public:
-    bool isPressed(PhysicalKey key) const { return (held_ & bit(key)) != 0; }
-    void setPressed(PhysicalKey key, bool isPressed) { held_ = isPressed ? held_ | bit(key) : held_ & ~bit(key); }
-    void releaseAll() { held_ = 0; }
+    bool isPressed(PhysicalKey key) const { return held_.isHeld(static_cast<unsigned>(key)); }
+    void setPressed(PhysicalKey key, bool isPressed) { held_.set(static_cast<unsigned>(key), isPressed); }
+    void releaseAll() { held_.releaseAll(); }
 
 private:
-    static std::uint32_t bit(PhysicalKey key) { return 1U << static_cast<unsigned>(key); }
-
-    std::uint32_t held_ = 0;
+    HeldControls held_;
 };
 
 }  // namespace vxm

@@ -76,6 +76,15 @@ void SceneStage::tap(PresentationKey key)
     step();
 }
 
+void SceneStage::tapBetweenFrames(std::initializer_list<PresentationKey> keys)
+{
+    for (const PresentationKey key : keys) {
+        input().keyDown(key);
+        input().keyUp(key);
+        step();
+    }
+}
+
 Point SceneStage::viewLocation(Point scenePoint) const
 {
     const auto scene = renderer().currentPointerReceiver();

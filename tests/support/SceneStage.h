@@ -5,6 +5,7 @@
 #include "Vexmoor_Editor/presentation/renderer/SceneHost.h"
 
 #include <filesystem>
+#include <initializer_list>
 
 namespace vxm::test {
 
@@ -48,6 +49,8 @@ public:
     SceneInput& input() const { return host_->input(); }
     /// Holds a key for one frame, then runs one more.
     void tap(PresentationKey key);
+    /// Presses and lets go of each key in turn between two frames, running one frame after each.
+    void tapBetweenFrames(std::initializer_list<PresentationKey> keys);
     /// Where a point of the scene that receives the pointer is in the view.
     Point viewLocation(Point scenePoint) const;
     /// Moves there, presses and releases, then runs one frame.

@@ -52,10 +52,8 @@ void PressedKeys::receive(const std::optional<PresentationKeyEvent>& event)
 {
     if (!event)
         clear();
-    else if (event->isDown)
-        held_ |= bit(event->key);
     else
-        held_ &= ~bit(event->key);
+        held_.set(static_cast<unsigned>(event->key), event->isDown);
 }
 
 MenuInput MenuInput::operator|(const MenuInput& other) const

@@ -1,27 +1,25 @@
 #pragma once
 
 #include "Platform/input/Controller.h"
+#include "Platform/input/HeldControls.h"
 #include "Vexmoor_Editor/presentation/contract/PresentationInput.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace vxm {
 
-/// The keys that a view has delivered as down.
+/// The keys that a view has delivered as down, as a frame reads them (see `HeldControls`).
 class PressedKeys {
 public:
     /// No event releases every key.
     void receive(const std::optional<PresentationKeyEvent>& event);
-    void clear() { held_ = 0; }
+    void clear() { held_.releaseAll(); }
 
-    bool contains(PresentationKey key) const { return (held_ & bit(key)) != 0; }
-    bool empty() const { return held_ == 0; }
+    bool contains(PresentationKey key) const { return held_.isHeld(static_cast<unsigned>(key)); }
+    bool empty() const { return !held_.any(); }
 
 private:
-    static std::uint32_t bit(PresentationKey key) { return 1U << static_cast<unsigned>(key); }
-
-    std::uint32_t held_ = 0;
+    HeldControls held_;
 };
 
 /// One flag for each control of a menu.

@@ -2,6 +2,7 @@
 
 #include "Platform/base/Clock.h"
 #include "Platform/base/Fatal.h"
+#include "Platform/input/HeldControls.h"
 #include "Vexmoor_Editor/presentation/contract/GameplayPresentation.h"
 #include "Vexmoor_Editor/presentation/renderer/PrewarmScene.h"
 
@@ -211,6 +212,7 @@ void MetalSceneRenderer::draw(Drawable& drawable)
     const double now = clock_.now();
     const double elapsed = std::max(now - std::exchange(lastWallTime_, now).value_or(now), 0.0);
     updateScenes(elapsed, didFinishHandoff, frame);
+    InputFrame::finish();
     submit(drawable, frame);
     if (const auto rate = frameRate_.countFrame(now))
         view_.showFramesPerSecond(*rate);

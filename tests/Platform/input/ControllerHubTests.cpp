@@ -58,5 +58,25 @@ TEST_F(ControllerHubTest, TheLastUsedIsCurrentUntilItIsUnplugged)
     EXPECT_FALSE(hub.rumble(gone, 1, 1, 0.1));
 }
 
+TEST_F(ControllerHubTest, ButtonsPressedAndLetGoBetweenTwoFramesReadAsHeldForOne)
+{
+    VirtualPad pad;
+    hub.poll();
+    for (const auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_DPAD_RIGHT}) {
+        SDL_JoystickSetVirtualButton(pad.joystick, button, 1);
+        SDL_JoystickUpdate();  // as a device reports the press before the release
+        SDL_JoystickSetVirtualButton(pad.joystick, button, 0);
+    }
+    SDL_JoystickSetVirtualAxis(pad.joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    hub.poll();
+    const ExtendedGamepad tapped{.dpad = {1, 0}, .buttonA = true, .rightTrigger = 1};
+    EXPECT_EQ(*devices.currentExtendedGamepad(), tapped);
+    hub.poll();
+    EXPECT_EQ(*devices.currentExtendedGamepad(), tapped) << "until the frame ends";
+
+    InputFrame::finish();
+    EXPECT_EQ(*devices.currentExtendedGamepad(), ExtendedGamepad{.rightTrigger = 1});
+}
+
 }  // namespace
 }  // namespace vxm

@@ -1,3 +1,4 @@
+#include "Platform/input/InputDevices.h"
 #include "Vexmoor_Editor/frontend/menus/AboutScene.h"
 #include "Vexmoor_Editor/frontend/menus/ConfigScene.h"
 #include "Vexmoor_Editor/frontend/menus/StartMenuScene.h"
@@ -120,6 +121,29 @@ TEST_F(MenuScenes, StartMenuWaitsForTheKeyThatClosedTheOtherScreen)
     EXPECT_TRUE(stage.button("ABOUT").showsFocus());
     stage.tapGamepad({.buttonA = true});
     EXPECT_THAT(events, ElementsAre("config", "about"));
+}
+
+TEST_F(MenuScenes, PressesShorterThanAFrameCountOnceEach)
+{
+    const auto menu = showStartMenu();
+    stage.run(3);
+    stage.tapBetweenFrames({rightArrow});
+    EXPECT_TRUE(stage.button("SETTINGS").showsFocus());
+
+    // Let go and pressed again between two frames, both on the keyboard and as delivered.
+    KeyboardState& keyboard = InputDevices::shared().keyboard();
+    stage.hold(leftArrow);
+    keyboard.setPressed(PhysicalKey::leftArrow, false);
+    stage.input().keyUp(leftArrow);
+    keyboard.setPressed(PhysicalKey::leftArrow, true);
+    stage.input().keyDown(leftArrow);
+    stage.run(0.1);
+    EXPECT_TRUE(stage.button("PLAY").showsFocus());
+
+    stage.hold(leftArrow, false);
+    stage.tapBetweenFrames({rightArrow, rightArrow, returnOrEnter});
+    stage.run(1);
+    EXPECT_THAT(events, ElementsAre("about"));
 }
 
 TEST_F(MenuScenes, StartMenuClockNeverReachesMidnight)

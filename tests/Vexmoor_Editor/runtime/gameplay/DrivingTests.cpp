@@ -129,6 +129,15 @@ TEST(DrivingTest, HoldingFireSpendsTheEnergyAtTheFireInterval)
     EXPECT_TRUE(game.bullets().empty());
 }
 
+TEST(DrivingTest, FirePressedShorterThanAFrameFiresOnce)
+{
+    GameplayStage game = openField();
+    game.start();
+    game.tapBetweenFrames({Key::space});
+    game.run(1);
+    EXPECT_EQ(game.play().hudState().energy, 4);
+}
+
 TEST(DrivingTest, ABulletFiredOverTheEdgeDoesNotLive)
 {
     GameplayStage game = drawnGame({"S..", "..E"});

@@ -56,6 +56,19 @@ TEST_F(PauseTest, RestartAndQuitAskFirstAndCancellingReturnsToTheirRow)
     EXPECT_THAT(gameplay->calls, ElementsAre("pause", "quit"));
 }
 
+TEST_F(PauseTest, PressesShorterThanAFrameReachTheConfirmation)
+{
+    // Each screen arms in its first frame, when it sees every control released.
+    show();
+    stage.tapBetweenFrames({escape});
+    stage.step();
+    stage.tapBetweenFrames({downArrow, returnOrEnter});
+    EXPECT_THAT(stage.texts(), Contains("RESTART CURRENT LEVEL?"));
+    stage.step();
+    stage.tapBetweenFrames({escape});
+    EXPECT_TRUE(stage.button("RESTART").showsFocus());
+}
+
 TEST_F(PauseTest, ThePointerReachesEverythingAndSettingsReturnToTheirRow)
 {
     show();
