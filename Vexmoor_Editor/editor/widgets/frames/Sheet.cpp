@@ -13,12 +13,30 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vxm::ui {
 namespace {
 
 /// A sheet stays inside its window, clear of its edges, unless the window is smaller than this.
 constexpr int shortestHeightLimit = 320;
 constexpr int clearanceInWindow = 48;
+
+/// How far the window manager's frame reaches above and below a window's content.
+struct FrameMargins {
+    int above = 0;
+    int below = 0;
+};
+
+/// The sheet's frame is the window's kind of frame, which is known before the sheet is shown.
+FrameMargins frameMargins(const QWidget* window)
+{
+    if (!window)
+        return {};
+    const QRect content = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom())};
+}
 
 /// The first field for words, or else the first for a number; never one that is out of sight.
 QWidget* fieldToStartIn(const QWidget& sheet)
@@ -129,7 +147,35 @@ void Sheet::present()
     refresh(this);
     fittedHeight_ = wantedHeight();
     resize(description_.width, fittedHeight_);
+    place();
     show();
+}
+
+QWidget* Sheet::owner() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+QRect Sheet::screenArea() const
+{
+    const QScreen* shown = owner() ? owner()->screen() : screen();
+    return shown->availableGeometry();
+}
+
+void Sheet::place()
+{
+    // High enough over the middle of the window that the sheet can grow to its limit where it stands: a sheet that
+    // moved as its content grew would move under the pointer.
+    const QRect area = screenArea();
+    const FrameMargins frame = frameMargins(owner());
+    const QRect over = owner() ? owner()->geometry() : area;
+    const int limit = heightLimit();
+    const int x =
+        std::clamp(over.center().x() - width() / 2, area.left(), std::max(area.left(), area.right() + 1 - width()));
+    const int top = area.top() + frame.above;
+    const int y =
+        std::clamp(over.center().y() - limit / 2, top, std::max(top, area.bottom() + 1 - frame.below - limit));
+    move(x, y);
 }
 
 int Sheet::wantedHeight() const
@@ -147,9 +193,13 @@ int Sheet::wantedHeight() const
 
 int Sheet::heightLimit() const
 {
-    int limit = screen()->availableGeometry().height() * 85 / 100;
-    if (const QWidget* owner = parentWidget())
-        limit = std::min(limit, std::max(shortestHeightLimit, owner->window()->height() - clearanceInWindow));
+    const QRect area = screenArea();
+    int limit = area.height() * 85 / 100;
+    if (const QWidget* window = owner())
+        limit = std::min(limit, std::max(shortestHeightLimit, window->height() - clearanceInWindow));
+    // Where the window manager put the sheet, it grows no further than the bottom of the screen.
+    if (isVisible())
+        limit = std::min(limit, area.bottom() + 1 - frameMargins(owner()).below - geometry().top());
     return limit;
 }
 

@@ -68,8 +68,13 @@ private:
 
     View addButtons(LiveText title, Callback action);
     int wantedHeight() const;
+    QWidget* owner() const;
+    /// The part of the owning window's screen that windows may cover.
+    QRect screenArea() const;
     /// The most of the screen, and of the owning window, that the sheet may cover.
     int heightLimit() const;
+    /// Positions the sheet once, before it is shown.
+    void place();
     void fitContent();
 
     Description description_;

@@ -3,8 +3,10 @@
 #include "tests/support/WidgetEvents.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -75,6 +77,35 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     flushEvents();
     EXPECT_LE(sheet->height(), window.height() - 48);
+    EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
+    sheet->reject();
+}
+
+TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    showWindow(window, {600, area.height() - 100});
+    QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
+    auto& isLong = sheet->keep(false);
+    auto& values = sheet->keep(std::vector<std::int64_t>(60));
+    sheet->form().toggle("Long", isLong);
+    for (std::size_t index = 0; index < values.size(); ++index)
+        sheet->form().integer("Value " + std::to_string(index), values[index]).visibleIf([&] { return isLong; });
+    sheet->confirm("Save", [] {});
+    sheet->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    flushEvents();
+    const QPoint placed = sheet->pos();
+    const int shortHeight = sheet->height();
+
+    click(*sheet, "Long");
+    ASSERT_TRUE(waitUntil([&] { return sheet->height() > shortHeight; }));
+    flushEvents();
+    EXPECT_EQ(sheet->pos(), placed);
+    EXPECT_TRUE(area.contains(sheet->frameGeometry())) << sheet->frameGeometry().bottom() << " " << area.bottom();
+    QWidget& save = named(*sheet, "Save");
+    EXPECT_TRUE(area.contains(QRect(save.mapToGlobal(QPoint()), save.size())));
     EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
     sheet->reject();
 }
