@@ -2,8 +2,10 @@
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/support/WidgetEvents.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -304,6 +306,34 @@ TEST(Alerts, ReturnNeverChoosesADestructiveButton)
     showError(&window, "Error", "Second");
     EXPECT_EQ(answerAlert(window), "Error: Second");
     EXPECT_EQ(openDialog(window), nullptr);
+}
+
+TEST(Alerts, AreWideEnoughForTheirWholeTitleAsFarAsTheScreenAllows)
+{
+    QWidget window;
+    showWindow(window);
+    const int screenWidth = window.screen()->availableGeometry().width();
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const auto widthFor = [&](const std::string& title) {
+        showError(&window, title, "The campaign could not be read.");
+        QDialog& alert = *openDialog(window);
+        const int width = alert.width();
+        EXPECT_THAT(visibleTexts(alert), Contains("The campaign could not be read."));
+        // The message is shown whole, at the width that the title gave it; only texts taller than half the screen
+        // scroll.
+        flushEvents();
+        if (alert.height() < alert.screen()->availableGeometry().height() / 2) {
+            EXPECT_EQ(alert.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+        }
+        answerAlert(window);
+        return width;
+    };
+    const int narrowest = widthFor("Error");
+    EXPECT_EQ(widthFor("Tile Error"), narrowest);
+    const std::string title = "“a-campaign-with-a-rather-long-name.vxmwad” Could Not Be Opened";
+    EXPECT_GT(widthFor(title), QFontMetrics(titleFont).horizontalAdvance(QString::fromStdString(title)));
+    EXPECT_EQ(widthFor(std::string(2000, 'W')), screenWidth);
 }
 
 }  // namespace
