@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -37,6 +38,30 @@ FrameMargins frameMargins(const QWidget* window)
     const QRect frame = window->frameGeometry();
     return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom())};
 }
+
+/// The content of a sheet: as tall as it asks to be, but scrolling where a control of fixed height, such as a text
+/// box, would otherwise push the buttons below the screen. A form scrolls by itself, so it never makes this scroll.
+class SheetContent : public QScrollArea {
+public:
+    explicit SheetContent(QBoxLayout* layout)
+    {
+        auto* content = new QWidget;
+        content->setLayout(layout);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return {widget()->minimumSizeHint().width(), QScrollArea::minimumSizeHint().height()};
+    }
+    bool hasHeightForWidth() const override { return widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
+};
 
 /// The first field for words, or else the first for a number; never one that is out of sight.
 QWidget* fieldToStartIn(const QWidget& sheet)
@@ -72,8 +97,10 @@ Sheet::Sheet(QWidget* window, const Description& description)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addLayout(content_, 1);
+    content_->setContentsMargins({});
     content_->setSpacing(0);
+    body_ = new SheetContent(content_);
+    layout->addWidget(body_, 1);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
@@ -205,9 +232,11 @@ int Sheet::heightLimit() const
 
 void Sheet::fitContent()
 {
-    layout()->invalidate();
     if (form_)
         form_->updateGeometry();
+    content_->invalidate();
+    body_->updateGeometry();
+    layout()->invalidate();
     if (const int height = wantedHeight(); std::exchange(fittedHeight_, height) != height)
         resize(width(), height);
 }

@@ -79,6 +79,7 @@ private:
 
     Description description_;
     QBoxLayout* content_;
+    QWidget* body_;
     Form* form_ = nullptr;
     QWidget* confirmButton_ = nullptr;
     int fittedHeight_ = 0;

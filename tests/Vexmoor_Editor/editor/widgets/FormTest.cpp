@@ -112,6 +112,27 @@ TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
     sheet->reject();
 }
 
+TEST(Sheet, ScrollsContentOfFixedHeightThatTheScreenCannotHold)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    showWindow(window, {600, 400});
+    QPointer sheet = &Sheet::create(&window, {.title = "Briefing"});
+    sheet->heading("Briefing");
+    const View box = textBox(sheet->keep(std::string("Text")));
+    box->setMinimumHeight(area.height() * 2);
+    sheet->add(box);
+    sheet->confirm("Save", [] {});
+    sheet->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    flushEvents();
+    EXPECT_TRUE(area.contains(sheet->frameGeometry()));
+    QWidget& save = named(*sheet, "Save");
+    EXPECT_TRUE(area.contains(QRect(save.mapToGlobal(QPoint()), save.size())));
+    EXPECT_TRUE(sheet->rect().contains(QRect(save.mapTo(sheet.data(), QPoint()), save.size())));
+    sheet->reject();
+}
+
 TEST(Form, ANumberIsNotRoundedByBeingShown)
 {
     double range = 0.123456;
