@@ -185,6 +185,13 @@ void askToConfirm(QWidget* origin, const std::string& title, const std::string& 
     showAlert(origin, {title, message, {std::move(button), {"Cancel", std::move(cancelled), Role::cancel}}, kind});
 }
 
+QSize sizeOnScreen(const QWidget* window, QSize wanted)
+{
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    // Room for the window manager's frame around it.
+    return wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+}
+
 QWidget* hostWindow(QWidget* origin)
 {
     QWidget* window = origin ? origin->window() : nullptr;

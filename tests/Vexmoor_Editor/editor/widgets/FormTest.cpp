@@ -357,5 +357,16 @@ TEST(Alerts, AreWideEnoughForTheirWholeTitleAsFarAsTheScreenAllows)
     EXPECT_EQ(widthFor(std::string(2000, 'W')), screenWidth);
 }
 
+TEST(Alerts, ADialogOfAFixedSizeIsMadeNoLargerThanItsScreen)
+{
+    QWidget window;
+    showWindow(window);
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_EQ(sizeOnScreen(&window, {400, 300}), QSize(400, 300));
+    const QSize large = sizeOnScreen(&window, screen * 2);
+    EXPECT_LT(large.width(), screen.width());
+    EXPECT_LT(large.height(), screen.height());
+}
+
 }  // namespace
 }  // namespace vxm::ui
