@@ -192,16 +192,15 @@ QRect Sheet::screenArea() const
 void Sheet::place()
 {
     // High enough over the middle of the window that the sheet can grow to its limit where it stands: a sheet that
-    // moved as its content grew would move under the pointer.
+    // moved as its content grew would move under the pointer. A window's position is that of its frame.
     const QRect area = screenArea();
     const FrameMargins frame = frameMargins(owner());
     const QRect over = owner() ? owner()->geometry() : area;
-    const int limit = heightLimit();
+    const int tallest = frame.above + heightLimit() + frame.below;
     const int x =
         std::clamp(over.center().x() - width() / 2, area.left(), std::max(area.left(), area.right() + 1 - width()));
-    const int top = area.top() + frame.above;
     const int y =
-        std::clamp(over.center().y() - limit / 2, top, std::max(top, area.bottom() + 1 - frame.below - limit));
+        std::clamp(over.center().y() - tallest / 2, area.top(), std::max(area.top(), area.bottom() + 1 - tallest));
     move(x, y);
 }
 
