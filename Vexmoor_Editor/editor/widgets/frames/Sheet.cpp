@@ -23,10 +23,12 @@ namespace {
 constexpr int shortestHeightLimit = 320;
 constexpr int clearanceInWindow = 48;
 
-/// How far the window manager's frame reaches above and below a window's content.
+/// How far the window manager's frame reaches around a window's content.
 struct FrameMargins {
     int above = 0;
     int below = 0;
+    /// Left and right together.
+    int across = 0;
 };
 
 /// The sheet's frame is the window's kind of frame, which is known before the sheet is shown.
@@ -36,7 +38,8 @@ FrameMargins frameMargins(const QWidget* window)
         return {};
     const QRect content = window->geometry();
     const QRect frame = window->frameGeometry();
-    return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom())};
+    return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom()),
+            std::max(0, frame.width() - content.width())};
 }
 
 /// The content of a sheet: as tall as it asks to be, but scrolling where a control of fixed height, such as a text
@@ -173,7 +176,7 @@ void Sheet::present()
 {
     refresh(this);
     fittedHeight_ = wantedHeight();
-    resize(description_.width, fittedHeight_);
+    resize(fittedWidth(), fittedHeight_);
     place();
     show();
 }
@@ -197,8 +200,9 @@ void Sheet::place()
     const FrameMargins frame = frameMargins(owner());
     const QRect over = owner() ? owner()->geometry() : area;
     const int tallest = frame.above + heightLimit() + frame.below;
+    const int widest = width() + frame.across;
     const int x =
-        std::clamp(over.center().x() - width() / 2, area.left(), std::max(area.left(), area.right() + 1 - width()));
+        std::clamp(over.center().x() - widest / 2, area.left(), std::max(area.left(), area.right() + 1 - widest));
     const int y =
         std::clamp(over.center().y() - tallest / 2, area.top(), std::max(area.top(), area.bottom() + 1 - tallest));
     move(x, y);
@@ -207,7 +211,7 @@ void Sheet::place()
 int Sheet::wantedHeight() const
 {
     const QLayout& whole = *layout();
-    const int width = description_.width;
+    const int width = fittedWidth();
     int height = whole.hasHeightForWidth() ? whole.totalHeightForWidth(width) : whole.totalSizeHint().height();
     if (description_.height > 0)
         height += description_.height -
@@ -215,6 +219,13 @@ int Sheet::wantedHeight() const
     else if (form_)
         height += form_->fullHeight(width) - form_->sizeHint().height();
     return std::min(height, heightLimit());
+}
+
+int Sheet::fittedWidth() const
+{
+    const QRect area = screenArea();
+    const FrameMargins frame = frameMargins(owner());
+    return std::min(description_.width, area.width() - frame.across);
 }
 
 int Sheet::heightLimit() const

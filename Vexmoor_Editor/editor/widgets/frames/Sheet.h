@@ -71,6 +71,8 @@ private:
     QWidget* owner() const;
     /// The part of the owning window's screen that windows may cover.
     QRect screenArea() const;
+    /// The sheet's width, as far as the screen allows.
+    int fittedWidth() const;
     /// The most of the screen, and of the owning window, that the sheet may cover.
     int heightLimit() const;
     /// Positions the sheet once, before it is shown.

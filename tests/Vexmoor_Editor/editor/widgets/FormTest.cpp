@@ -112,12 +112,13 @@ TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
     sheet->reject();
 }
 
-TEST(Sheet, ScrollsContentOfFixedHeightThatTheScreenCannotHold)
+TEST(Sheet, KeepsItsButtonsOnAScreenTooSmallForItsContent)
 {
+    // Wider than the screen, and holding a text box taller than it.
     QWidget window;
     const QRect area = window.screen()->availableGeometry();
     showWindow(window, {600, 400});
-    QPointer sheet = &Sheet::create(&window, {.title = "Briefing"});
+    QPointer sheet = &Sheet::create(&window, {.title = "Briefing", .width = area.width() + 200});
     sheet->heading("Briefing");
     const View box = textBox(sheet->keep(std::string("Text")));
     box->setMinimumHeight(area.height() * 2);
