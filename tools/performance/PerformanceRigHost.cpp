@@ -2,12 +2,14 @@
 
 #include "Platform/base/Files.h"
 #include "Platform/base/Log.h"
+#include "Platform/qt/Strings.h"
 #include "Vexmoor_Editor/presentation/contract/FeedbackPreferences.h"
 #include "Vexmoor_Editor/presentation/contract/RenderQualityPreferences.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 #include "Vexmoor_Editor/resources/PreparedCampaign.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 
 #include <fmt/format.h>
@@ -202,16 +204,35 @@ void PerformanceRigHost::finish(PerformanceAutorunCoordinator::Outcome outcome)
 
 void PerformanceRigHost::exportResults()
 {
-    if (!exportedDocument_ || options_.output.empty() || std::exchange(exportIsPresented_, true))
+    if (!exportedDocument_ || std::exchange(exportIsPresented_, true))
         return;
+    if (!options_.output.empty()) {
+        write(options_.output);
+        exportIsPresented_ = false;
+        return;
+    }
+    // Without a file named on the command line, the user says where the result goes. The dialog returns at once, so
+    // the rig's scene is not held inside its own input handling.
+    auto* dialog = new QFileDialog(view_.window(), "Export Results", QString(), "Performance results (*.json)");
+    dialog->setOptions(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix("json");
+    dialog->selectFile(QString::fromStdString(fmt::format("{}-result.json", rawValue(chosenMode_))));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) { write(pathFromQString(file)); });
+    connect(dialog, &QDialog::finished, this, [this] { exportIsPresented_ = false; });
+    dialog->open();
+}
+
+void PerformanceRigHost::write(const std::filesystem::path& file)
+{
     try {
-        writeFileAtomically(options_.output, *exportedDocument_);
-        log.info("Wrote the performance result to {}", options_.output.string());
+        writeFileAtomically(file, *exportedDocument_);
+        log.info("Wrote the performance result to {}", file.string());
     } catch (const Error& error) {
         log.error("Could not write the performance result: {}", error.what());
         succeeded_ = false;
     }
-    exportIsPresented_ = false;
 }
 
 }  // namespace vxm

@@ -47,7 +47,9 @@ private:
     void beginRun();
     void poll();
     void finish(PerformanceAutorunCoordinator::Outcome outcome);
+    /// Writes the result to the file named on the command line, or else to the one that the user chooses.
     void exportResults();
+    void write(const std::filesystem::path& file);
 
     MetalSceneView& view_;
     Options options_;

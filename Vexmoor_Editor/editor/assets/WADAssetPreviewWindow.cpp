@@ -111,9 +111,9 @@ WADAssetPreviewWindow::WADAssetPreviewWindow(QWidget* owner, WADAssetPreview pre
     ui::setContent(this, ui::surface(ui::Surface::window, ui::column({header, content().grow()},
                                                                      {.spacing = 12, .margins = ui::inset(16)})));
     using Content = WADAssetPreview::Content;
-    resize(preview_.content == Content::image  ? imageWindowSize
-           : preview_.content == Content::font ? fontWindowSize
-                                               : plainWindowSize);
+    resize(ui::sizeOnScreen(owner, preview_.content == Content::image  ? imageWindowSize
+                                   : preview_.content == Content::font ? fontWindowSize
+                                                                       : plainWindowSize));
 }
 
 WADAssetPreviewWindow::~WADAssetPreviewWindow() = default;

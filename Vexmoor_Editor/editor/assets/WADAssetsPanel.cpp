@@ -71,7 +71,7 @@ QFileDialog* openImporter(QWidget* origin, WADAssetCategory category)
         for (const int column : {1, 2, 3})
             files->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
-    dialog->resize(importerSize);
+    dialog->resize(ui::sizeOnScreen(origin->window(), importerSize));
     return dialog;
 }
 

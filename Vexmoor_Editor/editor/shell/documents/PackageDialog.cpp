@@ -80,7 +80,7 @@ PackageDialog::PackageDialog(QWidget* window, const QString& title, const fs::pa
     setWindowModality(window ? Qt::WindowModal : Qt::NonModal);
     setViewMode(Detail);
     tidy(*this);
-    resize(dialogSize);
+    resize(ui::sizeOnScreen(window, dialogSize));
     connect(this, &QFileDialog::directoryEntered, this, &PackageDialog::directoryWasEntered);
 }
 

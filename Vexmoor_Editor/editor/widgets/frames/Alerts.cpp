@@ -6,7 +6,10 @@
 #include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 #include "Vexmoor_Editor/editor/widgets/core/Settling.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
@@ -98,15 +101,45 @@ private:
         return row(buttons);
     }
 
-    /// A message taller than the screen scrolls.
+    /// Wide enough for the whole title in the window manager's title bar, as far as the screen allows; a message
+    /// taller than the screen scrolls.
     void fit()
     {
         refresh(this);
-        const int height = std::min(texts_->heightForWidth(textWidth), screen()->availableGeometry().height() / 2);
+        const QRect area = screen()->availableGeometry();
+        const auto textHeight = [&](int width) {
+            return std::max(std::min(texts_->heightForWidth(width), area.height() / 2), 32);
+        };
+        const int narrowHeight = textHeight(textWidth);
         scroller_->setMinimumWidth(textWidth);
-        scroller_->setFixedHeight(std::max(height, 32));
+        scroller_->setFixedHeight(narrowHeight);
         layout()->activate();
-        setFixedSize(layout()->totalMinimumSize());
+        const QSize narrowest = layout()->totalMinimumSize();
+        // A wider alert gives its message the width that the title needs.
+        const int width = std::clamp(titleBarWidth(), narrowest.width(), std::max(narrowest.width(), area.width()));
+        const int wrapWidth = textWidth + width - narrowest.width();
+        const int wideHeight = textHeight(wrapWidth);
+        scroller_->setMinimumWidth(wrapWidth);
+        scroller_->setFixedHeight(wideHeight);
+        setFixedSize(width, narrowest.height() + wideHeight - narrowHeight);
+    }
+
+    /// The window manager draws the title in a bold face of its own, beside the window's symbol and its buttons, and
+    /// shortens it to fit; it is measured here in the larger of the desktop's title font and the application's.
+    int titleBarWidth() const
+    {
+        QString title = windowTitle();
+        if (const QString name = QGuiApplication::applicationDisplayName(); !name.isEmpty() && !title.endsWith(name))
+            title += QString::fromUtf8(" — ") + name;
+        int width = 0;
+        for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
+            font.setBold(true);
+            const QFontMetrics metrics(font);
+            // The symbol and three buttons are each about a line high, with padding at both ends.
+            constexpr int decorationLines = 6;
+            width = std::max(width, metrics.horizontalAdvance(title) + decorationLines * metrics.height());
+        }
+        return width;
     }
 
     void answer(const AlertButton* choice)
@@ -150,6 +183,13 @@ void askToConfirm(QWidget* origin, const std::string& title, const std::string& 
 {
     const AlertKind kind = button.role == Role::destructive ? AlertKind::warning : AlertKind::question;
     showAlert(origin, {title, message, {std::move(button), {"Cancel", std::move(cancelled), Role::cancel}}, kind});
+}
+
+QSize sizeOnScreen(const QWidget* window, QSize wanted)
+{
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    // Room for the window manager's frame around it.
+    return wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
 }
 
 QWidget* hostWindow(QWidget* origin)

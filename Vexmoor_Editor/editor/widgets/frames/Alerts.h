@@ -5,6 +5,7 @@
 #include <vector>
 
 class QDialog;
+class QSize;
 class QWidget;
 
 /// Alerts show plain text, block only the window of `origin` (which may be null), return at once and delete themselves.
@@ -42,6 +43,9 @@ void showError(QWidget* origin, const std::string& title, const std::string& mes
 /// An alert with `button` and "Cancel".
 void askToConfirm(QWidget* origin, const std::string& title, const std::string& message, AlertButton button,
                   Callback cancelled = {});
+
+/// `wanted`, as far as the screen of `window` allows: a dialog of that size keeps its buttons on the screen.
+QSize sizeOnScreen(const QWidget* window, QSize wanted);
 
 /// The window that a dialog about `origin` belongs on: its own, or the one beneath a popup or a closed sheet.
 QWidget* hostWindow(QWidget* origin);

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
+
+#include <algorithm>
 
 namespace vxm::ui {
 namespace {
@@ -19,6 +22,49 @@ namespace {
 /// A sheet stays inside its window, clear of its edges, unless the window is smaller than this.
 constexpr int shortestHeightLimit = 320;
 constexpr int clearanceInWindow = 48;
+
+/// How far the window manager's frame reaches around a window's content.
+struct FrameMargins {
+    int above = 0;
+    int below = 0;
+    /// Left and right together.
+    int across = 0;
+};
+
+/// The sheet's frame is the window's kind of frame, which is known before the sheet is shown.
+FrameMargins frameMargins(const QWidget* window)
+{
+    if (!window)
+        return {};
+    const QRect content = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom()),
+            std::max(0, frame.width() - content.width())};
+}
+
+/// The content of a sheet: as tall as it asks to be, but scrolling where a control of fixed height, such as a text
+/// box, would otherwise push the buttons below the screen. A form scrolls by itself, so it never makes this scroll.
+class SheetContent : public QScrollArea {
+public:
+    explicit SheetContent(QBoxLayout* layout)
+    {
+        auto* content = new QWidget;
+        content->setLayout(layout);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(content);
+    }
+
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        return {widget()->minimumSizeHint().width(), QScrollArea::minimumSizeHint().height()};
+    }
+    bool hasHeightForWidth() const override { return widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
+};
 
 /// The first field for words, or else the first for a number; never one that is out of sight.
 QWidget* fieldToStartIn(const QWidget& sheet)
@@ -54,8 +100,10 @@ Sheet::Sheet(QWidget* window, const Description& description)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addLayout(content_, 1);
+    content_->setContentsMargins({});
     content_->setSpacing(0);
+    body_ = new SheetContent(content_);
+    layout->addWidget(body_, 1);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
@@ -128,14 +176,42 @@ void Sheet::present()
 {
     refresh(this);
     fittedHeight_ = wantedHeight();
-    resize(description_.width, fittedHeight_);
+    resize(fittedWidth(), fittedHeight_);
+    place();
     show();
+}
+
+QWidget* Sheet::owner() const
+{
+    return parentWidget() ? parentWidget()->window() : nullptr;
+}
+
+QRect Sheet::screenArea() const
+{
+    const QScreen* shown = owner() ? owner()->screen() : screen();
+    return shown->availableGeometry();
+}
+
+void Sheet::place()
+{
+    // High enough over the middle of the window that the sheet can grow to its limit where it stands: a sheet that
+    // moved as its content grew would move under the pointer. A window's position is that of its frame.
+    const QRect area = screenArea();
+    const FrameMargins frame = frameMargins(owner());
+    const QRect over = owner() ? owner()->geometry() : area;
+    const int tallest = frame.above + heightLimit() + frame.below;
+    const int widest = width() + frame.across;
+    const int x =
+        std::clamp(over.center().x() - widest / 2, area.left(), std::max(area.left(), area.right() + 1 - widest));
+    const int y =
+        std::clamp(over.center().y() - tallest / 2, area.top(), std::max(area.top(), area.bottom() + 1 - tallest));
+    move(x, y);
 }
 
 int Sheet::wantedHeight() const
 {
     const QLayout& whole = *layout();
-    const int width = description_.width;
+    const int width = fittedWidth();
     int height = whole.hasHeightForWidth() ? whole.totalHeightForWidth(width) : whole.totalSizeHint().height();
     if (description_.height > 0)
         height += description_.height -
@@ -145,19 +221,32 @@ int Sheet::wantedHeight() const
     return std::min(height, heightLimit());
 }
 
+int Sheet::fittedWidth() const
+{
+    const QRect area = screenArea();
+    const FrameMargins frame = frameMargins(owner());
+    return std::min(description_.width, area.width() - frame.across);
+}
+
 int Sheet::heightLimit() const
 {
-    int limit = screen()->availableGeometry().height() * 85 / 100;
-    if (const QWidget* owner = parentWidget())
-        limit = std::min(limit, std::max(shortestHeightLimit, owner->window()->height() - clearanceInWindow));
+    const QRect area = screenArea();
+    int limit = area.height() * 85 / 100;
+    if (const QWidget* window = owner())
+        limit = std::min(limit, std::max(shortestHeightLimit, window->height() - clearanceInWindow));
+    // Where the window manager put the sheet, it grows no further than the bottom of the screen.
+    if (isVisible())
+        limit = std::min(limit, area.bottom() + 1 - frameMargins(owner()).below - geometry().top());
     return limit;
 }
 
 void Sheet::fitContent()
 {
-    layout()->invalidate();
     if (form_)
         form_->updateGeometry();
+    content_->invalidate();
+    body_->updateGeometry();
+    layout()->invalidate();
     if (const int height = wantedHeight(); std::exchange(fittedHeight_, height) != height)
         resize(width(), height);
 }

@@ -68,12 +68,20 @@ private:
 
     View addButtons(LiveText title, Callback action);
     int wantedHeight() const;
+    QWidget* owner() const;
+    /// The part of the owning window's screen that windows may cover.
+    QRect screenArea() const;
+    /// The sheet's width, as far as the screen allows.
+    int fittedWidth() const;
     /// The most of the screen, and of the owning window, that the sheet may cover.
     int heightLimit() const;
+    /// Positions the sheet once, before it is shown.
+    void place();
     void fitContent();
 
     Description description_;
     QBoxLayout* content_;
+    QWidget* body_;
     Form* form_ = nullptr;
     QWidget* confirmButton_ = nullptr;
     int fittedHeight_ = 0;

@@ -2,10 +2,14 @@
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/support/WidgetEvents.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -77,6 +81,57 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     flushEvents();
     EXPECT_LE(sheet->height(), window.height() - 48);
     EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
+    sheet->reject();
+}
+
+TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
+{
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    showWindow(window, {600, area.height() - 100});
+    QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
+    auto& isLong = sheet->keep(false);
+    auto& values = sheet->keep(std::vector<std::int64_t>(60));
+    sheet->form().toggle("Long", isLong);
+    for (std::size_t index = 0; index < values.size(); ++index)
+        sheet->form().integer("Value " + std::to_string(index), values[index]).visibleIf([&] { return isLong; });
+    sheet->confirm("Save", [] {});
+    sheet->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    flushEvents();
+    const QPoint placed = sheet->pos();
+    const int shortHeight = sheet->height();
+
+    click(*sheet, "Long");
+    ASSERT_TRUE(waitUntil([&] { return sheet->height() > shortHeight; }));
+    flushEvents();
+    EXPECT_EQ(sheet->pos(), placed);
+    EXPECT_TRUE(area.contains(sheet->frameGeometry())) << sheet->frameGeometry().bottom() << " " << area.bottom();
+    QWidget& save = named(*sheet, "Save");
+    EXPECT_TRUE(area.contains(QRect(save.mapToGlobal(QPoint()), save.size())));
+    EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
+    sheet->reject();
+}
+
+TEST(Sheet, KeepsItsButtonsOnAScreenTooSmallForItsContent)
+{
+    // Wider than the screen, and holding a text box taller than it.
+    QWidget window;
+    const QRect area = window.screen()->availableGeometry();
+    showWindow(window, {600, 400});
+    QPointer sheet = &Sheet::create(&window, {.title = "Briefing", .width = area.width() + 200});
+    sheet->heading("Briefing");
+    const View box = textBox(sheet->keep(std::string("Text")));
+    box->setMinimumHeight(area.height() * 2);
+    sheet->add(box);
+    sheet->confirm("Save", [] {});
+    sheet->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    flushEvents();
+    EXPECT_TRUE(area.contains(sheet->frameGeometry()));
+    QWidget& save = named(*sheet, "Save");
+    EXPECT_TRUE(area.contains(QRect(save.mapToGlobal(QPoint()), save.size())));
+    EXPECT_TRUE(sheet->rect().contains(QRect(save.mapTo(sheet.data(), QPoint()), save.size())));
     sheet->reject();
 }
 
@@ -297,6 +352,45 @@ TEST(Alerts, ReturnNeverChoosesADestructiveButton)
     showError(&window, "Error", "Second");
     EXPECT_EQ(answerAlert(window), "Error: Second");
     EXPECT_EQ(openDialog(window), nullptr);
+}
+
+TEST(Alerts, AreWideEnoughForTheirWholeTitleAsFarAsTheScreenAllows)
+{
+    QWidget window;
+    showWindow(window);
+    const int screenWidth = window.screen()->availableGeometry().width();
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const auto widthFor = [&](const std::string& title) {
+        showError(&window, title, "The campaign could not be read.");
+        QDialog& alert = *openDialog(window);
+        const int width = alert.width();
+        EXPECT_THAT(visibleTexts(alert), Contains("The campaign could not be read."));
+        // The message is shown whole, at the width that the title gave it; only texts taller than half the screen
+        // scroll.
+        flushEvents();
+        if (alert.height() < alert.screen()->availableGeometry().height() / 2) {
+            EXPECT_EQ(alert.findChild<QScrollArea*>()->verticalScrollBar()->maximum(), 0);
+        }
+        answerAlert(window);
+        return width;
+    };
+    const int narrowest = widthFor("Error");
+    EXPECT_EQ(widthFor("Tile Error"), narrowest);
+    const std::string title = "“a-campaign-with-a-rather-long-name.vxmwad” Could Not Be Opened";
+    EXPECT_GT(widthFor(title), QFontMetrics(titleFont).horizontalAdvance(QString::fromStdString(title)));
+    EXPECT_EQ(widthFor(std::string(2000, 'W')), screenWidth);
+}
+
+TEST(Alerts, ADialogOfAFixedSizeIsMadeNoLargerThanItsScreen)
+{
+    QWidget window;
+    showWindow(window);
+    const QSize screen = window.screen()->availableGeometry().size();
+    EXPECT_EQ(sizeOnScreen(&window, {400, 300}), QSize(400, 300));
+    const QSize large = sizeOnScreen(&window, screen * 2);
+    EXPECT_LT(large.width(), screen.width());
+    EXPECT_LT(large.height(), screen.height());
 }
 
 }  // namespace
