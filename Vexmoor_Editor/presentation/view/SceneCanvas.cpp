@@ -89,12 +89,14 @@ void SceneCanvas::drawFrame()
         compositor_ = std::make_unique<FrameCompositor>();
     const QSize pixels = size() * devicePixelRatioF();
     const gl::Surface surface{defaultFramebufferObject(), {pixels.width(), pixels.height()}};
-    surface.clear(0, 0, 0, 1);  // what a skipped frame shows
     compositor_->setSurface(surface);
 
     if (!host_->isPaused())
         ControllerHub::shared().poll();
     host_->draw(*compositor_);
+    // A drawn frame covers the surface, so only a skipped one needs it cleared: a clear of its own is a full pass.
+    if (!compositor_->hasCoveredSurface())
+        surface.clear(0, 0, 0, 1);
     surface.bind();
 }
 
