@@ -76,6 +76,7 @@ void FrameCompositor::draw(const FrameDescription& frame)
 
     if (isTimingFrame_)
         passes_->timer.end();
+    hasCoveredSurface_ = true;
     gl::flush();
     if (const unsigned status = gl::takeError())
         throw gl::GraphicsError(fmt::format("MetalSceneRenderer Vexmoor frame failed with status {}", status));

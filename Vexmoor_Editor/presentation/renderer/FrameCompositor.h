@@ -17,7 +17,13 @@ public:
     ~FrameCompositor() override;
 
     /// Where the next frames go.
-    void setSurface(const gl::Surface& surface) { surface_ = surface; }
+    void setSurface(const gl::Surface& surface)
+    {
+        surface_ = surface;
+        hasCoveredSurface_ = false;
+    }
+    /// Whether a frame has been drawn since the surface was set. A frame covers every pixel of it.
+    bool hasCoveredSurface() const { return hasCoveredSurface_; }
 
     bool fits(const PresentationMetrics& metrics) const override;
     void draw(const FrameDescription& frame) override;
@@ -36,6 +42,7 @@ private:
     gl::Surface surface_;
     std::uint64_t renderTargetGeneration_ = 0;
     bool isTimingFrame_ = false;
+    bool hasCoveredSurface_ = false;
 };
 
 }  // namespace vxm

@@ -11,8 +11,6 @@
 namespace vxm {
 namespace {
 
-constexpr double frameInterval = 1.0 / 60;
-
 QSurfaceFormat canvasFormat()
 {
     QSurfaceFormat format;
@@ -38,9 +36,9 @@ SceneCanvas::SceneCanvas(std::shared_ptr<SceneHost> host, std::function<void(con
     setFormat(canvasFormat());
     setUpdateBehavior(PartialUpdate);  // every frame covers the surface, so it need not be cleared first
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    pacer_.setSingleShot(true);
-    pacer_.setTimerType(Qt::PreciseTimer);
-    connect(&pacer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(this, &QOpenGLWidget::frameSwapped, this, &SceneCanvas::frameWasSwapped);
 }
 
@@ -81,20 +79,20 @@ void SceneCanvas::paintGL()
 
 void SceneCanvas::drawFrame()
 {
-    // Small errors of the timer even out; a frame that is far early or late starts the beat afresh.
-    const double now = systemClock().now();
-    nextFrameTime_ = (std::abs(now - nextFrameTime_) < frameInterval / 2 ? nextFrameTime_ : now) + frameInterval;
+    pacer_.frameBegan(systemClock().now());
 
     if (!compositor_)
         compositor_ = std::make_unique<FrameCompositor>();
     const QSize pixels = size() * devicePixelRatioF();
     const gl::Surface surface{defaultFramebufferObject(), {pixels.width(), pixels.height()}};
-    surface.clear(0, 0, 0, 1);  // what a skipped frame shows
     compositor_->setSurface(surface);
 
     if (!host_->isPaused())
         ControllerHub::shared().poll();
     host_->draw(*compositor_);
+    // A drawn frame covers the surface, so only a skipped one needs it cleared: a clear of its own is a full pass.
+    if (!compositor_->hasCoveredSurface())
+        surface.clear(0, 0, 0, 1);
     surface.bind();
 }
 
@@ -108,7 +106,7 @@ void SceneCanvas::frameWasSwapped()
     }
     // Where the swap waits for the display this is due at once; elsewhere the timer keeps the pace.
     if (!host_->isPaused())
-        pacer_.start(static_cast<int>(std::max(nextFrameTime_ - systemClock().now(), 0.0) * 1000));
+        frameTimer_.start(pacer_.millisecondsToNextFrame(systemClock().now()));
 }
 
 void SceneCanvas::releaseCompositor()

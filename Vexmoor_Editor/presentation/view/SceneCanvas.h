@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vexmoor_Editor/presentation/view/FramePacer.h"
+
 #include <QOpenGLWidget>
 #include <QTimer>
 
@@ -44,8 +46,8 @@ private:
     std::vector<std::function<void()>> whenInitialized_;
     bool hasFailed_ = false;
     QMetaObject::Connection contextLoss_;
-    QTimer pacer_;
-    double nextFrameTime_ = 0;
+    FramePacer pacer_;
+    QTimer frameTimer_;
 };
 
 }  // namespace vxm

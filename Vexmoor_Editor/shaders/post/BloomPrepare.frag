@@ -15,5 +15,9 @@ void main()
     vec3 picture = visibleColor(uv + offset, seen, covered);
     float brightness = max(picture.r, max(picture.g, picture.b));
     float share = clamp((brightness - threshold) * ramp, 0.0, 1.0) * mix(hiddenTerrainShare, 1.0, seen);
-    color = vec4(picture * share + texture(emissive, uv + offset).rgb, 1.0);
+    vec3 light = picture * share;
+#ifdef EMISSIVE
+    light += texture(emissive, uv + offset).rgb;
+#endif
+    color = vec4(light, 1.0);
 }

@@ -4,7 +4,10 @@
 
 namespace vxm {
 
-BloomStage::BloomStage() : prepare_(makePass("BloomPrepare.frag")) {}
+BloomStage::BloomStage()
+    : prepare_(makePass("BloomPrepare.frag")), emissivePrepare_(makePass("BloomPrepare.frag", "EMISSIVE"))
+{
+}
 
 const gl::Texture& BloomStage::draw(const GameplayLayers& layers, const GameplayRasterLevel& level,
                                     const WorkArea& area)
@@ -14,11 +17,12 @@ const gl::Texture& BloomStage::draw(const GameplayLayers& layers, const Gameplay
     const auto [x, y] = area.offsetOf(level);
     const Size layerSize = area.pixelSize().toSize();
 
+    const gl::FullScreenPass& pass = layers.hasEmissive ? emissivePrepare_ : prepare_;
     bright_.ensure(area.pixelSize(level.scale.width)).bind();
-    prepare_.use();
-    layers.bind(prepare_);
-    prepare_.set("offset", toFloats(x + nudge / layerSize.width, y + nudge / layerSize.height));
-    prepare_.draw();
+    pass.use();
+    layers.bind(pass);
+    pass.set("offset", toFloats(x + nudge / layerSize.width, y + nudge / layerSize.height));
+    pass.draw();
     return blur_.apply(bright_.texture(), level.blurSigma);
 }
 

@@ -17,6 +17,7 @@ public:
 
 private:
     gl::FullScreenPass prepare_;
+    gl::FullScreenPass emissivePrepare_;
     gl::RenderTarget bright_;
     gl::GaussianBlur blur_;
 };

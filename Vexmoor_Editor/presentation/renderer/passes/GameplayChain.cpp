@@ -98,7 +98,9 @@ GameplayChain::GameplayChain(ScenePainter& painter)
     : painter_(painter),
       transparent_(solidTexture(0)),
       white_(solidTexture(255)),
-      lightPass_(makePass("GameplayLight.frag")),
+      lightPasses_{{{makePass("GameplayLight.frag"), makePass("GameplayLight.frag", "REVEAL")},
+                    {makePass("GameplayLight.frag", "WIDE_BLOOM"),
+                     makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL")}}},
       compositePass_(makePass("GameplayComposite.frag")),
       emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE")),
       presentationPass_(makePass("GameplayPresentation.frag")),
@@ -206,7 +208,7 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
     const SightMasks::Textures masks =
         source.sight ? masks_.draw(*source.sight, source.area) : SightMasks::Textures{white_, white_, nullptr};
     const GameplayLayers layers{source.terrain, source.content, source.emissive ? *source.emissive : transparent_,
-                                masks.hard};
+                                masks.hard, source.emissive != nullptr};
     gatherLight(layers, masks, source.area);
 
     // With nothing to enlarge or displace, the composite is the finished picture.
@@ -215,8 +217,10 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
         graded_.ensure(wholePixels(geometry.gradedSize)).bind();
         composite(source, layers, geometry.gradedSourceRect, 0);
     }
-    destination.clear(0, 0, 0, 1);
-    destination.bind(letterboxed(geometry.pixelGrid));
+    const gl::PixelRect viewport = letterboxed(geometry.pixelGrid);
+    if (viewport != gl::PixelRect::of(destination.size))
+        destination.clear(0, 0, 0, 1);  // the bars
+    destination.bind(viewport);
     if (isDirect)
         composite(source, layers, geometry.baseLevel.visibleRect, gameplayScanlineDepth);
     else
@@ -232,14 +236,17 @@ void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::
     const auto [coreX, coreY] = core ? area.offsetOf(*core) : gl::Float2{};
     const auto [wideX, wideY] = wide ? area.offsetOf(*wide) : gl::Float2{};
 
+    const gl::FullScreenPass& pass = lightPasses_[wide ? 1 : 0][masks.revealEdge ? 1 : 0];
     light_.ensure(area.pixelSize(core ? core->scale.width : 1)).bind();
-    lightPass_.use();
-    lightPass_.setTexture("softMask", 0, masks.soft, gl::Filter::linear);
-    lightPass_.setTexture("coreBloom", 1, coreGlow, gl::Filter::linear);
-    lightPass_.setTexture("wideBloom", 2, wideGlow, gl::Filter::linear);
-    lightPass_.setTexture("reveal", 3, masks.revealEdge ? *masks.revealEdge : transparent_, gl::Filter::nearest);
-    lightPass_.set("bloomOffsets", gl::Float4{coreX, coreY, wideX, wideY});
-    lightPass_.draw();
+    pass.use();
+    pass.setTexture("softMask", 0, masks.soft, gl::Filter::linear);
+    pass.setTexture("coreBloom", 1, coreGlow, gl::Filter::linear);
+    if (wide)
+        pass.setTexture("wideBloom", 2, wideGlow, gl::Filter::linear);
+    if (masks.revealEdge)
+        pass.setTexture("reveal", 3, *masks.revealEdge, gl::Filter::nearest);
+    pass.set("bloomOffsets", gl::Float4{coreX, coreY, wideX, wideY});
+    pass.draw();
 }
 
 /// Fills the bound viewport with a rectangle of the whole scene's picture.

@@ -42,7 +42,8 @@ private:
     gl::Texture white_;
     std::vector<gl::Texture> grain_;
 
-    gl::FullScreenPass lightPass_;
+    /// By whether the outer glow, then a reveal, is lit.
+    std::array<std::array<gl::FullScreenPass, 2>, 2> lightPasses_;
     gl::FullScreenPass compositePass_;
     gl::FullScreenPass emissiveCompositePass_;
     gl::FullScreenPass presentationPass_;

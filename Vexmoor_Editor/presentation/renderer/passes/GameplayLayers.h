@@ -10,6 +10,8 @@ struct GameplayLayers {
     const gl::Texture& content;
     const gl::Texture& emissive;
     const gl::Texture& hardMask;
+    /// Whether `emissive` holds motifs, or stands in for none.
+    bool hasEmissive = false;
 
     /// The first texture unit that `bind` leaves free.
     static constexpr int freeUnit = 4;

@@ -11,9 +11,8 @@ namespace vxm {
 namespace {
 
 /// The unit in which the other frames are judged: one texture drawn over the screen.
-void copyFrame(benchmark::State& state)
+void copyFrame(benchmark::State& state, PixelSize size)
 {
-    constexpr PixelSize size{1280, 720};
     const gl::OffscreenContext context;
     gl::RenderTarget source;
     gl::RenderTarget screen;
@@ -60,7 +59,8 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark)
     benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(copyFrame)->Name("Frame/copy")->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(copyFrame, native, PixelSize{1280, 720})->Name("Frame/copy")->Apply(inMilliseconds);
+BENCHMARK_CAPTURE(copyFrame, 1080, PixelSize{1920, 1080})->Name("Frame/copy/1080")->Apply(inMilliseconds);
 BENCHMARK(crtChain)->Name("Chain/crt")->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(gameplayChain, native, RenderQualityConfiguration{})
     ->Name("Chain/gameplay/native")

@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/performance/PerformanceRunResult.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/PlayableCampaigns.h"
@@ -55,9 +56,10 @@ void sceneStep(benchmark::State& state)
     measure(state, game, [&] { game.step(); });
 }
 
-void gameplayFrame(benchmark::State& state, RenderQualityConfiguration quality)
+void gameplayFrame(benchmark::State& state, RenderQualityConfiguration quality, Size viewSize = {1280, 720})
 {
     test::GameplayStage game(endlessFight());
+    game.resize(viewSize);
     game.renderer().setPendingRenderQualityConfiguration(quality);
     beginFight(game);
     for (int frame = 0; frame < 30; ++frame)
@@ -76,6 +78,10 @@ BENCHMARK_CAPTURE(gameplayFrame, native, RenderQualityConfiguration{})
     ->Apply(inMilliseconds);
 BENCHMARK_CAPTURE(gameplayFrame, third, RenderQualityConfiguration{{3}})
     ->Name("Frame/gameplay/third")
+    ->Apply(inMilliseconds);
+/// The performance harness at 1920 by 1080, in the configuration that it recommends.
+BENCHMARK_CAPTURE(gameplayFrame, 1080, PerformanceRenderSelection::recommended().configuration, Size{1920, 1080})
+    ->Name("Frame/gameplay/1080")
     ->Apply(inMilliseconds);
 
 }  // namespace
