@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/BlockList.h"
 #include "Platform/base/SharedList.h"
 #include "Platform/base/Uuid.h"
 #include "VXMMapCore/model/MapEntityPlacement.h"
@@ -27,7 +28,8 @@ struct MapLevel {
     std::optional<WADImagePath> floorImagePath{};
     std::optional<WADMusicPath> idleMusicPath{};
     std::optional<WADMusicPath> fightMusicPath{};
-    SharedList<MapPlacement> placements{};
+    /// As long as the level's area; an edit copies only the blocks it touches.
+    BlockList<MapPlacement> placements{};
     MapCell startCell{};
     SharedList<MapEntityPlacement> entities{};
     SharedList<MapTrigger> triggers{};

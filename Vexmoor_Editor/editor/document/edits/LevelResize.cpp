@@ -55,7 +55,7 @@ private:
     Int dy_;
 };
 
-std::vector<MapPlacement> shifted(const std::vector<MapPlacement>& placements, const CellShift& shift)
+std::vector<MapPlacement> shifted(const BlockList<MapPlacement>& placements, const CellShift& shift)
 {
     std::vector<MapPlacement> result;
     for (const MapPlacement& placement : placements) {
@@ -110,7 +110,7 @@ MapLevel resized(const MapLevel& level, Int width, Int height, LevelResizeAnchor
     MapLevel result = level;
     result.width = width;
     result.height = height;
-    result.placements = shifted(*level.placements, shift);
+    result.placements = shifted(level.placements, shift);
     result.entities = shift.keptItems(*level.entities);
     for (MapTrigger& trigger : result.triggers.edit())
         trigger = shifted(trigger, shift);
