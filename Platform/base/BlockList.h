@@ -39,15 +39,13 @@ public:
 
         const_iterator() = default;
 
-        const Element& operator*() const { return (*(*blocks_)[block_])[offset_]; }
-        const Element* operator->() const { return &**this; }
+        const Element& operator*() const { return *element_; }
+        const Element* operator->() const { return element_; }
 
         const_iterator& operator++()
         {
-            if (++offset_ == (*blocks_)[block_]->size()) {
-                ++block_;
-                offset_ = 0;
-            }
+            if (++element_ == blockEnd_)
+                enter(block_ + 1, false);
             return *this;
         }
         const_iterator operator++(int)
@@ -58,9 +56,10 @@ public:
         }
         const_iterator& operator--()
         {
-            if (offset_ == 0)
-                offset_ = (*blocks_)[--block_]->size();
-            --offset_;
+            if (block_ == blocksEnd_ || element_ == (*block_)->data())
+                enter(block_ - 1, true);
+            else
+                --element_;
             return *this;
         }
         const_iterator operator--(int)
@@ -70,18 +69,33 @@ public:
             return previous;
         }
 
-        bool operator==(const const_iterator& other) const
-        {
-            return block_ == other.block_ && offset_ == other.offset_;
-        }
+        /// The end holds no element, and every other position its own.
+        bool operator==(const const_iterator& other) const { return element_ == other.element_; }
 
     private:
         friend class BlockList;
-        const_iterator(const std::vector<Shared<Block>>* blocks, std::size_t block) : blocks_(blocks), block_(block) {}
+        const_iterator(const Shared<Block>* block, const Shared<Block>* blocksEnd) : blocksEnd_(blocksEnd)
+        {
+            enter(block, false);
+        }
 
-        const std::vector<Shared<Block>>* blocks_ = nullptr;
-        std::size_t block_ = 0;
-        std::size_t offset_ = 0;
+        /// Moves to the first or the last element of a block, or to the end.
+        void enter(const Shared<Block>* block, bool atLast)
+        {
+            block_ = block;
+            if (block_ == blocksEnd_) {
+                element_ = blockEnd_ = nullptr;
+                return;
+            }
+            const Block& elements = **block_;
+            blockEnd_ = elements.data() + elements.size();
+            element_ = atLast ? blockEnd_ - 1 : elements.data();
+        }
+
+        const Shared<Block>* block_ = nullptr;
+        const Shared<Block>* blocksEnd_ = nullptr;
+        const Element* element_ = nullptr;
+        const Element* blockEnd_ = nullptr;
     };
     using iterator = const_iterator;
 
@@ -107,8 +121,8 @@ public:
     /// The list itself, for code that reads a `SharedList` through its vector.
     const BlockList& operator*() const { return *this; }
 
-    const_iterator begin() const { return {&index_->blocks, 0}; }
-    const_iterator end() const { return {&index_->blocks, index_->blocks.size()}; }
+    const_iterator begin() const { return {blocksBegin(), blocksEnd()}; }
+    const_iterator end() const { return {blocksEnd(), blocksEnd()}; }
     std::size_t size() const { return index_->ends.empty() ? 0 : index_->ends.back(); }
     bool empty() const { return index_->ends.empty(); }
     const Element& front() const { return index_->blocks.front()->front(); }
@@ -136,6 +150,29 @@ public:
         }
         index.blocks.back().edit().push_back(std::move(element));
         ++index.ends.back();
+    }
+
+    /// Adds the elements at the end, copying the last block at most.
+    template <class Range>
+    void append(const Range& elements)
+    {
+        auto next = std::ranges::begin(elements);
+        const auto last = std::ranges::end(elements);
+        if (next == last)
+            return;
+        Index& index = index_.edit();
+        while (next != last) {
+            if (index.blocks.empty() || index.blocks.back()->size() == blockCapacity) {
+                index.blocks.emplace_back();
+                index.blocks.back().edit().reserve(blockCapacity);
+                index.ends.push_back(index.ends.empty() ? 0 : index.ends.back());
+            }
+            Block& block = index.blocks.back().edit();
+            for (; next != last && block.size() < blockCapacity; ++next) {
+                block.push_back(*next);
+                ++index.ends.back();
+            }
+        }
     }
 
     /// Overwrites one element, copying its block alone.
@@ -186,18 +223,20 @@ public:
             return false;
         const std::vector<Shared<Block>>& mine = blocks();
         const std::vector<Shared<Block>>& theirs = other.blocks();
-        const_iterator first = begin();
-        const_iterator second = other.begin();
-        while (first != end()) {
-            if (first.offset_ == 0 && second.offset_ == 0 && mine[first.block_].isSameObject(theirs[second.block_])) {
-                ++first.block_;
-                ++second.block_;
+        // A block and an offset in each list, which hold the same position.
+        std::size_t block = 0, offset = 0, otherBlock = 0, otherOffset = 0;
+        while (block < mine.size()) {
+            if (offset == 0 && otherOffset == 0 && mine[block].isSameObject(theirs[otherBlock])) {
+                ++block;
+                ++otherBlock;
                 continue;
             }
-            if (*first != *second)
+            if ((*mine[block])[offset] != (*theirs[otherBlock])[otherOffset])
                 return false;
-            ++first;
-            ++second;
+            if (++offset == mine[block]->size())
+                ++block, offset = 0;
+            if (++otherOffset == theirs[otherBlock]->size())
+                ++otherBlock, otherOffset = 0;
         }
         return true;
     }
@@ -230,6 +269,9 @@ private:
         }
         index_ = Index{std::move(blocks), std::move(ends)};
     }
+
+    const Shared<Block>* blocksBegin() const { return index_->blocks.data(); }
+    const Shared<Block>* blocksEnd() const { return index_->blocks.data() + index_->blocks.size(); }
 
     std::pair<std::size_t, std::size_t> locate(std::size_t position) const
     {

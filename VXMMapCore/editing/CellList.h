@@ -133,10 +133,16 @@ private:
             if (position < original_.size())
                 edited.erase(position);
         }
+        if (removed_.empty()) {
+            edited.append(appended_);
+            return edited;
+        }
+        std::vector<Item> kept;
         for (std::size_t offset = 0; offset < appended_.size(); ++offset) {
             if (!removed_.contains(original_.size() + offset))
-                edited.push_back(appended_[offset]);
+                kept.push_back(appended_[offset]);
         }
+        edited.append(kept);
         return edited;
     }
 

@@ -53,10 +53,15 @@ TEST(BlockList, EditsAsAVectorWouldAndStaysCompact)
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(position));
             break;
         case 2:
-        case 3:
             list.push_back(step);
             expected.push_back(step);
             break;
+        case 3: {
+            const std::vector<int> added(static_cast<std::size_t>(random.integer(0, 70)), step);
+            list.append(added);
+            expected.insert(expected.end(), added.begin(), added.end());
+            break;
+        }
         case 4:
             list.set(position, -step);
             expected[position] = -step;
@@ -88,6 +93,7 @@ TEST(BlockList, AnEditCopiesOnlyTheBlocksItTouches)
     const std::vector<Case> cases{
         {"set", [](List& list) { list.set(capacity * 50 + 3, -1); }, 1},
         {"append", [](List& list) { list.push_back(-1); }, 1},
+        {"append a hundred", [](List& list) { list.append(std::vector<int>(100, -1)); }, 2},
         {"erase, then append", [](List& list) { list.erase(5), list.push_back(5); }, 2},
         {"remove two", [](List& list) { list.removeIf([](int value) { return value == 1 || value == 4000; }); }, 2},
         {"change one", [](List& list) { list.changeIf([](int value) { return value == 9; }, [](int& v) { v = 0; }); },
