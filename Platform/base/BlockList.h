@@ -104,6 +104,7 @@ public:
     public:
         void push_back(Element element) { list_.push_back(std::move(element)); }
         void pop_back() { list_.erase(list_.size() - 1); }
+        void clear() { list_ = {}; }
         Element& operator[](std::size_t position) { return list_.editElement(position); }
         Element& back() { return list_.editElement(list_.size() - 1); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform/base/BlockList.h"
-#include "Platform/base/SharedList.h"
 #include "VXMMapCore/model/CellIndex.h"
 #include "VXMMapCore/model/MapEntityPlacement.h"
 #include "VXMMapCore/model/MapPlacement.h"
@@ -17,12 +16,12 @@ namespace vxm {
 
 /// A working copy of a level's placements or entities that edits by cell in constant time and keeps the list's order.
 ///
-/// It reads the original list in place and records only the changes, so that the result shares what they leave
-/// alone: with a `BlockList`, every block that no change touches.
-template <class List>
+/// It reads the original list in place and records only the changes, so that the result shares every block that no
+/// change touches.
+template <class Item>
 class CellList {
 public:
-    using Item = typename List::value_type;
+    using List = BlockList<Item>;
 
     CellList() = default;
     explicit CellList(List original) : original_(std::move(original)) {}
@@ -83,10 +82,7 @@ public:
     {
         if (!isChanged_)
             return original_;
-        if constexpr (std::is_same_v<List, BlockList<Item>>)
-            return editedBlocks();
-        else
-            return editedVector();
+        return editedBlocks();
     }
 
 private:
@@ -144,19 +140,6 @@ private:
         }
         edited.append(kept);
         return edited;
-    }
-
-    /// Without spare capacity, since undo steps keep it.
-    std::vector<Item> editedVector() const
-    {
-        const std::size_t count = original_.size() + appended_.size();
-        std::vector<Item> kept;
-        kept.reserve(count - removed_.size());
-        for (std::size_t position = 0; position < count; ++position) {
-            if (!removed_.contains(position))
-                kept.push_back(*at(position));
-        }
-        return kept;
     }
 
     List original_;

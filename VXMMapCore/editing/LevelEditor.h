@@ -56,8 +56,8 @@ private:
     VXMMap& map_;
     /// The working copy; its placements and entities are brought up to date on commit.
     std::optional<MapLevel> level_;
-    CellList<BlockList<MapPlacement>> placements_;
-    CellList<SharedList<MapEntityPlacement>> entities_;
+    CellList<MapPlacement> placements_;
+    CellList<MapEntityPlacement> entities_;
     const MapTile* lastTile_ = nullptr;
     std::optional<std::unordered_set<Identifier>> collidableTileIDs_;
     std::optional<std::unordered_set<Identifier>> wallTileIDs_;

@@ -28,10 +28,10 @@ struct MapLevel {
     std::optional<WADImagePath> floorImagePath{};
     std::optional<WADMusicPath> idleMusicPath{};
     std::optional<WADMusicPath> fightMusicPath{};
-    /// As long as the level's area; an edit copies only the blocks it touches.
+    // These two grow with the level's area; an edit copies only the blocks it touches.
     BlockList<MapPlacement> placements{};
     MapCell startCell{};
-    SharedList<MapEntityPlacement> entities{};
+    BlockList<MapEntityPlacement> entities{};
     SharedList<MapTrigger> triggers{};
     std::optional<MapCell> exitCell{};
     /// Shown on the terminal once the level is completed.

@@ -209,7 +209,7 @@ void MapCanvasScene::addEntities(const VexmoorMapDocument& document)
     if (std::ranges::any_of(level_.entities, &MapEntityPlacement::isFlag))
         flagSprite = spriteAt(document, info(WADRuntimeAsset::imageFlag).imagePath(), flagOrigin);
 
-    std::vector<MapEntityPlacement> sorted = *level_.entities;
+    std::vector<MapEntityPlacement> sorted(level_.entities.begin(), level_.entities.end());
     std::ranges::stable_sort(sorted, [](const MapEntityPlacement& a, const MapEntityPlacement& b) {
         const int rankA = entityRank(a.type);
         const int rankB = entityRank(b.type);

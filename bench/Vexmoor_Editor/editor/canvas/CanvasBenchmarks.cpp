@@ -25,9 +25,9 @@ MapLevel squareLevel(Int side)
                                   std::tie(placement.x, placement.y) =
                                       std::pair(moved(placement.cell()).x, moved(placement.cell()).y);
                               });
-    std::erase_if(level.entities.edit(), [&](const MapEntityPlacement& entity) { return outside(entity.cell); });
-    for (MapEntityPlacement& entity : level.entities.edit())
-        entity.cell = moved(entity.cell);
+    level.entities.removeIf([&](const MapEntityPlacement& entity) { return outside(entity.cell); });
+    level.entities.changeIf([](const MapEntityPlacement&) { return true; },
+                            [&](MapEntityPlacement& entity) { entity.cell = moved(entity.cell); });
     level.triggers = {};
     level.startCell = moved(level.startCell);
     level.exitCell = level.exitCell && !outside(*level.exitCell) ? std::optional(moved(*level.exitCell)) : std::nullopt;
