@@ -76,7 +76,11 @@ MapLevel decodeLevel(JsonValue value, const FieldPath& path)
                                           decodePath<WADImagePath>),
         .idleMusicPath = music("idleMusicPath"),
         .fightMusicPath = music("fightMusicPath"),
-        .placements = list("placements", "Expected an array of placements.", decodePlacement),
+        .placements = fields.required("placements", "Expected an array of placements.",
+                                      [&](JsonValue elements) {
+                                          return decodeBlockList(elements, FieldPath(path, "placements"),
+                                                                 decodePlacement);
+                                      }),
         .startCell = fields.required("startCell", cellExpectation, decodeCell),
         .entities = list("entities", "Expected an array of entity placements.", decodeEntity),
         .triggers = list("triggers", "Expected an array of triggers.", decodeTrigger),

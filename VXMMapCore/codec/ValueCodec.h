@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/BlockList.h"
 #include "Platform/base/Identifier.h"
 #include "Platform/base/JsonReader.h"
 #include "Platform/base/JsonWriter.h"
@@ -57,6 +58,26 @@ auto decodeList(JsonValue value, const FieldPath& path, DecodeElement decodeElem
     elements.reserve(std::min(array.size(), largestReservation));
     for (const JsonValue element : array)
         elements.push_back(decodeElement(element, FieldPath(path, elements.size())));
+    return elements;
+}
+
+/// `decodeList` into a `BlockList`, a block at a time, so that no flat copy of a long list is made.
+template <class DecodeElement>
+auto decodeBlockList(JsonValue value, const FieldPath& path, DecodeElement decodeElement)
+{
+    using Element = decltype(decodeElement(value, path));
+    BlockList<Element> elements;
+    std::vector<Element> block;
+    block.reserve(BlockList<Element>::blockCapacity);
+    std::size_t index = 0;
+    for (const JsonValue element : value.array()) {
+        block.push_back(decodeElement(element, FieldPath(path, index++)));
+        if (block.size() == BlockList<Element>::blockCapacity) {
+            elements.append(block);
+            block.clear();
+        }
+    }
+    elements.append(block);
     return elements;
 }
 

@@ -1,22 +1,30 @@
 #pragma once
 
-#include "Platform/base/SharedList.h"
+#include "Platform/base/BlockList.h"
 #include "VXMMapCore/model/CellIndex.h"
 #include "VXMMapCore/model/MapEntityPlacement.h"
 #include "VXMMapCore/model/MapPlacement.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vxm {
 
 /// A working copy of a level's placements or entities that edits by cell in constant time and keeps the list's order.
+///
+/// It reads the original list in place and records only the changes, so that the result shares every block that no
+/// change touches.
 template <class Item>
 class CellList {
 public:
+    using List = BlockList<Item>;
+
     CellList() = default;
-    explicit CellList(SharedList<Item> original) : original_(std::move(original)) {}
+    explicit CellList(List original) : original_(std::move(original)) {}
 
     /// The first matching item on the cell, or null. It is valid until the next `append`.
     template <class Predicate>
@@ -24,8 +32,8 @@ public:
     {
         for (std::size_t position = index().first(cell); position != CellIndex::none;
              position = index().next(position)) {
-            if (!isRemoved_[position] && matches(items_[position]))
-                return &items_[position];
+            if (!removed_.contains(position) && matches(*at(position)))
+                return at(position);
         }
         return nullptr;
     }
@@ -38,23 +46,28 @@ public:
     void append(const Item& item)
     {
         index().append(cellOf(item));
-        items_.push_back(item);
-        isRemoved_.push_back(false);
+        appended_.push_back(item);
         isChanged_ = true;
     }
 
     /// Overwrites an item that `find` gave with another on the same cell.
     void replace(const Item& found, const Item& replacement)
     {
-        isChanged_ = isChanged_ || found != replacement;
-        items_[positionOf(found)] = replacement;
+        if (found == replacement)
+            return;
+        isChanged_ = true;
+        const std::size_t position = positionOf(found);
+        if (position >= original_.size())
+            appended_[position - original_.size()] = replacement;
+        else
+            replaced_.insert_or_assign(position, replacement);
     }
 
     template <class Predicate>
     void removeIf(MapCell cell, Predicate matches)
     {
         while (const Item* found = find(cell, matches)) {
-            isRemoved_[positionOf(*found)] = true;
+            removed_.insert(positionOf(*found));
             isChanged_ = true;
         }
     }
@@ -64,42 +77,75 @@ public:
         removeIf(cell, [](const Item&) { return true; });
     }
 
-    /// The edited list, without spare capacity since undo steps keep it; the original itself when nothing changed.
-    SharedList<Item> result() const
+    /// The edited list; the original itself when nothing changed.
+    List result() const
     {
         if (!isChanged_)
             return original_;
-        std::vector<Item> kept;
-        kept.reserve(static_cast<std::size_t>(std::ranges::count(isRemoved_, false)));
-        for (std::size_t position = 0; position < items_.size(); ++position) {
-            if (!isRemoved_[position])
-                kept.push_back(items_[position]);
-        }
-        return kept;
+        return editedBlocks();
     }
 
 private:
     static MapCell cellOf(const MapPlacement& placement) { return placement.cell(); }
     static MapCell cellOf(const MapEntityPlacement& entity) { return entity.cell; }
 
-    std::size_t positionOf(const Item& item) const { return static_cast<std::size_t>(&item - items_.data()); }
+    const Item* at(std::size_t position) const
+    {
+        if (position >= original_.size())
+            return &appended_[position - original_.size()];
+        const auto replaced = replaced_.find(position);
+        return replaced == replaced_.end() ? &original_[position] : &replaced->second;
+    }
 
-    /// Copies and indexes the list on first use, since many edits never look at it.
+    /// The position of an item that `find` gave, among the few on its cell.
+    std::size_t positionOf(const Item& item)
+    {
+        std::size_t position = index().first(cellOf(item));
+        while (at(position) != &item)
+            position = index().next(position);
+        return position;
+    }
+
+    /// Indexes the list on first use, since many edits never look at it.
     CellIndex& index()
     {
         if (!index_) {
-            items_ = *original_;
-            isRemoved_.assign(items_.size(), false);
-            index_.emplace(items_.size());
-            for (const Item& item : items_)
+            index_.emplace(original_.size());
+            for (const Item& item : original_)
                 index_->append(cellOf(item));
         }
         return *index_;
     }
 
-    SharedList<Item> original_;
-    std::vector<Item> items_;
-    std::vector<bool> isRemoved_;
+    /// Copies only the blocks that hold a replaced or removed item, and the last ones, which take the new items.
+    BlockList<Item> editedBlocks() const
+    {
+        BlockList<Item> edited = original_;
+        for (const auto& [position, item] : replaced_)
+            edited.set(position, item);
+        std::vector<std::size_t> removed(removed_.begin(), removed_.end());
+        std::ranges::sort(removed, std::greater{});
+        for (const std::size_t position : removed) {
+            if (position < original_.size())
+                edited.erase(position);
+        }
+        if (removed_.empty()) {
+            edited.append(appended_);
+            return edited;
+        }
+        std::vector<Item> kept;
+        for (std::size_t offset = 0; offset < appended_.size(); ++offset) {
+            if (!removed_.contains(original_.size() + offset))
+                kept.push_back(appended_[offset]);
+        }
+        edited.append(kept);
+        return edited;
+    }
+
+    List original_;
+    std::vector<Item> appended_;
+    std::unordered_map<std::size_t, Item> replaced_;
+    std::unordered_set<std::size_t> removed_;
     std::optional<CellIndex> index_;
     bool isChanged_ = false;
 };

@@ -42,8 +42,8 @@ LevelEditor::LevelEditor(VXMMap& map, const Uuid& levelID) : map_(map)
 {
     if (const MapLevel* level = map.level(levelID)) {
         level_ = *level;
-        placements_ = CellList(level->placements);
-        entities_ = CellList(level->entities);
+        placements_ = CellList<MapPlacement>(level->placements);
+        entities_ = CellList<MapEntityPlacement>(level->entities);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/BlockList.h"
 #include "Platform/base/SharedList.h"
 
 #include <algorithm>
@@ -24,6 +25,18 @@ void changeIf(SharedList<Item>& list, Predicate matches, Change change)
         if (matches(item))
             change(item);
     }
+}
+
+template <class Item, class Predicate>
+void removeIf(BlockList<Item>& list, Predicate matches)
+{
+    list.removeIf(matches);
+}
+
+template <class Item, class Predicate, class Change>
+void changeIf(BlockList<Item>& list, Predicate matches, Change change)
+{
+    list.changeIf(matches, change);
 }
 
 }  // namespace vxm

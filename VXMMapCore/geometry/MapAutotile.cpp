@@ -13,15 +13,6 @@ MapAtlasOrigin MapAutotileConnections::atlasOrigin() const
     return {column * MapAtlas::spriteSize, row * MapAtlas::spriteSize};
 }
 
-MapAutotileResolver::MapAutotileResolver(std::span<const MapPlacement> placements) : cells_(placements.size())
-{
-    tileIDs_.reserve(placements.size());
-    for (const MapPlacement& placement : placements | std::views::reverse) {
-        cells_.append(placement.cell());
-        tileIDs_.push_back(placement.tileID);
-    }
-}
-
 MapAutotileConnections MapAutotileResolver::connections(const MapPlacement& placement) const
 {
     const auto linkIfSame = [&](Int link, CellStep step) -> Int {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Platform/base/BlockList.h"
 #include "VXMMapCore/geometry/MapAtlas.h"
 #include "VXMMapCore/model/CellIndex.h"
 #include "VXMMapCore/model/MapPlacement.h"
 
 #include <array>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -41,11 +43,23 @@ struct MapAutotileConnections {
 class MapAutotileResolver {
 public:
     /// Of two placements on one cell, the later counts.
-    explicit MapAutotileResolver(std::span<const MapPlacement> placements);
+    explicit MapAutotileResolver(std::span<const MapPlacement> placements) { add(placements); }
+    explicit MapAutotileResolver(const BlockList<MapPlacement>& placements) { add(placements); }
 
     MapAutotileConnections connections(const MapPlacement& placement) const;
 
 private:
+    template <class Placements>
+    void add(const Placements& placements)
+    {
+        cells_ = CellIndex(placements.size());
+        tileIDs_.reserve(placements.size());
+        for (const MapPlacement& placement : placements | std::views::reverse) {
+            cells_.append(placement.cell());
+            tileIDs_.push_back(placement.tileID);
+        }
+    }
+
     CellIndex cells_;
     std::vector<Identifier> tileIDs_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/BlockList.h"
 #include "Platform/base/SharedList.h"
 #include "Platform/base/Uuid.h"
 #include "VXMMapCore/model/MapEntityPlacement.h"
@@ -27,9 +28,10 @@ struct MapLevel {
     std::optional<WADImagePath> floorImagePath{};
     std::optional<WADMusicPath> idleMusicPath{};
     std::optional<WADMusicPath> fightMusicPath{};
-    SharedList<MapPlacement> placements{};
+    // These two grow with the level's area; an edit copies only the blocks it touches.
+    BlockList<MapPlacement> placements{};
     MapCell startCell{};
-    SharedList<MapEntityPlacement> entities{};
+    BlockList<MapEntityPlacement> entities{};
     SharedList<MapTrigger> triggers{};
     std::optional<MapCell> exitCell{};
     /// Shown on the terminal once the level is completed.

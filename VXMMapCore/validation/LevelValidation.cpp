@@ -19,8 +19,8 @@ std::string placementLabel(const MapLevel& level, std::size_t index, std::string
 void validatePlacements(const MapLevel& level, std::string_view levelLabel, const DefinitionIndex& definitions)
 {
     CellMask occupied(level);
-    for (std::size_t index = 0; index < level.placements.size(); ++index) {
-        const MapPlacement& placement = level.placements[index];
+    std::size_t index = 0;
+    for (const MapPlacement& placement : level.placements) {
         const auto label = [&] { return placementLabel(level, index, levelLabel); };
         if (!definitions.tiles.find(placement.tileID))
             throw MapError::unknownPlacementTile(label(), placement.tileID.str());
@@ -30,6 +30,7 @@ void validatePlacements(const MapLevel& level, std::string_view levelLabel, cons
             throw MapError::invalidPlacementField(label(), "y", "Y must be inside the level bounds.");
         if (!occupied.insert(placement.cell()))
             throw MapError::duplicatePlacement(label());
+        ++index;
     }
 }
 
@@ -58,14 +59,17 @@ void validateBreachPanels(const MapLevel& level, std::string_view levelLabel, co
     const auto nearby = placementsBesidePanels(level, terrain);
     const PlacementLookup placementAt = [&](MapCell cell) { return nearby.contains(cell) ? nearby.at(cell) : nullptr; };
 
-    for (std::size_t index = 0; index < level.placements.size(); ++index) {
-        const MapPlacement& placement = level.placements[index];
-        if (!placement.isBreachPanel())
+    std::size_t index = 0;
+    for (const MapPlacement& placement : level.placements) {
+        if (!placement.isBreachPanel()) {
+            ++index;
             continue;
+        }
         const FieldCheck check(MapError::invalidPlacementField, placementLabel(level, index, levelLabel));
         check(definitions.tiles.find(placement.tileID)->canBeBreachPanel(), "role", breachPanelTileMessage);
         check(isBreachPanelCell(level, placement, placementAt, definitions.wallTileIDs), "role",
               breachPanelWallMessage);
+        ++index;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/base/Random.h"
 #include "Platform/media/Png.h"
+#include "VXMMapCore/validation/GameplayCapacityProfile.h"
 
 namespace vxm::test {
 
@@ -10,6 +11,7 @@ namespace {
 constexpr Int fullSide = 128;
 constexpr std::size_t fullPlacementCount = 8000;
 constexpr std::size_t pillarCount = 1000;
+constexpr auto itemLimit = static_cast<std::size_t>(GameplayCapacityProfile::maximumPlacedItemCount);
 
 WADImagePath image(std::string_view name)
 {
@@ -152,6 +154,22 @@ MapLevel fullLevel(std::uint64_t seed)
     return level;
 }
 
+MapLevel capacityLevel(std::uint64_t seed)
+{
+    MapLevel level = fullLevel(seed);
+    std::vector<bool> painted(static_cast<std::size_t>(level.width * level.height));
+    for (const MapPlacement& placement : level.placements)
+        painted[static_cast<std::size_t>(placement.y * level.width + placement.x)] = true;
+    const std::size_t placementCount = itemLimit - level.entities.size();
+    for (Int index = 0; index < level.width * level.height && level.placements.size() < placementCount; ++index) {
+        if (!painted[static_cast<std::size_t>(index)]) {
+            const MapCell cell = MapCell::fromIndex(index, level.width);
+            level.placements.push_back({"decal", cell.x, cell.y});
+        }
+    }
+    return level;
+}
+
 VXMMap playableCampaign(std::vector<MapLevel> levels)
 {
     VXMMap map{.id = {1, 1}, .levels = std::move(levels)};
@@ -178,6 +196,14 @@ VXMMap fullCampaign(std::size_t levelCount)
     std::vector<MapLevel> levels;
     for (std::size_t index = 0; index < levelCount; ++index)
         levels.push_back(fullLevel(index + 1));
+    return playableCampaign(std::move(levels));
+}
+
+VXMMap capacityCampaign(std::size_t levelCount)
+{
+    std::vector<MapLevel> levels;
+    for (std::size_t index = 0; index < levelCount; ++index)
+        levels.push_back(capacityLevel(index + 1));
     return playableCampaign(std::move(levels));
 }
 

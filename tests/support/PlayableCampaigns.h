@@ -22,9 +22,14 @@ MapLevel drawnLevel(const std::vector<std::string_view>& rows);
 /// 16 enemies around the start. Odd rows and columns hold no pillar. The same seed gives the same level.
 MapLevel fullLevel(std::uint64_t seed = 1);
 
+/// A full level at the item limit: bare floor painted row by row until it holds 16,384 placements and entities.
+MapLevel capacityLevel(std::uint64_t seed = 1);
+
 VXMMap playableCampaign(std::vector<MapLevel> levels);
 /// Of `levelCount` different full levels.
 VXMMap fullCampaign(std::size_t levelCount);
+/// Of `levelCount` different levels at the item limit.
+VXMMap capacityCampaign(std::size_t levelCount);
 
 /// The images that these campaigns reference, as real PNG files. There is no audio, font or runtime image.
 PackageFiles playableCampaignImages();

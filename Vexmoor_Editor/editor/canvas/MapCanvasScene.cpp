@@ -114,14 +114,18 @@ void MapCanvasScene::addTiles(const VexmoorMapDocument& document)
 {
     const std::vector<MapTile>& definitions = document.campaign().tiles;
     const auto tiles = byID(definitions);
-    const MapAutotileResolver autotiles(*level_.placements);
+    const MapAutotileResolver autotiles(level_.placements);
     const MapKeyWallTopology keyWalls = deriveKeyWalls(level_, definitions, keyWallFailure_);
 
-    std::vector<MapPlacement> sorted = *level_.placements;
-    std::ranges::stable_sort(sorted, std::less{}, &MapPlacement::cell);
+    std::vector<const MapPlacement*> sorted;
+    sorted.reserve(level_.placements.size());
+    for (const MapPlacement& placement : level_.placements)
+        sorted.push_back(&placement);
+    std::ranges::stable_sort(sorted, std::less{}, [](const MapPlacement* placement) { return placement->cell(); });
     // Sprites of unknown images or cells are looked for once.
     std::map<std::pair<const MapTile*, std::pair<Int, Int>>, std::optional<std::size_t>> known;
-    for (const MapPlacement& placement : sorted) {
+    for (const MapPlacement* sortedPlacement : sorted) {
+        const MapPlacement& placement = *sortedPlacement;
         const auto tile = tiles.find(placement.tileID);
         if (!level_.contains(placement.cell()) || tile == tiles.end())
             continue;
@@ -205,7 +209,7 @@ void MapCanvasScene::addEntities(const VexmoorMapDocument& document)
     if (std::ranges::any_of(level_.entities, &MapEntityPlacement::isFlag))
         flagSprite = spriteAt(document, info(WADRuntimeAsset::imageFlag).imagePath(), flagOrigin);
 
-    std::vector<MapEntityPlacement> sorted = *level_.entities;
+    std::vector<MapEntityPlacement> sorted(level_.entities.begin(), level_.entities.end());
     std::ranges::stable_sort(sorted, [](const MapEntityPlacement& a, const MapEntityPlacement& b) {
         const int rankA = entityRank(a.type);
         const int rankB = entityRank(b.type);

@@ -36,7 +36,7 @@ void editLevel(Workspace& workspace, Mode gesture, const LevelMutation& mutate)
 
 const MapPlacement* placementAt(const MapLevel& level, MapCell cell)
 {
-    auto lastFirst = std::views::reverse(*level.placements);
+    auto lastFirst = std::views::reverse(level.placements);
     return findFirst(lastFirst, [&](const MapPlacement& placement) { return placement.cell() == cell; });
 }
 

@@ -11,11 +11,10 @@ namespace {
 void stroke(MapLevel& level)
 {
     const MapPlacement painted{"decal", level.startCell.x, level.startCell.y};
-    auto& placements = level.placements.edit();
-    if (placements.back() == painted)
-        placements.pop_back();
+    if (level.placements.back() == painted)
+        level.placements.edit().pop_back();
     else
-        placements.push_back(painted);
+        level.placements.push_back(painted);
 }
 
 void afterStroke(benchmark::State& state)

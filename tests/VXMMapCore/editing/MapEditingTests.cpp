@@ -45,6 +45,38 @@ TEST_F(MapEditing, PaintingLeavesOnePlacementAtTheEndOfTheList)
                 ElementsAre(MapPlacement{"wall", 5, 4}, MapPlacement{"brick", 5, 3}, MapPlacement{"floor", 8, 2}));
 }
 
+TEST_F(MapEditing, ABatchCopiesOnlyThePlacementsItTouches)
+{
+    MapLevel& big = map.levels.edit(0);
+    big.width = big.height = 64;
+    std::vector<MapPlacement> expected;
+    for (Int index = 0; index < 64 * 40; ++index)
+        expected.push_back({"floor", index % 64, index / 64});
+    big.placements = expected;
+    const MapLevel before = level();
+
+    LevelEditor editor(map, levelID);
+    editor.setTile("brick", {3, 20});
+    editor.removePlacements({9, 30});
+    editor.setTile("brick", {5, 50});
+    editor.setTile("floor", {5, 50});
+    editor.commit();
+
+    std::erase_if(expected, [](const MapPlacement& placement) {
+        return placement.cell() == MapCell{3, 20} || placement.cell() == MapCell{9, 30};
+    });
+    expected.push_back({"brick", 3, 20});
+    expected.push_back({"floor", 5, 50});
+    EXPECT_TRUE(std::ranges::equal(level().placements, expected));
+    const auto isShared = [&](const auto& block) {
+        return std::ranges::any_of(before.placements.blocks(),
+                                   [&](const auto& old) { return old.isSameObject(block); });
+    };
+    // The two blocks that lost a placement, and a new last one for the placements added.
+    EXPECT_EQ(std::ranges::count_if(level().placements.blocks(), std::not_fn(isShared)), 3);
+    EXPECT_TRUE(level().entities.isSameObject(before.entities));
+}
+
 TEST_F(MapEditing, ABreachPanelSurvivesOnlyTilesThatCanBeOne)
 {
     setBreachPanel(map, {5, 4}, levelID);

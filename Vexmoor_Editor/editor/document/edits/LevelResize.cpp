@@ -33,11 +33,11 @@ public:
     }
 
     /// The entities or spawns that stay inside, moved.
-    template <class Item>
-    std::vector<Item> keptItems(const std::vector<Item>& items) const
+    template <class Items>
+    auto keptItems(const Items& items) const
     {
-        std::vector<Item> result;
-        for (const Item& item : items) {
+        std::vector<typename Items::value_type> result;
+        for (const auto& item : items) {
             if (const auto cell = kept(item.cell))
                 result.emplace_back(item).cell = *cell;
         }
@@ -55,7 +55,7 @@ private:
     Int dy_;
 };
 
-std::vector<MapPlacement> shifted(const std::vector<MapPlacement>& placements, const CellShift& shift)
+std::vector<MapPlacement> shifted(const BlockList<MapPlacement>& placements, const CellShift& shift)
 {
     std::vector<MapPlacement> result;
     for (const MapPlacement& placement : placements) {
@@ -110,8 +110,8 @@ MapLevel resized(const MapLevel& level, Int width, Int height, LevelResizeAnchor
     MapLevel result = level;
     result.width = width;
     result.height = height;
-    result.placements = shifted(*level.placements, shift);
-    result.entities = shift.keptItems(*level.entities);
+    result.placements = shifted(level.placements, shift);
+    result.entities = shift.keptItems(level.entities);
     for (MapTrigger& trigger : result.triggers.edit())
         trigger = shifted(trigger, shift);
     result.startCell = shift.clamped(level.startCell);

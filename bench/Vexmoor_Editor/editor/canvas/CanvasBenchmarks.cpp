@@ -19,12 +19,15 @@ MapLevel squareLevel(Int side)
         const MapCell inside = moved(cell);
         return inside.x < 0 || inside.y < 0 || inside.x >= side || inside.y >= side;
     };
-    std::erase_if(level.placements.edit(), [&](const MapPlacement& placement) { return outside(placement.cell()); });
-    for (MapPlacement& placement : level.placements.edit())
-        std::tie(placement.x, placement.y) = std::pair(moved(placement.cell()).x, moved(placement.cell()).y);
-    std::erase_if(level.entities.edit(), [&](const MapEntityPlacement& entity) { return outside(entity.cell); });
-    for (MapEntityPlacement& entity : level.entities.edit())
-        entity.cell = moved(entity.cell);
+    level.placements.removeIf([&](const MapPlacement& placement) { return outside(placement.cell()); });
+    level.placements.changeIf([](const MapPlacement&) { return true; },
+                              [&](MapPlacement& placement) {
+                                  std::tie(placement.x, placement.y) =
+                                      std::pair(moved(placement.cell()).x, moved(placement.cell()).y);
+                              });
+    level.entities.removeIf([&](const MapEntityPlacement& entity) { return outside(entity.cell); });
+    level.entities.changeIf([](const MapEntityPlacement&) { return true; },
+                            [&](MapEntityPlacement& entity) { entity.cell = moved(entity.cell); });
     level.triggers = {};
     level.startCell = moved(level.startCell);
     level.exitCell = level.exitCell && !outside(*level.exitCell) ? std::optional(moved(*level.exitCell)) : std::nullopt;

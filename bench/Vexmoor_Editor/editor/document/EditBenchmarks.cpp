@@ -40,10 +40,10 @@ double bytesPerStep(const VexmoorMapDocument& document)
     return (heapBytes() - before) / measuredSteps;
 }
 
-void stroke(benchmark::State& state)
+void stroke(benchmark::State& state, const VXMMap& campaign)
 {
     constexpr int stepsKept = 256;
-    const VexmoorMapDocument document(test::placeholderPackage(test::fullCampaign(state.range(0))));
+    const VexmoorMapDocument document(test::placeholderPackage(campaign));
     state.counters["bytesPerStep"] = bytesPerStep(document);
 
     DocumentHistory history(document);
@@ -56,6 +56,17 @@ void stroke(benchmark::State& state)
             state.ResumeTiming();
         }
     }
+}
+
+void strokeOnFullLevels(benchmark::State& state)
+{
+    stroke(state, test::fullCampaign(static_cast<std::size_t>(state.range(0))));
+}
+
+/// On a level at the item limit, whose placements are twice a full level's.
+void strokeAtCapacity(benchmark::State& state)
+{
+    stroke(state, test::capacityCampaign(1));
 }
 
 void fill(benchmark::State& state)
@@ -72,7 +83,8 @@ void fill(benchmark::State& state)
     }
 }
 
-BENCHMARK(stroke)->Name("Edit/stroke")->Arg(1)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(strokeOnFullLevels)->Name("Edit/stroke")->Arg(1)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(strokeAtCapacity)->Name("Edit/stroke/capacity")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(fill)->Name("Edit/fill")->Arg(64)->Arg(128)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
