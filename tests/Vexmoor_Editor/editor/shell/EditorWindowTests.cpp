@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/editor/shell/window/ContentView.h"
 #include "Vexmoor_Editor/editor/shell/window/DiagnosticsPanel.h"
+#include "Vexmoor_Editor/editor/shell/window/PageHost.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
 
@@ -106,6 +107,87 @@ TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
         emptyState = emptyState->parentWidget();
     EXPECT_GE(list.viewport()->height(), emptyState->minimumSizeHint().height());
     EXPECT_EQ(emptyState->geometry(), list.viewport()->rect());
+}
+
+/// The shown panes of the window (not the pages inside them), each with whether it lies wholly inside the window.
+std::vector<std::pair<QRect, bool>> shownPanes(EditorWindow& window)
+{
+    std::vector<std::pair<QRect, bool>> panes;
+    const auto isOuter = [](const QWidget* host) {
+        for (const QWidget* above = host->parentWidget(); above; above = above->parentWidget()) {
+            if (dynamic_cast<const PageHost*>(above))
+                return false;
+        }
+        return true;
+    };
+    for (PageHost* host : window.findChildren<PageHost*>()) {
+        if (host->isVisible() && !host->size().isEmpty() && isOuter(host)) {
+            const QRect place(host->mapTo(&window, QPoint(0, 0)), host->size());
+            panes.emplace_back(place, window.rect().contains(place));
+        }
+    }
+    return panes;
+}
+
+TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
+{
+    EditorWindow& window = openWindow();
+    // Beside the sidebar and the level list, and beside the level list alone.
+    const auto canvasLeft = [&] { return named(window, "Canvas").mapTo(&window, QPoint(0, 0)).x(); };
+    window.resize(1400, 900);
+    flushEvents();
+    EXPECT_GT(canvasLeft(), 180 + 160);
+    // A 1920 by 1080 screen at 200 %, and then one of 1366 by 768.
+    for (const QSize size : {QSize(768, 459), QSize(546, 326)}) {
+        window.resize(size);
+        flushEvents();
+        for (const auto& [place, inside] : shownPanes(window))
+            EXPECT_TRUE(inside) << size.width() << " " << place.x() << "," << place.y() << " " << place.width() << "x"
+                                << place.height();
+        EXPECT_LT(canvasLeft(), 160);
+    }
+    window.resize(768, 459);
+    flushEvents();
+    EXPECT_TRUE(findNamed(window, "Search")) << "the palette gives way last";
+
+    window.resize(1400, 900);
+    flushEvents();
+    EXPECT_GT(canvasLeft(), 180 + 160);
+    // The user's own choice still holds once the room is back.
+    chooseCommand(window, "View", "Hide Sidebar");
+    window.resize(768, 459);
+    flushEvents();
+    window.resize(1400, 900);
+    flushEvents();
+    EXPECT_GT(canvasLeft(), 160);
+    EXPECT_LT(canvasLeft(), 180 + 160);
+}
+
+TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
+{
+    using Panes = ContentView::SidePanes;
+    constexpr Panes all{true, true, true};
+    struct Case {
+        int width;
+        Panes wanted;
+        Panes expected;
+    };
+    // Beside a page of 444: the sidebar takes 181, the level list 161, the inspector 265.
+    for (const auto& [width, wanted, expected] : {
+             Case{1051, all, all},
+             Case{1050, all, {false, true, true}},
+             Case{870, all, {false, true, true}},
+             Case{869, all, {false, false, true}},
+             Case{709, all, {false, false, true}},
+             Case{708, all, {false, false, false}},
+             Case{300, all, {false, false, false}},
+             Case{786, {true, true, false}, {true, true, false}},
+             Case{785, {true, true, false}, {false, true, false}},
+             Case{625, {true, false, false}, {true, false, false}},
+         }) {
+        const Panes shown = ContentView::panesThatFit(width, wanted, 444, 265);
+        EXPECT_EQ(shown, expected) << width;
+    }
 }
 
 TEST(ContentViewPanes, ASidePaneStartsAtItsIdealWithinItsShareOfTheRoom)
