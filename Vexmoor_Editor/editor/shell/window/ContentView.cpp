@@ -174,16 +174,35 @@ ContentView::SidePanes ContentView::fittingPanes() const
     return panesThatFit(width(), wanted, detailMinimum, inspectorMinimum);
 }
 
+int ContentView::leastIssuesHeight() const
+{
+    // As the pane's split keeps it: no smaller than its content needs.
+    return std::max(diagnostics_->minimumHeight(), diagnostics_->minimumSizeHint().height());
+}
+
 void ContentView::resizeEvent(QResizeEvent* event)
 {
     Page::resizeEvent(event);
+    fitToRoom();
+}
+
+bool ContentView::event(QEvent* event)
+{
+    // The issues pane and the toolbar can come to need other room than they did at the last resize.
+    if (event->type() == QEvent::LayoutRequest)
+        fitToRoom();
+    return Page::event(event);
+}
+
+void ContentView::fitToRoom()
+{
     // What the panes beside it leave the level page, down to nothing when the window is smaller than any page.
     const SidePanes fitting = fittingPanes();
     const int besides = (fitting.sidebar ? static_cast<int>(sidebarLimits.minimumLeadingWidth) + dividerWidth : 0) +
                         (fitting.levelList ? static_cast<int>(levelListLimits.minimumLeadingWidth) + dividerWidth : 0) +
                         (fitting.inspector ? inspector_->minimumWidth() + inspectorSplit_->handleWidth() : 0);
     const int across = height() - (toolbar_->isVisible() ? toolbar_->sizeHint().height() : 0) -
-                       statusBar_->sizeHint().height() - dividerWidth - diagnostics_->minimumHeight() -
+                       statusBar_->sizeHint().height() - dividerWidth - leastIssuesHeight() -
                        inspectorSplit_->handleWidth();
     levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),
                                std::clamp(across, 0, minimumLevelPageHeight));

@@ -37,9 +37,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     SidePanes fittingPanes() const;
+    int leastIssuesHeight() const;
+    /// Shows the side panes that the window has room for, and lets the level page's least size yield to the room.
+    void fitToRoom();
     ui::View navigationArea();
     ui::View pageArea();
     ui::View detailColumn();

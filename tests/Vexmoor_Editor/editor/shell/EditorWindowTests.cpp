@@ -145,6 +145,10 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
             EXPECT_TRUE(inside) << size.width() << " " << place.x() << "," << place.y() << " " << place.width() << "x"
                                 << place.height();
         EXPECT_LT(canvasLeft(), 160);
+        const auto place = [&](QWidget& widget) { return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()); };
+        const QRect canvas = place(named(window, "Canvas"));
+        const QRect issues = place(*findVisible<DiagnosticsPanel>(window));
+        EXPECT_LE(canvas.bottom(), issues.top()) << size.width() << " " << canvas.bottom() << " " << issues.top();
     }
     window.resize(768, 459);
     flushEvents();
