@@ -125,7 +125,8 @@ const PageFactory* campaignPage(const EditorPages& pages, EditorDestination::Kin
 
 }  // namespace
 
-ContentView::SidePanes ContentView::panesThatFit(int width, SidePanes wanted, int detailMinimum, int inspectorMinimum)
+ContentView::SidePanes ContentView::panesThatFit(int width, SidePanes wanted, SidePanes kept, int detailMinimum,
+                                                 int inspectorMinimum)
 {
     const auto need = [&](SidePanes panes) {
         return detailMinimum +
@@ -138,7 +139,8 @@ ContentView::SidePanes ContentView::panesThatFit(int width, SidePanes wanted, in
     for (bool SidePanes::*pane : {&SidePanes::sidebar, &SidePanes::levelList, &SidePanes::inspector}) {
         if (need(shown) <= width)
             break;
-        shown.*pane = false;
+        if (!(kept.*pane))
+            shown.*pane = false;
     }
     return shown;
 }
@@ -157,7 +159,12 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
       sidebarWidth_(idealSidebarWidth)
 {
     // Before the hosts below choose their pages.
-    ui::onSettle(this, [this] { fitting_ = fittingPanes(); });
+    ui::onSettle(this, [this] {
+        fitting_ = fittingPanes();
+        Workspace::PaneRoom& room = this->workspace().paneRoom;
+        room.sidebarGaveWay = chrome_.showsSidebar && !fitting_.sidebar;
+        room.mapUtilitiesGaveWay = showsLevel() && this->workspace().mapUtilitiesPresented && !fitting_.inspector;
+    });
     toolbar_ = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
     diagnostics_ = new DiagnosticsPanel(workspace);
     const ui::View panes = split(Qt::Vertical, navigationArea(), diagnostics_, diagnosticsHeight);
@@ -171,7 +178,10 @@ ContentView::SidePanes ContentView::fittingPanes() const
     const SidePanes wanted{chrome_.showsSidebar, level, level && workspace().mapUtilitiesPresented};
     const int detailMinimum = level ? minimumLevelPageWidth : otherPage_->minimumSizeHint().width();
     const int inspectorMinimum = inspector_->minimumWidth() + inspectorSplit_->handleWidth();
-    return panesThatFit(width(), wanted, detailMinimum, inspectorMinimum);
+    using enum Workspace::PaneRoom::Pane;
+    const auto kept = workspace().paneRoom.kept;
+    return panesThatFit(width(), wanted, {kept == sidebar, false, kept == mapUtilities}, detailMinimum,
+                        inspectorMinimum);
 }
 
 int ContentView::leastIssuesHeight() const

@@ -32,8 +32,9 @@ public:
     };
     /// Of the `wanted` panes, those that a window `width` across can hold at their least widths beside a page that
     /// needs `detailMinimum`. When it cannot hold them all, the sidebar gives way first, then the level list, then the
-    /// inspector, which needs `inspectorMinimum` with its divider.
-    static SidePanes panesThatFit(int width, SidePanes wanted, int detailMinimum, int inspectorMinimum);
+    /// inspector, which needs `inspectorMinimum` with its divider. The `kept` panes give way to none, the page's least
+    /// width yielding instead.
+    static SidePanes panesThatFit(int width, SidePanes wanted, SidePanes kept, int detailMinimum, int inspectorMinimum);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

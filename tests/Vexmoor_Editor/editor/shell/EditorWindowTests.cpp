@@ -154,17 +154,23 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
     flushEvents();
     EXPECT_TRUE(findNamed(window, "Search")) << "the palette gives way last";
 
-    window.resize(1400, 900);
+    // A pane that has given way comes back at the user's word, and the others make room for it.
+    window.resize(546, 326);
     flushEvents();
-    EXPECT_GT(canvasLeft(), 180 + 160);
-    // The user's own choice still holds once the room is back.
+    chooseCommand(window, "View", "Show Sidebar");
+    EXPECT_GT(canvasLeft(), 180);
+    for (const auto& [place, inside] : shownPanes(window))
+        EXPECT_TRUE(inside) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
     chooseCommand(window, "View", "Hide Sidebar");
-    window.resize(768, 459);
-    flushEvents();
+    EXPECT_LT(canvasLeft(), 160);
+
+    // The user's own choice holds once the room is back.
     window.resize(1400, 900);
     flushEvents();
     EXPECT_GT(canvasLeft(), 160);
     EXPECT_LT(canvasLeft(), 180 + 160);
+    chooseCommand(window, "View", "Show Sidebar");
+    EXPECT_GT(canvasLeft(), 180 + 160);
 }
 
 TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
@@ -175,9 +181,10 @@ TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
         int width;
         Panes wanted;
         Panes expected;
+        Panes kept = {};
     };
     // Beside a page of 444: the sidebar takes 181, the level list 161, the inspector 265.
-    for (const auto& [width, wanted, expected] : {
+    for (const auto& [width, wanted, expected, kept] : {
              Case{1051, all, all},
              Case{1050, all, {false, true, true}},
              Case{870, all, {false, true, true}},
@@ -188,8 +195,10 @@ TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
              Case{786, {true, true, false}, {true, true, false}},
              Case{785, {true, true, false}, {false, true, false}},
              Case{625, {true, false, false}, {true, false, false}},
+             Case{546, all, {true, false, false}, {true, false, false}},
+             Case{546, all, {false, false, true}, {false, false, true}},
          }) {
-        const Panes shown = ContentView::panesThatFit(width, wanted, 444, 265);
+        const Panes shown = ContentView::panesThatFit(width, wanted, kept, 444, 265);
         EXPECT_EQ(shown, expected) << width;
     }
 }
