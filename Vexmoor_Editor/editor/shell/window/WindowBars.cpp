@@ -135,8 +135,10 @@ ui::View cellReadout(Workspace& workspace)
 
 ui::View editorToolbar(Workspace& workspace)
 {
-    const ui::View title = ui::row({ui::label([&] { return actions::pageTitle(workspace); }, ui::TextRole::headline)},
-                                   {.margins = ui::inset(6, 0)});
+    const ui::View pageTitle = ui::label([&] { return actions::pageTitle(workspace); }, ui::TextRole::headline);
+    // The buttons give up their titles before the page's title is cut.
+    pageTitle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    const ui::View title = ui::row({pageTitle}, {.margins = ui::inset(6, 0)});
     const ui::View validate =
         ui::toolbarButton("checkmark.shield", "Validate", [&] { actions::validateForGameplay(workspace); });
     return ui::toolbar(

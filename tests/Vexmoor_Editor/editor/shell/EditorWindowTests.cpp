@@ -149,6 +149,14 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
         const QRect canvas = place(named(window, "Canvas"));
         const QRect issues = place(*findVisible<DiagnosticsPanel>(window));
         EXPECT_LE(canvas.bottom(), issues.top()) << size.width() << " " << canvas.bottom() << " " << issues.top();
+        // The toolbar's buttons give up their titles before the page's title is cut.
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == "Level 1") {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << size.width();
+            }
+        }
+        QWidget& validate = named(window, "Validate");
+        EXPECT_LE(validate.mapTo(&window, QPoint(validate.width(), 0)).x(), window.width()) << size.width();
     }
     window.resize(768, 459);
     flushEvents();
