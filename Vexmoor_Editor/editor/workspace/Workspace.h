@@ -125,6 +125,15 @@ public:
     LevelListState levelList;
     CanvasState canvas;
     bool mapUtilitiesPresented = true;
+    /// What a window too small for every pane that the user shows has let give way; each comes back with the room.
+    struct PaneRoom {
+        enum class Pane { none, sidebar, mapUtilities };
+        bool sidebarGaveWay = false;
+        bool mapUtilitiesGaveWay = false;
+        /// The pane that the user showed last, which gives way to no other.
+        Pane kept = Pane::none;
+    };
+    PaneRoom paneRoom;
     TriggerWorkspaceCoordinator triggerWorkspace;
     LibraryState<TileSortOrder> tiles;
     LibraryState<MobSortOrder> mobs;

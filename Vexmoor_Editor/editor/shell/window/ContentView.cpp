@@ -22,6 +22,11 @@ constexpr double defaultLevelListWidth = 180;
 constexpr ui::SplitLimits levelListLimits{160, 400, 320};
 constexpr QSize minimumCanvasSize{420, 320};
 constexpr int canvasMargin = 12;
+/// The least room of the level page across: the canvas's frame and its margins.
+constexpr int minimumLevelPageWidth = minimumCanvasSize.width() + 2 * canvasMargin;
+constexpr int minimumLevelPageHeight = minimumCanvasSize.height() + 2 * canvasMargin;
+/// A divider of a split that the user drags.
+constexpr int dividerWidth = 1;
 
 /// The room that a pane beside the main one takes, across its divider.
 struct PaneExtent {
@@ -34,10 +39,14 @@ struct PaneExtent {
 constexpr PaneExtent inspectorWidth{260, 420, 520};
 constexpr PaneExtent diagnosticsHeight{80, 150, QWIDGETSIZE_MAX, 0.2};
 
-/// Divides its room once, when it first has some; from then on the user's division stays.
+/// Divides its room by the side pane's first extent until the user drags the divider; from then on the user's
+/// division stays.
 class PaneSplitter : public QSplitter {
 public:
-    PaneSplitter(Qt::Orientation orientation, PaneExtent extent) : QSplitter(orientation), extent_(extent) {}
+    PaneSplitter(Qt::Orientation orientation, PaneExtent extent) : QSplitter(orientation), extent_(extent)
+    {
+        connect(this, &QSplitter::splitterMoved, this, [this] { divided_ = true; });
+    }
 
 protected:
     bool event(QEvent* event) override
@@ -55,7 +64,6 @@ protected:
         const int room = (orientation() == Qt::Horizontal ? width() : height()) - handleWidth();
         if (divided_ || room <= 0)
             return;
-        divided_ = true;
         const int side = ContentView::firstPaneExtent(room, extent_.minimum, extent_.ideal, extent_.firstShare);
         setSizes({room - side, side});
     }
@@ -77,7 +85,7 @@ private:
 };
 
 /// The main pane takes whatever room the window gains or loses.
-ui::View split(Qt::Orientation orientation, ui::View main, ui::View side, PaneExtent extent)
+QSplitter* split(Qt::Orientation orientation, ui::View main, ui::View side, PaneExtent extent)
 {
     if (orientation == Qt::Horizontal) {
         side->setMinimumWidth(extent.minimum);
@@ -117,6 +125,26 @@ const PageFactory* campaignPage(const EditorPages& pages, EditorDestination::Kin
 
 }  // namespace
 
+ContentView::SidePanes ContentView::panesThatFit(int width, SidePanes wanted, SidePanes kept, int detailMinimum,
+                                                 int inspectorMinimum)
+{
+    const auto need = [&](SidePanes panes) {
+        return detailMinimum +
+               (panes.sidebar ? static_cast<int>(sidebarLimits.minimumLeadingWidth) + dividerWidth : 0) +
+               (panes.levelList ? static_cast<int>(levelListLimits.minimumLeadingWidth) + dividerWidth : 0) +
+               (panes.inspector ? inspectorMinimum : 0);
+    };
+    // The panes give way in this order, and come back in the reverse one.
+    SidePanes shown = wanted;
+    for (bool SidePanes::*pane : {&SidePanes::sidebar, &SidePanes::levelList, &SidePanes::inspector}) {
+        if (need(shown) <= width)
+            break;
+        if (!(kept.*pane))
+            shown.*pane = false;
+    }
+    return shown;
+}
+
 int ContentView::firstPaneExtent(int room, int minimum, int ideal, double share)
 {
     return std::max(minimum, std::min(ideal, static_cast<int>(std::floor(room * share))));
@@ -130,33 +158,93 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
       assetPanel_([&pages](Workspace& state, QWidget* host) { return new AssetPanel(state, pages, host); }),
       sidebarWidth_(idealSidebarWidth)
 {
-    const ui::View toolbar = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
-    const ui::View panes = split(Qt::Vertical, navigationArea(), new DiagnosticsPanel(workspace), diagnosticsHeight);
-    ui::setContent(this,
-                   ui::column({toolbar, panes.grow(), ui::divider(), editorStatusBar(workspace)}, {.spacing = 0}));
+    // Before the hosts below choose their pages.
+    ui::onSettle(this, [this] {
+        fitting_ = fittingPanes();
+        Workspace::PaneRoom& room = this->workspace().paneRoom;
+        room.sidebarGaveWay = chrome_.showsSidebar && !fitting_.sidebar;
+        room.mapUtilitiesGaveWay = showsLevel() && this->workspace().mapUtilitiesPresented && !fitting_.inspector;
+    });
+    toolbar_ = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
+    diagnostics_ = new DiagnosticsPanel(workspace);
+    const ui::View panes = split(Qt::Vertical, navigationArea(), diagnostics_, diagnosticsHeight);
+    statusBar_ = editorStatusBar(workspace);
+    ui::setContent(this, ui::column({toolbar_, panes.grow(), ui::divider(), statusBar_}, {.spacing = 0}));
+}
+
+ContentView::SidePanes ContentView::fittingPanes() const
+{
+    const bool level = showsLevel();
+    const SidePanes wanted{chrome_.showsSidebar, level, level && workspace().mapUtilitiesPresented};
+    const int detailMinimum = level ? minimumLevelPageWidth : otherPage_->minimumSizeHint().width();
+    const int inspectorMinimum = inspector_->minimumWidth() + inspectorSplit_->handleWidth();
+    using enum Workspace::PaneRoom::Pane;
+    const auto kept = workspace().paneRoom.kept;
+    return panesThatFit(width(), wanted, {kept == sidebar, false, kept == mapUtilities}, detailMinimum,
+                        inspectorMinimum);
+}
+
+int ContentView::leastIssuesHeight() const
+{
+    // As the pane's split keeps it: no smaller than its content needs.
+    return std::max(diagnostics_->minimumHeight(), diagnostics_->minimumSizeHint().height());
+}
+
+void ContentView::resizeEvent(QResizeEvent* event)
+{
+    Page::resizeEvent(event);
+    fitToRoom();
+}
+
+bool ContentView::event(QEvent* event)
+{
+    // The issues pane and the toolbar can come to need other room than they did at the last resize.
+    if (event->type() == QEvent::LayoutRequest)
+        fitToRoom();
+    return Page::event(event);
+}
+
+void ContentView::fitToRoom()
+{
+    // What the panes beside it leave the level page, down to nothing when the window is smaller than any page.
+    const SidePanes fitting = fittingPanes();
+    const int besides = (fitting.sidebar ? static_cast<int>(sidebarLimits.minimumLeadingWidth) + dividerWidth : 0) +
+                        (fitting.levelList ? static_cast<int>(levelListLimits.minimumLeadingWidth) + dividerWidth : 0) +
+                        (fitting.inspector ? inspector_->minimumWidth() + inspectorSplit_->handleWidth() : 0);
+    const int across = height() - (toolbar_->isVisible() ? toolbar_->sizeHint().height() : 0) -
+                       statusBar_->sizeHint().height() - dividerWidth - leastIssuesHeight() -
+                       inspectorSplit_->handleWidth();
+    levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),
+                               std::clamp(across, 0, minimumLevelPageHeight));
+    if (fitting != fitting_)
+        ui::settle(this);
 }
 
 ui::View ContentView::navigationArea()
 {
-    const ui::View sidebar = hostWhile(pages_.projectNavigator, [this] { return chrome_.showsSidebar; });
+    const ui::View sidebar =
+        hostWhile(pages_.projectNavigator, [this] { return chrome_.showsSidebar && fitting_.sidebar; });
     return new ui::ResizableHorizontalSplitView(sidebarWidth_, sidebarLimits, sidebar, pageArea());
 }
 
 ui::View ContentView::pageArea()
 {
     const auto listWidth = workspace().services().preferences.number("LevelNavigator.width", defaultLevelListWidth);
-    const ui::View levelList = hostWhile(pages_.levelNavigator, [this] { return showsLevel(); });
+    const ui::View levelList = hostWhile(pages_.levelNavigator, [this] { return showsLevel() && fitting_.levelList; });
     return new ui::ResizableHorizontalSplitView(listWidth, levelListLimits, levelList, detailColumn());
 }
 
 ui::View ContentView::detailColumn()
 {
-    const ui::View otherPage = new PageHost(
+    otherPage_ = new PageHost(
         workspace(), [this] { return PageHost::Choice{campaignPage(pages_, workspace().destination().kind)}; });
-    const ui::View inspector =
-        hostWhile(assetPanel_, [this] { return showsLevel() && workspace().mapUtilitiesPresented; });
-    const ui::View level = split(Qt::Horizontal, levelPage(), inspector, inspectorWidth);
-    return ui::column({level.visibleIf([this] { return showsLevel(); }).grow(), otherPage.grow()}, {.spacing = 0});
+    inspector_ = hostWhile(assetPanel_,
+                           [this] { return showsLevel() && workspace().mapUtilitiesPresented && fitting_.inspector; });
+    levelPage_ = levelPage();
+    inspectorSplit_ = split(Qt::Horizontal, levelPage_, inspector_, inspectorWidth);
+    const ui::View level = inspectorSplit_;
+    return ui::column({level.visibleIf([this] { return showsLevel(); }).grow(), ui::View(otherPage_).grow()},
+                      {.spacing = 0});
 }
 
 ui::View ContentView::levelPage()

@@ -3,6 +3,8 @@
 #include "Vexmoor_Editor/editor/shell/window/PageHost.h"
 #include "Vexmoor_Editor/editor/workspace/Page.h"
 
+class QSplitter;
+
 namespace vxm {
 
 /// Which of a window's optional parts the View menu has left showing.
@@ -20,7 +22,29 @@ public:
     /// divider, and no less than its minimum.
     static int firstPaneExtent(int room, int minimum, int ideal, double share);
 
+    /// The panes beside the page that the user has left showing.
+    struct SidePanes {
+        bool sidebar = false;
+        bool levelList = false;
+        bool inspector = false;
+
+        bool operator==(const SidePanes&) const = default;
+    };
+    /// Of the `wanted` panes, those that a window `width` across can hold at their least widths beside a page that
+    /// needs `detailMinimum`. When it cannot hold them all, the sidebar gives way first, then the level list, then the
+    /// inspector, which needs `inspectorMinimum` with its divider. The `kept` panes give way to none, the page's least
+    /// width yielding instead.
+    static SidePanes panesThatFit(int width, SidePanes wanted, SidePanes kept, int detailMinimum, int inspectorMinimum);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
 private:
+    SidePanes fittingPanes() const;
+    int leastIssuesHeight() const;
+    /// Shows the side panes that the window has room for, and lets the level page's least size yield to the room.
+    void fitToRoom();
     ui::View navigationArea();
     ui::View pageArea();
     ui::View detailColumn();
@@ -36,6 +60,15 @@ private:
     PageFactory canvasFrame_;
     PageFactory assetPanel_;
     double sidebarWidth_;
+    /// The side panes that the window has room for, as of its last settling.
+    SidePanes fitting_{true, true, true};
+    QWidget* toolbar_ = nullptr;
+    QWidget* diagnostics_ = nullptr;
+    QWidget* statusBar_ = nullptr;
+    QWidget* otherPage_ = nullptr;
+    QWidget* inspector_ = nullptr;
+    QWidget* levelPage_ = nullptr;
+    QSplitter* inspectorSplit_ = nullptr;
 };
 
 }  // namespace vxm

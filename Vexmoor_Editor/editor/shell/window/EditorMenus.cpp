@@ -70,11 +70,19 @@ void addViewMenu(ui::Menu menu, EditorWindow& window)
         return menu.item([part, &isShown] { return fmt::format("{} {}", isShown ? "Hide" : "Show", part); },
                          [&isShown] { isShown = !isShown; });
     };
+    using enum Workspace::PaneRoom::Pane;
+    const auto showOrHidePane = [&](std::string_view part, Workspace::PaneRoom::Pane pane, bool& isShown) {
+        return menu.item(
+            [&workspace, part, pane, &isShown] {
+                return fmt::format("{} {}", showsSidePane(workspace, pane, isShown) ? "Hide" : "Show", part);
+            },
+            [&workspace, pane, &isShown] { showOrHideSidePane(workspace, pane, isShown); });
+    };
     showOrHide("Toolbar", window.chrome().showsToolbar);
-    showOrHide("Sidebar", window.chrome().showsSidebar).shortcut(Qt::Key_F9);
-    showOrHide("Map Utilities", workspace.mapUtilitiesPresented).shortcut(Qt::CTRL | Qt::Key_F9).enabledIf([&] {
-        return workspace.destination().isLevel();
-    });
+    showOrHidePane("Sidebar", sidebar, window.chrome().showsSidebar).shortcut(Qt::Key_F9);
+    showOrHidePane("Map Utilities", mapUtilities, workspace.mapUtilitiesPresented)
+        .shortcut(Qt::CTRL | Qt::Key_F9)
+        .enabledIf([&] { return workspace.destination().isLevel(); });
     menu.separator();
     menu.item([&] { return window.isFullScreen() ? "Exit Full Screen" : "Enter Full Screen"; },
               [&] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); })

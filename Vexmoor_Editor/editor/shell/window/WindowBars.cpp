@@ -117,7 +117,9 @@ ui::View mapUtilitiesButton(Workspace& workspace)
 {
     return ui::iconButton(
         "sidebar.right", [&] { return mapUtilitiesTitle(workspace); },
-        [&] { workspace.mapUtilitiesPresented = !workspace.mapUtilitiesPresented; });
+        [&] {
+            showOrHideSidePane(workspace, Workspace::PaneRoom::Pane::mapUtilities, workspace.mapUtilitiesPresented);
+        });
 }
 
 ui::View cellReadout(Workspace& workspace)
@@ -133,8 +135,10 @@ ui::View cellReadout(Workspace& workspace)
 
 ui::View editorToolbar(Workspace& workspace)
 {
-    const ui::View title = ui::row({ui::label([&] { return actions::pageTitle(workspace); }, ui::TextRole::headline)},
-                                   {.margins = ui::inset(6, 0)});
+    const ui::View pageTitle = ui::label([&] { return actions::pageTitle(workspace); }, ui::TextRole::headline);
+    // The buttons give up their titles before the page's title is cut.
+    pageTitle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    const ui::View title = ui::row({pageTitle}, {.margins = ui::inset(6, 0)});
     const ui::View validate =
         ui::toolbarButton("checkmark.shield", "Validate", [&] { actions::validateForGameplay(workspace); });
     return ui::toolbar(
@@ -176,7 +180,29 @@ ui::Choice<MapCanvasInteractionMode> canvasModeChoice(MapCanvasInteractionMode m
 
 std::string mapUtilitiesTitle(const Workspace& workspace)
 {
-    return workspace.mapUtilitiesPresented ? "Hide Map Utilities" : "Show Map Utilities";
+    return showsSidePane(workspace, Workspace::PaneRoom::Pane::mapUtilities, workspace.mapUtilitiesPresented)
+               ? "Hide Map Utilities"
+               : "Show Map Utilities";
+}
+
+bool showsSidePane(const Workspace& workspace, Workspace::PaneRoom::Pane pane, bool isShown)
+{
+    using enum Workspace::PaneRoom::Pane;
+    const Workspace::PaneRoom& room = workspace.paneRoom;
+    return isShown && !(pane == sidebar ? room.sidebarGaveWay : room.mapUtilitiesGaveWay);
+}
+
+void showOrHideSidePane(Workspace& workspace, Workspace::PaneRoom::Pane pane, bool& isShown)
+{
+    Workspace::PaneRoom& room = workspace.paneRoom;
+    if (showsSidePane(workspace, pane, isShown)) {
+        isShown = false;
+        if (room.kept == pane)
+            room.kept = Workspace::PaneRoom::Pane::none;
+    } else {
+        isShown = true;
+        room.kept = pane;
+    }
 }
 
 }  // namespace vxm

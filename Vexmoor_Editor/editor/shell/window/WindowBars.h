@@ -14,5 +14,8 @@ ui::View editorStatusBar(Workspace& workspace);
 // What the toolbar and the menus have in common.
 ui::Choice<MapCanvasInteractionMode> canvasModeChoice(MapCanvasInteractionMode mode);
 std::string mapUtilitiesTitle(const Workspace& workspace);
+/// Hides a side pane that is shown; shows one that is hidden or has given way, and keeps it against the others.
+void showOrHideSidePane(Workspace& workspace, Workspace::PaneRoom::Pane pane, bool& isShown);
+bool showsSidePane(const Workspace& workspace, Workspace::PaneRoom::Pane pane, bool isShown);
 
 }  // namespace vxm

@@ -150,14 +150,21 @@ public:
 
     FlatButton(LiveText symbol, LiveText title, Look look) : Button(std::move(symbol), title), look_(look)
     {
-        if (look != Look::titled)
-            follow(this, std::move(title), [this](const std::string& text) { showAsToolTip(text); });
+        follow(this, std::move(title), [this](const std::string& text) { showAsToolTip(text); });
     }
 
     QSize sizeHint() const override
     {
-        const int width = look_ == Look::titled ? contentWidth(TextRole::body) + 16 : look_ == Look::arrow ? 18 : 28;
+        const int width = look_ == Look::titled  ? contentWidth(TextRole::body) + 16
+                          : look_ == Look::arrow ? 18
+                                                 : symbolWidth;
         return {width, metrics::controlHeight};
+    }
+
+    /// A titled button short of room shows its symbol alone, and its title as its tooltip.
+    QSize minimumSizeHint() const override
+    {
+        return look_ == Look::titled ? QSize(symbolWidth, metrics::controlHeight) : sizeHint();
     }
 
 protected:
@@ -166,23 +173,36 @@ protected:
         QPainter painter(this);
         paintFeedback(painter);
         const QColor ink = colorFor(*this, Tone::primary);
-        if (look_ == Look::titled)
+        if (look_ == Look::titled && !isCollapsed())
             return paintContent(painter, TextRole::body, ink);
         const int side = look_ == Look::arrow ? 10 : metrics::symbolSize;
         paintSymbol(painter, symbol(), QRect((width() - side) / 2, 0, side, height()), ink);
     }
 
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Button::resizeEvent(event);
+        if (look_ == Look::titled)
+            showAsToolTip(title_);
+    }
+
 private:
-    /// Leaves a tooltip alone that was given by `help`.
+    static constexpr int symbolWidth = 28;
+
+    bool isCollapsed() const { return look_ == Look::titled && width() < sizeHint().width(); }
+
+    /// Leaves a tooltip alone that was given by `help`. A button that shows its title needs none.
     void showAsToolTip(const std::string& text)
     {
+        title_ = text;
         const bool isOwn = toolTip() == ownToolTip_;
-        ownToolTip_ = plainToolTip(text);
+        ownToolTip_ = look_ != Look::titled || isCollapsed() ? plainToolTip(text) : QString();
         if (isOwn)
             setToolTip(ownToolTip_);
     }
 
     Look look_;
+    std::string title_;
     QString ownToolTip_;
 };
 

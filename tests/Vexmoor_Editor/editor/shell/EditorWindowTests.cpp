@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/editor/shell/window/ContentView.h"
 #include "Vexmoor_Editor/editor/shell/window/DiagnosticsPanel.h"
+#include "Vexmoor_Editor/editor/shell/window/PageHost.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
 
@@ -106,6 +107,108 @@ TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
         emptyState = emptyState->parentWidget();
     EXPECT_GE(list.viewport()->height(), emptyState->minimumSizeHint().height());
     EXPECT_EQ(emptyState->geometry(), list.viewport()->rect());
+}
+
+/// The shown panes of the window (not the pages inside them), each with whether it lies wholly inside the window.
+std::vector<std::pair<QRect, bool>> shownPanes(EditorWindow& window)
+{
+    std::vector<std::pair<QRect, bool>> panes;
+    const auto isOuter = [](const QWidget* host) {
+        for (const QWidget* above = host->parentWidget(); above; above = above->parentWidget()) {
+            if (dynamic_cast<const PageHost*>(above))
+                return false;
+        }
+        return true;
+    };
+    for (PageHost* host : window.findChildren<PageHost*>()) {
+        if (host->isVisible() && !host->size().isEmpty() && isOuter(host)) {
+            const QRect place(host->mapTo(&window, QPoint(0, 0)), host->size());
+            panes.emplace_back(place, window.rect().contains(place));
+        }
+    }
+    return panes;
+}
+
+TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
+{
+    EditorWindow& window = openWindow();
+    // Beside the sidebar and the level list, and beside the level list alone.
+    const auto canvasLeft = [&] { return named(window, "Canvas").mapTo(&window, QPoint(0, 0)).x(); };
+    window.resize(1400, 900);
+    flushEvents();
+    EXPECT_GT(canvasLeft(), 180 + 160);
+    // A 1920 by 1080 screen at 200 %, and then one of 1366 by 768.
+    for (const QSize size : {QSize(768, 459), QSize(546, 326)}) {
+        window.resize(size);
+        flushEvents();
+        for (const auto& [place, inside] : shownPanes(window))
+            EXPECT_TRUE(inside) << size.width() << " " << place.x() << "," << place.y() << " " << place.width() << "x"
+                                << place.height();
+        EXPECT_LT(canvasLeft(), 160);
+        const auto place = [&](QWidget& widget) { return QRect(widget.mapTo(&window, QPoint(0, 0)), widget.size()); };
+        const QRect canvas = place(named(window, "Canvas"));
+        const QRect issues = place(*findVisible<DiagnosticsPanel>(window));
+        EXPECT_LE(canvas.bottom(), issues.top()) << size.width() << " " << canvas.bottom() << " " << issues.top();
+        // The toolbar's buttons give up their titles before the page's title is cut.
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text() == "Level 1") {
+                EXPECT_GE(label->width(), label->sizeHint().width()) << size.width();
+            }
+        }
+        QWidget& validate = named(window, "Validate");
+        EXPECT_LE(validate.mapTo(&window, QPoint(validate.width(), 0)).x(), window.width()) << size.width();
+    }
+    window.resize(768, 459);
+    flushEvents();
+    EXPECT_TRUE(findNamed(window, "Search")) << "the palette gives way last";
+
+    // A pane that has given way comes back at the user's word, and the others make room for it.
+    window.resize(546, 326);
+    flushEvents();
+    chooseCommand(window, "View", "Show Sidebar");
+    EXPECT_GT(canvasLeft(), 180);
+    for (const auto& [place, inside] : shownPanes(window))
+        EXPECT_TRUE(inside) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    chooseCommand(window, "View", "Hide Sidebar");
+    EXPECT_LT(canvasLeft(), 160);
+
+    // The user's own choice holds once the room is back.
+    window.resize(1400, 900);
+    flushEvents();
+    EXPECT_GT(canvasLeft(), 160);
+    EXPECT_LT(canvasLeft(), 180 + 160);
+    chooseCommand(window, "View", "Show Sidebar");
+    EXPECT_GT(canvasLeft(), 180 + 160);
+}
+
+TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
+{
+    using Panes = ContentView::SidePanes;
+    constexpr Panes all{true, true, true};
+    struct Case {
+        int width;
+        Panes wanted;
+        Panes expected;
+        Panes kept = {};
+    };
+    // Beside a page of 444: the sidebar takes 181, the level list 161, the inspector 265.
+    for (const auto& [width, wanted, expected, kept] : {
+             Case{1051, all, all},
+             Case{1050, all, {false, true, true}},
+             Case{870, all, {false, true, true}},
+             Case{869, all, {false, false, true}},
+             Case{709, all, {false, false, true}},
+             Case{708, all, {false, false, false}},
+             Case{300, all, {false, false, false}},
+             Case{786, {true, true, false}, {true, true, false}},
+             Case{785, {true, true, false}, {false, true, false}},
+             Case{625, {true, false, false}, {true, false, false}},
+             Case{546, all, {true, false, false}, {true, false, false}},
+             Case{546, all, {false, false, true}, {false, false, true}},
+         }) {
+        const Panes shown = ContentView::panesThatFit(width, wanted, kept, 444, 265);
+        EXPECT_EQ(shown, expected) << width;
+    }
 }
 
 TEST(ContentViewPanes, ASidePaneStartsAtItsIdealWithinItsShareOfTheRoom)

@@ -3,6 +3,8 @@
 #include "tests/support/WidgetEvents.h"
 
 #include <QDropEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -200,6 +202,36 @@ TEST_F(Rows, FilesGoToTheSectionUnderThePointerAfterTheDropEvent)
     EXPECT_TRUE(events.empty());
     flushEvents();
     EXPECT_THAT(events, ElementsAre("drop B /a.png of 2"));
+}
+
+TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
+{
+    std::string search;
+    auto& collection = *new QWidget;
+    collection.setMinimumHeight(140);
+    QWidget window;
+    setContent(&window, libraryPanel({.title = "Tiles",
+                                      .actions = {iconButton("plus", "Add Tile", [] {})},
+                                      .filters = {searchBox("Search tiles", search).grow()},
+                                      .content = &collection}));
+    // As an editor window, which a small screen may hold smaller than its content's least size.
+    window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    showWindow(window, {500, 400});
+    QWidget& field = *findVisible<QLineEdit>(window);
+    const auto bottomOf = [&](QWidget& widget) { return widget.mapTo(&window, QPoint(0, widget.height())).y(); };
+    struct Case {
+        int height;
+        int collection;
+    };
+    // Room for both, for the header and a sliver, and for the header alone.
+    const int header = window.height() - collection.height();
+    for (const auto [height, expected] : {Case{400, 400 - header}, Case{header + 20, 20}, Case{header - 10, 0}}) {
+        window.resize(500, height);
+        flushEvents();
+        EXPECT_GE(field.height(), field.minimumSizeHint().height()) << height;
+        EXPECT_LE(bottomOf(field), collection.mapTo(&window, QPoint(0, 0)).y()) << height;
+        EXPECT_EQ(collection.height(), expected) << height;
+    }
 }
 
 }  // namespace
