@@ -227,7 +227,9 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
     const int header = window.height() - collection.height();
     for (const auto [height, expected] : {Case{400, 400 - header}, Case{header + 20, 20}, Case{header - 10, 0}}) {
         window.resize(500, height);
-        flushEvents();
+        // The window manager answers a resize of a window in its own time, and the collection ends at the window's
+        // bottom once the panel is laid out in the new size.
+        ASSERT_TRUE(waitUntil([&] { return bottomOf(collection) == height; })) << height;
         EXPECT_GE(field.height(), field.minimumSizeHint().height()) << height;
         EXPECT_LE(bottomOf(field), collection.mapTo(&window, QPoint(0, 0)).y()) << height;
         EXPECT_EQ(collection.height(), expected) << height;
