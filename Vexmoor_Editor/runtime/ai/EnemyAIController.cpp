@@ -22,7 +22,13 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
                                             double currentTime, double deltaTime)
 {
     EnemyAIWorkCounterRecorder unobserved;
-    const EnemyTick tick{world, workCounters ? *workCounters : unobserved, target, currentTime, deltaTime};
+    const std::vector<EnemyID> limitedByTraffic = motion_->enemiesLimitedByTraffic(enemies);
+    const EnemyTick tick{.world = world,
+                         .workCounters = workCounters ? *workCounters : unobserved,
+                         .target = target,
+                         .currentTime = currentTime,
+                         .deltaTime = deltaTime,
+                         .limitedByTraffic = limitedByTraffic};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

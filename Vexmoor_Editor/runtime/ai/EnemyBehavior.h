@@ -3,6 +3,7 @@
 #include "Platform/base/Geometry.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyCombatState.h"
 
+#include <limits>
 #include <optional>
 #include <variant>
 
@@ -21,6 +22,11 @@ struct EnemyPatrolState {
     struct ChoosingDestination {};
     struct Traveling {
         Point destination;
+        /// The nearest the enemy has come to the destination, when it came there, and whether traffic has held it
+        /// up since then.
+        double closestApproach = std::numeric_limits<double>::infinity();
+        std::optional<double> closestApproachTime;
+        bool isHeldUpByTraffic = false;
     };
     struct Dwelling {
         double until = 0;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Platform/base/Geometry.h"
+#include "Vexmoor_Editor/runtime/ai/Enemy.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyAITickObservation.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyWorldContext.h"
+
+#include <span>
 
 namespace vxm {
 
@@ -19,6 +22,8 @@ struct EnemyTick {
     EnemyTarget target;
     double currentTime = 0;
     double deltaTime = 0;
+    /// The enemies whose motion traffic limited in the last resolution, in the enemies' order.
+    std::span<const EnemyID> limitedByTraffic{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

@@ -154,4 +154,14 @@ void EnemyMotionSystem::apply(const Command& command, Enemy& enemy, const EnemyM
     }
 }
 
+std::vector<EnemyID> EnemyMotionSystem::enemiesLimitedByTraffic(std::span<const Enemy> enemies) const
+{
+    std::vector<EnemyID> limited;
+    for (const Enemy& enemy : enemies) {
+        if (motionCoordinator_.wasLimitedByTraffic(enemy.id.rawValue))
+            limited.push_back(enemy.id);
+    }
+    return limited;
+}
+
 }  // namespace vxm

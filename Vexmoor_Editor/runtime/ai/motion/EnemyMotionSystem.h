@@ -23,6 +23,8 @@ public:
 
     void invalidateStaticEnvironment() { motionCoordinator_.invalidateStaticEnvironment(); }
     void forgetEscape(EnemyID id) { motionCoordinator_.removeStaticEscapeState(id.rawValue); }
+    /// The enemies whose motion traffic limited in the last resolution, in the enemies' order.
+    std::vector<EnemyID> enemiesLimitedByTraffic(std::span<const Enemy> enemies) const;
 
 private:
     std::span<const traffic::Command> resolveTraffic(std::span<const Enemy> enemies,

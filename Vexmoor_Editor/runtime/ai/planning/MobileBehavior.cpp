@@ -3,6 +3,8 @@
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
+#include <algorithm>
+
 namespace vxm {
 namespace {
 
@@ -48,6 +50,27 @@ void updateAwareness(Enemy& enemy, bool seesTarget, const EnemyTick& tick)
     }
 }
 
+/// Nearer than this to a patrol destination, an enemy has got somewhere.
+constexpr double patrolApproachStep = EnemyMetrics::tileLength / 16;
+/// Half the patrol watchdog's delay.
+constexpr double patrolGiveUpDelay = 15;
+
+/// Notes how near the enemy has come, and whether traffic held it up. A destination that it has not come any nearer
+/// to for a while, its neighbours in the way, has proved as unreachable as one without a route.
+bool isKeptFrom(EnemyPatrolState::Traveling& traveling, const EnemyDriver& driver)
+{
+    const double now = driver.tick.currentTime;
+    const double gap = driver.distanceTo(traveling.destination);
+    if (!traveling.closestApproachTime || gap <= traveling.closestApproach - patrolApproachStep) {
+        traveling.closestApproach = gap;
+        traveling.closestApproachTime = now;
+        traveling.isHeldUpByTraffic = false;
+    }
+    if (std::ranges::find(driver.tick.limitedByTraffic, driver.enemy.id) != driver.tick.limitedByTraffic.end())
+        traveling.isHeldUpByTraffic = true;
+    return traveling.isHeldUpByTraffic && now - *traveling.closestApproachTime >= patrolGiveUpDelay;
+}
+
 void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator)
 {
     const double now = driver.tick.currentTime;
@@ -66,7 +89,12 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
         patrol.leg = EnemyPatrolState::Traveling{*destination};
         driver.enemy.discardRoute();
     }
-    const Point destination = std::get<EnemyPatrolState::Traveling>(patrol.leg).destination;
+    auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);
+    if (isKeptFrom(traveling, driver)) {
+        patrol.leg = rest;
+        return;
+    }
+    const Point destination = traveling.destination;
     const RouteProgress progress =
         routeProgress(driver, EnemyRouteMotionOwner::patrol, destination, driver.mobile().patrolSpeed);
     if (progress == RouteProgress::arrived || progress == RouteProgress::unreachable)

@@ -182,6 +182,12 @@ void EnemyMotionCoordinator::removeStaticEscapeState(Int id)
         actors_[*place].memory().escape.reset();
 }
 
+bool EnemyMotionCoordinator::wasLimitedByTraffic(Int id) const
+{
+    const std::optional<std::size_t> place = placeOf(id);
+    return place && actors_[*place].command().limitingConstraints.contains(traffic::LimitingConstraints::traffic);
+}
+
 const traffic::ActorMemory* EnemyMotionCoordinator::memory(Int id) const
 {
     const std::optional<std::size_t> place = placeOf(id);

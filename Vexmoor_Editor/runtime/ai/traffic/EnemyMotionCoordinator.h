@@ -61,6 +61,9 @@ public:
     /// Ends the actor's escape, if it has one.
     void removeStaticEscapeState(Int id);
 
+    /// False for an actor that had no request in the last resolution.
+    bool wasLimitedByTraffic(Int id) const;
+
     /// Null for an actor that had no request in the last resolution.
     const traffic::ActorMemory* memory(Int id) const;
     std::optional<traffic::RightOfWayState> rightOfWayState(traffic::PairKey key) const;

@@ -72,14 +72,16 @@ void SafetyResolver::resolve(const TrafficSituation& situation)
         validateEnvironment(actor);
 }
 
-/// Gives each escaping or deadlocked actor that stands a second chance to move, now that its neighbours have
-/// committed. Actors that all wait for each other would otherwise wait for ever: a deadlocked one may take room
-/// that its neighbours' spacing denies it, as long as it runs into nobody.
+/// Gives each escaping actor that stands, and each deadlocked one, a second chance to move, now that its neighbours
+/// have committed. Actors that all wait for each other would otherwise wait for ever: a deadlocked one may take room
+/// that its neighbours' spacing denies it, as long as it runs into nobody. So may one that shuffles to and fro,
+/// pushed back each time from the room its route needs.
 void SafetyResolver::progressPass(const TrafficSituation& situation)
 {
     for (std::size_t index : situation.primaryOrder) {
         Actor& actor = situation.actors[index];
-        if (!(actor.isEscaping() || actor.isDeadlocked()) || moves(actor.command().velocity))
+        const bool isDeadlocked = actor.isDeadlocked();
+        if (!(actor.isEscaping() || isDeadlocked) || (moves(actor.command().velocity) && !isDeadlocked))
             continue;
         neighbourhood_.gather(situation, index);
         offerProgress(actor);
@@ -103,8 +105,9 @@ void SafetyResolver::offerProgress(Actor& actor)
             courteousPool_.push_back(&candidate);
     }
 
-    // Only an actor with somewhere to go may crowd its neighbours.
-    const bool mayCrowd = courteousPool_.empty() && moves(actor.request().desiredVelocity);
+    // Only an actor with somewhere to go may crowd its neighbours; a deadlocked one has found that courtesy leads
+    // nowhere.
+    const bool mayCrowd = (courteousPool_.empty() || actor.isDeadlocked()) && moves(actor.request().desiredVelocity);
     const CandidatePool pool = mayCrowd ? pool_ : courteousPool_;
     if (pool.empty())
         return;

@@ -243,6 +243,32 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
         EXPECT_LE(distance(arena.grid().scenePosition(rest), enemy.spawnPosition), 64);
 }
 
+/// A patrol may pick the cell on which a turret stands, where traffic never lets the enemy go. A destination that
+/// traffic keeps it from is given up, as one without a route is.
+TEST(MobileEnemy, GivesUpAPatrolDestinationThatTrafficKeepsItFrom)
+{
+    EnemyArena arena({15, 5});
+    arena.add(test::turretPersona(), {7, 2});
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    test::chassisOf(persona).initialState = MobInitialState::patrol;
+    Enemy& enemy = arena.add(persona, {5, 2});
+    const Point turretCell = arena.centre(7, 2);
+    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{turretCell}};
+    const auto isTravelingThere = [&] {
+        const auto* traveling = std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
+        return traveling && traveling->destination == turretCell;
+    };
+    ASSERT_TRUE(arena.runUntil(28, [&] { return !isTravelingThere(); })) << "before the watchdog speaks up";
+    EXPECT_GT(arena.time, 15) << "after it has tried";
+    EXPECT_GT(distance(enemy.body.position, turretCell), 28);
+    EXPECT_TRUE(std::holds_alternative<EnemyPatrolState::Dwelling>(enemy.behaviorAs<EnemyPatrolState>()->leg));
+
+    // Having given up, it is free to go elsewhere, and does.
+    const Point givenUpAt = enemy.body.position;
+    arena.runUntil(3, [] { return false; });
+    EXPECT_GT(distance(enemy.body.position, givenUpAt), 8);
+}
+
 TEST(MobileEnemy, ReturningToItsPostItPivotsFastAndFiresWithoutANewDelay)
 {
     EnemyArena arena({15, 5});
