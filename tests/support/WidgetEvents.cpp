@@ -208,6 +208,12 @@ std::string answerAlert(QWidget& window, const std::string& button)
         return {};
     const std::vector<std::string> texts = visibleTexts(*alert);
     click(*alert, button);
+    // The window manager gives the window its activation back in its own time, and until then a field that takes the
+    // focus gets no focus events, so that it would commit nothing when it loses it.
+    QWidget* const top = window.window();
+    constexpr int patienceMilliseconds = 5'000;
+    static_cast<void>(QTest::qWaitFor([&] { return !top->isVisible() || top->isActiveWindow() || openDialog(window); },
+                                      patienceMilliseconds));
     return texts.at(0) + ": " + (texts.size() > 1 ? texts[1] : "");
 }
 
