@@ -1,6 +1,6 @@
 # Every dependency is a Debian package, listed in scripts/packages.txt.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Widgets OpenGLWidgets Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS DBus Widgets Svg Test)
 find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)

@@ -70,9 +70,15 @@ MetalSceneView::MetalSceneView(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     if (SceneCanvas::isAvailable()) {
-        canvas_ = new SceneCanvas(
-            host_, [this](const std::string& reason) { showFailure(reason); }, this);
-        canvas_->lower();
+        canvas_ = new SceneCanvas(host_, [this](const std::string& reason) { showFailure(reason); });
+        // The canvas's window lies over the view's own drawing, so what is shown over it needs a window too.
+        canvasHolder_ = QWidget::createWindowContainer(canvas_, this);
+        canvasHolder_->setFocusPolicy(Qt::NoFocus);
+        canvasHolder_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        canvasHolder_->lower();
+        fpsLabel_->setAttribute(Qt::WA_DontCreateNativeAncestors);
+        fpsLabel_->setAttribute(Qt::WA_NativeWindow);
+        fpsLabel_->raise();
     } else {
         showFailure("It needs OpenGL 3.3, which this display does not offer.");
     }
@@ -252,8 +258,8 @@ void MetalSceneView::refreshPresentationGeometry()
     host_->refreshPresentationGeometry({.viewSize = toSize(size()),
                                         .drawableSize = toSize(size() * devicePixelRatioF()),
                                         .isPresentable = isPresentable()});
-    if (canvas_)
-        canvas_->setGeometry(rect());
+    if (canvasHolder_)
+        canvasHolder_->setGeometry(rect());
     requestFrame();
 }
 
@@ -267,6 +273,8 @@ void MetalSceneView::showFailure(const std::string& reason)
 {
     failureLabel_->setText("The game cannot be shown.\n" + QString::fromStdString(reason));
     failureLabel_->show();
+    if (canvasHolder_)
+        canvasHolder_->hide();
 }
 
 }  // namespace vxm

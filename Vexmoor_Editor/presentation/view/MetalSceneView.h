@@ -55,7 +55,8 @@ private:
     void showFailure(const std::string& reason);
 
     std::shared_ptr<SceneHost> host_;
-    SceneCanvas* canvas_ = nullptr;
+    SceneCanvas* canvas_ = nullptr;  // owned by its holder
+    QWidget* canvasHolder_ = nullptr;
     QLabel* failureLabel_;
     QLabel* fpsLabel_;
     QPointer<QWidget> observedWindow_;

@@ -7,6 +7,7 @@
 #include "Vexmoor_Editor/presentation/renderer/SceneHost.h"
 
 #include <QOpenGLContext>
+#include <QPlatformSurfaceEvent>
 
 namespace vxm {
 namespace {
@@ -29,17 +30,15 @@ bool SceneCanvas::isAvailable()
     return probe.create() && !probe.isOpenGLES() && probe.format().version() >= canvasFormat().version();
 }
 
-SceneCanvas::SceneCanvas(std::shared_ptr<SceneHost> host, std::function<void(const std::string&)> didFail,
-                         QWidget* parent)
-    : QOpenGLWidget(parent), host_(std::move(host)), didFail_(std::move(didFail))
+SceneCanvas::SceneCanvas(std::shared_ptr<SceneHost> host, std::function<void(const std::string&)> didFail)
+    : host_(std::move(host)), didFail_(std::move(didFail))
 {
+    setSurfaceType(QSurface::OpenGLSurface);
     setFormat(canvasFormat());
-    setUpdateBehavior(PartialUpdate);  // every frame covers the surface, so it need not be cleared first
-    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFlags(flags() | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus);
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    connect(this, &QOpenGLWidget::frameSwapped, this, &SceneCanvas::frameWasSwapped);
+    connect(&frameTimer_, &QTimer::timeout, this, &SceneCanvas::render);
 }
 
 SceneCanvas::~SceneCanvas()
@@ -47,34 +46,72 @@ SceneCanvas::~SceneCanvas()
     releaseCompositor();
 }
 
-void SceneCanvas::initializeGL()
-{
-    // Moving to another window replaces the context.
-    contextLoss_ = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &SceneCanvas::releaseCompositor);
-    deviceName_ = gl::deviceName();
-    isInitialized_ = true;
-    for (auto& ready : std::exchange(whenInitialized_, {}))
-        QTimer::singleShot(0, this, std::move(ready));
-}
-
 void SceneCanvas::whenInitialized(std::function<void()> ready)
 {
-    if (!isInitialized_)
+    if (!context_)
         whenInitialized_.push_back(std::move(ready));
     else
         QTimer::singleShot(0, this, std::move(ready));
 }
 
-void SceneCanvas::paintGL()
+void SceneCanvas::update()
 {
-    if (hasFailed_)
+    requestUpdate();
+}
+
+bool SceneCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        render();
+    else if (event->type() == QEvent::PlatformSurface &&
+             static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                 QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        releaseCompositor();  // its objects are deleted while the context can still be made current on this surface
+    return QWindow::event(event);
+}
+
+void SceneCanvas::exposeEvent(QExposeEvent*)
+{
+    render();
+}
+
+void SceneCanvas::render()
+{
+    if (hasFailed_ || !isExposed())
         return;
+    if (!context_ && !initialize())
+        return;
+    if (!context_->makeCurrent(this)) {
+        hasFailed_ = true;
+        didFail_("The graphics context was lost.");
+        return;
+    }
     try {
         drawFrame();
     } catch (const gl::GraphicsError& error) {
         hasFailed_ = true;
         didFail_(error.what());
+        return;
     }
+    context_->swapBuffers(this);
+    frameWasSwapped();
+}
+
+bool SceneCanvas::initialize()
+{
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(requestedFormat());
+    context->setScreen(screen());
+    if (!context->create() || !context->makeCurrent(this)) {
+        hasFailed_ = true;
+        didFail_("The graphics context could not be made.");
+        return false;
+    }
+    context_ = std::move(context);
+    deviceName_ = gl::deviceName();
+    for (auto& ready : std::exchange(whenInitialized_, {}))
+        QTimer::singleShot(0, this, std::move(ready));
+    return true;
 }
 
 void SceneCanvas::drawFrame()
@@ -83,8 +120,8 @@ void SceneCanvas::drawFrame()
 
     if (!compositor_)
         compositor_ = std::make_unique<FrameCompositor>();
-    const QSize pixels = size() * devicePixelRatioF();
-    const gl::Surface surface{defaultFramebufferObject(), {pixels.width(), pixels.height()}};
+    const QSize pixels = size() * devicePixelRatio();
+    const gl::Surface surface{context_->defaultFramebufferObject(), {pixels.width(), pixels.height()}};
     compositor_->setSurface(surface);
 
     if (!host_->isPaused())
@@ -93,17 +130,12 @@ void SceneCanvas::drawFrame()
     // A drawn frame covers the surface, so only a skipped one needs it cleared: a clear of its own is a full pass.
     if (!compositor_->hasCoveredSurface())
         surface.clear(0, 0, 0, 1);
-    surface.bind();
 }
 
 void SceneCanvas::frameWasSwapped()
 {
-    if (!compositor_ || hasFailed_)
-        return;
-    if (host_->sceneRenderer().awaitsPresentation()) {
-        makeCurrent();
+    if (host_->sceneRenderer().awaitsPresentation())
         host_->sceneRenderer().frameWasPresented(*compositor_);
-    }
     // Where the swap waits for the display this is due at once; elsewhere the timer keeps the pace.
     if (!host_->isPaused())
         frameTimer_.start(pacer_.millisecondsToNextFrame(systemClock().now()));
@@ -111,10 +143,11 @@ void SceneCanvas::frameWasSwapped()
 
 void SceneCanvas::releaseCompositor()
 {
-    disconnect(contextLoss_);
-    makeCurrent();
+    if (!compositor_ || !context_ || !handle())
+        return;
+    context_->makeCurrent(this);
     compositor_.reset();
-    doneCurrent();
+    context_->doneCurrent();
 }
 
 }  // namespace vxm

@@ -5,7 +5,7 @@
 #include "tests/support/RecordingScene.h"
 #include "tests/support/SightScene.h"
 
-#include <QOpenGLWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -37,10 +37,11 @@ struct GameWindow {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !view->host()->isPaused() && view->hasFocus(); }, patience));
     }
 
+    /// As the screen shows it: the view's picture is a window of its own.
     QColor centerColor() const
     {
-        const QImage picture = view->findChild<QOpenGLWidget*>()->grabFramebuffer();
-        return picture.pixelColor(picture.rect().center());
+        const QImage picture = view->screen()->grabWindow(window.winId()).toImage();
+        return picture.pixelColor(view->mapTo(&window, view->rect().center()));
     }
 };
 
@@ -76,7 +77,7 @@ TEST_F(MetalSceneViewTest, TwoViewsDrawTheirOwnScenesAndOnlyTheActiveOneRuns)
 
         other.window.resize(401, 333);
         ASSERT_TRUE(QTest::qWaitFor([&] { return other.view->geometry() == QRect(0, 54, 400, 225); }, patience));
-        EXPECT_GT(other.centerColor().green(), 200);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.centerColor().green() > 200; }, patience));
         EXPECT_EQ(game.centerColor(), QColor(Qt::red));
     }
     game.activate();
