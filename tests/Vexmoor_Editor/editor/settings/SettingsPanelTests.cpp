@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -326,6 +327,48 @@ TEST_F(SettingsPages, TheFontPageNamesTheFontAndDrawsASample)
     auto& page = editor.show<GameFontPanel>();
     EXPECT_THAT(pickerTitles(named(page, "Font")), testing::Contains(workspace.campaign().terminalFont.leafName()));
     EXPECT_TRUE(contains(visibleTexts(page), workspace.campaign().terminalFont.rawValue()));
+}
+
+/// The visible widgets that run past the right edge of a widget that holds them, and so are cut there.
+std::vector<std::string> cutAtTheRight(QWidget& window)
+{
+    std::vector<std::string> cut;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->width() == 0)
+            continue;
+        for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+            if (widget->mapTo(holder, QPoint(widget->width(), 0)).x() > holder->width()) {
+                const QString name = widget->accessibleName();
+                cut.push_back((name.isEmpty() ? QString(widget->metaObject()->className()) : name).toStdString());
+                break;
+            }
+            if (holder == &window)
+                break;
+        }
+    }
+    return cut;
+}
+
+TEST(SettingsPagesBesideTheSidebar, FitTheRoomOfASmallScreenAtTwiceTheScale)
+{
+    // What a 1366 by 768 screen at twice the scale leaves beside the sidebar.
+    constexpr QSize room{360, 330};
+    const std::vector<std::pair<std::string, std::function<QWidget*(Workspace&)>>> pages{
+        {"Gameplay", [](Workspace& workspace) { return new GameplayPanel(workspace); }},
+        {"Audio", [](Workspace& workspace) { return new GameAudioPanel(workspace); }},
+        {"Font", [](Workspace& workspace) { return new GameFontPanel(workspace); }},
+    };
+    for (const auto& [title, make] : pages) {
+        WorkspaceWindow editor{
+            VexmoorMapDocument(placeholderPackage(sampleCampaign(), {{"images/box.png", solidPng(24, 24)}}))};
+        editor.add(make(editor.workspace), {900, 700});
+        // As the editor's page area, which the window holds smaller than a page's least size when it has to.
+        editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        editor.window.resize(room);
+        flushEvents();
+        EXPECT_LE(editor.window.minimumSizeHint().width(), room.width()) << title;
+        EXPECT_THAT(cutAtTheRight(editor.window), testing::IsEmpty()) << title;
+    }
 }
 
 }  // namespace
