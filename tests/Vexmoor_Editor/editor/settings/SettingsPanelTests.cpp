@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 
@@ -329,17 +330,27 @@ TEST_F(SettingsPages, TheFontPageNamesTheFontAndDrawsASample)
     EXPECT_TRUE(contains(visibleTexts(page), workspace.campaign().terminalFont.rawValue()));
 }
 
-/// The visible widgets that run past the right edge of a widget that holds them, and so are cut there.
-std::vector<std::string> cutAtTheRight(QWidget& window)
+/// The visible widgets that run past the right edge of a widget that holds them, and the labels too narrow for their
+/// text, and so are cut.
+std::vector<std::string> cutWidgets(QWidget& window)
 {
     std::vector<std::string> cut;
+    const auto note = [&](QWidget& widget) {
+        const QString name = widget.accessibleName();
+        const auto* label = qobject_cast<QLabel*>(&widget);
+        cut.push_back((label ? label->text() : name.isEmpty() ? widget.metaObject()->className() : name).toStdString());
+    };
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(&window) || widget->width() == 0)
             continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label && !label->wordWrap() && widget->width() < widget->sizeHint().width()) {
+            note(*widget);
+            continue;
+        }
         for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
             if (widget->mapTo(holder, QPoint(widget->width(), 0)).x() > holder->width()) {
-                const QString name = widget->accessibleName();
-                cut.push_back((name.isEmpty() ? QString(widget->metaObject()->className()) : name).toStdString());
+                note(*widget);
                 break;
             }
             if (holder == &window)
@@ -355,6 +366,7 @@ TEST(SettingsPagesBesideTheSidebar, FitTheRoomOfASmallScreenAtTwiceTheScale)
     constexpr QSize room{360, 330};
     const std::vector<std::pair<std::string, std::function<QWidget*(Workspace&)>>> pages{
         {"Gameplay", [](Workspace& workspace) { return new GameplayPanel(workspace); }},
+        {"Kestrix", [](Workspace& workspace) { return new KestrixPanel(workspace); }},
         {"Audio", [](Workspace& workspace) { return new GameAudioPanel(workspace); }},
         {"Font", [](Workspace& workspace) { return new GameFontPanel(workspace); }},
     };
@@ -367,7 +379,7 @@ TEST(SettingsPagesBesideTheSidebar, FitTheRoomOfASmallScreenAtTwiceTheScale)
         editor.window.resize(room);
         flushEvents();
         EXPECT_LE(editor.window.minimumSizeHint().width(), room.width()) << title;
-        EXPECT_THAT(cutAtTheRight(editor.window), testing::IsEmpty()) << title;
+        EXPECT_THAT(cutWidgets(editor.window), testing::IsEmpty()) << title;
     }
 }
 
