@@ -44,7 +44,7 @@ GameAudioPanel::GameAudioPanel(Workspace& workspace, QWidget* parent) : Page(wor
                                         {.spacing = 0});
     ui::setContent(this, ui::libraryPanel({.title = "Audio",
                                            .errorTitle = "Map Error",
-                                           .filters = {sections.width(420), ui::spacer()},
+                                           .filters = {sections.maximumWidth(420).grow(), ui::spacer()},
                                            .content = content}));
 }
 

@@ -15,6 +15,9 @@
 #include <QToolTip>
 #include <QVariantAnimation>
 
+#include <algorithm>
+#include <utility>
+
 namespace vxm::ui {
 namespace {
 
@@ -150,6 +153,63 @@ private:
     Paint paint_;
 };
 
+/// An outlined image fitted into its bounds, which gives up width, and height with it, when its row has less room.
+class FittedImage : public QWidget {
+public:
+    FittedImage(Live<QImage> image, QSize bounds) : bounds_(bounds)
+    {
+        QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        follow(this, std::move(image), [this](const QImage& current) {
+            if (std::exchange(image_, current) == current)
+                return;
+            if (image_.size() != shownSize_) {
+                shownSize_ = image_.size();
+                updateGeometry();
+            }
+            update();
+        });
+    }
+
+    QSize sizeHint() const override { return fitted(bounds_); }
+    QSize minimumSizeHint() const override
+    {
+        const int width = std::min(sizeHint().width(), leastWidth);
+        return {width, heightForWidth(width)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return fitted({std::min(width, bounds_.width()), bounds_.height()}).height();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (image_.isNull())
+            return;
+        QPainter painter(this);
+        const QRect target({0, 0}, fitted(size()));
+        painter.drawImage(target, image_);
+        paintBox(painter, target, Qt::transparent, color(Surface::outline), 1, 1);
+    }
+
+private:
+    static constexpr int leastWidth = 48;
+
+    QSize fitted(QSize room) const
+    {
+        if (image_.isNull() || room.isEmpty())
+            return {0, 0};
+        return image_.size().scaled(room.boundedTo(bounds_), Qt::KeepAspectRatio).expandedTo({1, 1});
+    }
+
+    QSize bounds_;
+    QImage image_;
+    QSize shownSize_;
+};
+
 /// A turning arc, which turns only while it is in sight.
 class ActivityIndicator : public QWidget {
 public:
@@ -250,16 +310,7 @@ View spriteWell(Live<QImage> image, int side, std::string placeholder)
 
 View imageView(Live<QImage> image, QSize bounds)
 {
-    const auto paint = [](QPainter& painter, const QWidget& widget, const QImage& picture) {
-        painter.drawImage(widget.rect(), picture);
-        paintBox(painter, widget.rect(), Qt::transparent, color(Surface::outline), 1, 1);
-    };
-    auto* view = new Picture<QImage>(std::move(image), paint);
-    onRefresh(view, [view, bounds] {
-        const QSize size = view->value().size();
-        view->setFixedSize(size.isEmpty() ? QSize(0, 0) : size.scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1}));
-    });
-    return view;
+    return new FittedImage(std::move(image), bounds);
 }
 
 View activityIndicator()

@@ -52,6 +52,12 @@ View View::width(int points) const
     return *this;
 }
 
+View View::maximumWidth(int points) const
+{
+    widget_->setMaximumWidth(points);
+    return *this;
+}
+
 View View::height(int points) const
 {
     widget_->setFixedHeight(points);

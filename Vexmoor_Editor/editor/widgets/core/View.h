@@ -22,6 +22,8 @@ public:
     /// Takes the spare room of its row or column.
     View grow() const;
     View width(int points) const;
+    /// Lets the widget grow no wider than this, while it may still shrink to its least width.
+    View maximumWidth(int points) const;
     View height(int points) const;
     View minimumSize(int width, int height) const;
 

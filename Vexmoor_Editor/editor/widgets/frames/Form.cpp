@@ -17,6 +17,8 @@ namespace {
 
 constexpr int rowInset = 12;
 constexpr int numberWidth = 112;
+/// Room for six digits and a point, which a number's field keeps when its row is short of room.
+constexpr int leastNumberWidth = 64;
 constexpr int unitWidth = 56;
 constexpr int sectionSpacing = 18;
 constexpr int widestContent = 680;
@@ -61,6 +63,13 @@ public:
     }
 
     QBoxLayout* sections() const { return layoutOf(sections_); }
+
+    /// Without the side margins that centre the sections in a wide page, which a narrower one gives up.
+    QSize minimumSizeHint() const override
+    {
+        const QMargins margins = layout()->contentsMargins();
+        return QWidget::minimumSizeHint() - QSize(margins.left() + margins.right() - 2 * metrics::margin, 0);
+    }
 
 protected:
     void resizeEvent(QResizeEvent*) override
@@ -148,7 +157,14 @@ FormRow FormRow::keepsRefusedText() const
 FormRow FormRow::numeric() const
 {
     fieldOf(control_).setAlignment(Qt::AlignRight);
-    control_->setFixedWidth(numberWidth);
+    control_->setMinimumWidth(leastNumberWidth);
+    control_->setMaximumWidth(numberWidth);
+    // On a narrow page the field gives up width before its title is cut.
+    if (QWidget* title = line_->itemAt(0)->widget()) {
+        QSizePolicy policy = title->sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Minimum);
+        title->setSizePolicy(policy);
+    }
     return *this;
 }
 

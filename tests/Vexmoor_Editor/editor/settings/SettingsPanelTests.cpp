@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 #include <gmock/gmock.h>
@@ -326,6 +328,59 @@ TEST_F(SettingsPages, TheFontPageNamesTheFontAndDrawsASample)
     auto& page = editor.show<GameFontPanel>();
     EXPECT_THAT(pickerTitles(named(page, "Font")), testing::Contains(workspace.campaign().terminalFont.leafName()));
     EXPECT_TRUE(contains(visibleTexts(page), workspace.campaign().terminalFont.rawValue()));
+}
+
+/// The visible widgets that run past the right edge of a widget that holds them, and the labels too narrow for their
+/// text, and so are cut.
+std::vector<std::string> cutWidgets(QWidget& window)
+{
+    std::vector<std::string> cut;
+    const auto note = [&](QWidget& widget) {
+        const QString name = widget.accessibleName();
+        const auto* label = qobject_cast<QLabel*>(&widget);
+        cut.push_back((label ? label->text() : name.isEmpty() ? widget.metaObject()->className() : name).toStdString());
+    };
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->width() == 0)
+            continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        if (label && !label->wordWrap() && widget->width() < widget->sizeHint().width()) {
+            note(*widget);
+            continue;
+        }
+        for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+            if (widget->mapTo(holder, QPoint(widget->width(), 0)).x() > holder->width()) {
+                note(*widget);
+                break;
+            }
+            if (holder == &window)
+                break;
+        }
+    }
+    return cut;
+}
+
+TEST(SettingsPagesBesideTheSidebar, FitTheRoomOfASmallScreenAtTwiceTheScale)
+{
+    // What a 1366 by 768 screen at twice the scale leaves beside the sidebar.
+    constexpr QSize room{360, 330};
+    const std::vector<std::pair<std::string, std::function<QWidget*(Workspace&)>>> pages{
+        {"Gameplay", [](Workspace& workspace) { return new GameplayPanel(workspace); }},
+        {"Kestrix", [](Workspace& workspace) { return new KestrixPanel(workspace); }},
+        {"Audio", [](Workspace& workspace) { return new GameAudioPanel(workspace); }},
+        {"Font", [](Workspace& workspace) { return new GameFontPanel(workspace); }},
+    };
+    for (const auto& [title, make] : pages) {
+        WorkspaceWindow editor{
+            VexmoorMapDocument(placeholderPackage(sampleCampaign(), {{"images/box.png", solidPng(24, 24)}}))};
+        editor.add(make(editor.workspace), {900, 700});
+        // As the editor's page area, which the window holds smaller than a page's least size when it has to.
+        editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+        editor.window.resize(room);
+        flushEvents();
+        EXPECT_LE(editor.window.minimumSizeHint().width(), room.width()) << title;
+        EXPECT_THAT(cutWidgets(editor.window), testing::IsEmpty()) << title;
+    }
 }
 
 }  // namespace
