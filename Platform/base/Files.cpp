@@ -73,22 +73,36 @@ Bytes readFile(const fs::path& path, Links links)
     if (!file)
         throw FileError("read", path, errno);
 
+    // The bytes are read straight into the string's room, none of it cleared first; a file that has grown since
+    // the size was taken fills the room and doubles it.
     std::string contents;
-    try {
-        contents.resize(status.st_size + readAheadPadding);
-    } catch (const std::exception&) {
-        throw FileError("read", path, ENOMEM);
-    }
     std::size_t size = 0;
-    while (const ssize_t count = ::read(file.get(), contents.data() + size, contents.size() - size)) {
-        if (count > 0)
-            size += count;
-        else if (errno != EINTR)
-            throw FileError("read", path, errno);
-        if (size == contents.size())
-            contents.resize(size * 2);
-    }
-    contents.resize(size);
+    bool ended = false;
+    int failure = 0;
+    // Throws nothing: the string's state is undefined after a throw from here.
+    const auto readInto = [&](char* data, std::size_t room) noexcept {
+        while (size < room && !ended && failure == 0) {
+            const ssize_t count = ::read(file.get(), data + size, room - size);
+            if (count == 0)
+                ended = true;
+            else if (count > 0)
+                size += count;
+            else if (errno != EINTR)
+                failure = errno;
+        }
+        return size;
+    };
+    std::size_t room = status.st_size + readAheadPadding;
+    do {
+        try {
+            contents.resize_and_overwrite(room, readInto);
+        } catch (const std::exception&) {
+            throw FileError("read", path, ENOMEM);
+        }
+        if (failure != 0)
+            throw FileError("read", path, failure);
+        room = size * 2;
+    } while (!ended);
     return Bytes(std::move(contents));
 }
 

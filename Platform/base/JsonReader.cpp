@@ -66,12 +66,14 @@ std::string withOverlongIntegersAsFractions(std::string_view text)
     return result;
 }
 
-simdjson::error_code parse(std::string_view text, dom::document& document)
+/// `readable` counts the bytes from the text's start on that may be read; past the text, their values do not matter.
+simdjson::error_code parse(std::string_view text, std::size_t readable, dom::document& document)
 {
     dom::parser parser;
     if (const simdjson::error_code error = parser.allocate(text.size(), JsonReader::maximumDepth))
         return error;
-    return parser.parse_into_document(document, text.data(), text.size()).error();
+    const bool copy = readable < text.size() + simdjson::SIMDJSON_PADDING;
+    return parser.parse_into_document(document, text.data(), text.size(), copy).error();
 }
 
 }  // namespace
@@ -240,13 +242,21 @@ struct JsonReader::Document {
     dom::document parsed;
 };
 
-JsonReader::JsonReader(std::string_view text) : document_(std::make_unique<Document>())
+JsonReader::JsonReader(std::string_view text) : JsonReader(text, text.size()) {}
+
+JsonReader::JsonReader(const Bytes& data) : JsonReader(data.view(), data.capacity()) {}
+
+JsonReader::JsonReader(std::string_view text, std::size_t readable) : document_(std::make_unique<Document>())
 {
-    if (text.starts_with(byteOrderMark))
+    if (text.starts_with(byteOrderMark)) {
         text.remove_prefix(byteOrderMark.size());
-    simdjson::error_code error = text.empty() ? simdjson::EMPTY : parse(text, document_->parsed);
-    if (error == simdjson::NUMBER_ERROR)
-        error = parse(withOverlongIntegersAsFractions(text), document_->parsed);
+        readable -= byteOrderMark.size();
+    }
+    simdjson::error_code error = text.empty() ? simdjson::EMPTY : parse(text, readable, document_->parsed);
+    if (error == simdjson::NUMBER_ERROR) {
+        const std::string widened = withOverlongIntegersAsFractions(text);
+        error = parse(widened, widened.size(), document_->parsed);
+    }
     if (error != simdjson::SUCCESS)
         throw JsonError("The data is not valid JSON.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Bytes.h"
 #include "Platform/base/JsonError.h"
 #include "Platform/base/Numbers.h"
 
@@ -142,6 +143,8 @@ public:
     /// Throws `JsonError` unless the text is one JSON value in valid UTF-8. A byte order mark is skipped.
     /// The text is not needed afterwards.
     explicit JsonReader(std::string_view text);
+    /// The same, read where it lies when the bytes leave room for the parser to read ahead, instead of from a copy.
+    explicit JsonReader(const Bytes& data);
     JsonReader(JsonReader&&) noexcept;
     JsonReader& operator=(JsonReader&&) noexcept;
     ~JsonReader();
@@ -150,6 +153,8 @@ public:
     JsonValue root() const&& = delete;
 
 private:
+    JsonReader(std::string_view text, std::size_t readable);
+
     struct Document;
     std::unique_ptr<Document> document_;
 };

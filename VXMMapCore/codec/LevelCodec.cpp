@@ -10,17 +10,47 @@ constexpr std::string_view cellExpectation = "Expected a cell with integer x and
 
 // A placement's errors do not tell an absent key from a wrong value, nor one coordinate from the other.
 
-std::string_view placementText(const FieldReader& fields, std::string_view key)
+/// A placement's four values, found in one pass over its members; of repeated keys, the first counts.
+struct PlacementMembers {
+    std::optional<JsonValue> tileID;
+    std::optional<JsonValue> x;
+    std::optional<JsonValue> y;
+    std::optional<JsonValue> role;
+
+    explicit PlacementMembers(const JsonObject& object)
+    {
+        for (const JsonMember member : object) {
+            std::optional<JsonValue>* slot = memberSlot(member.key);
+            if (slot && !*slot)
+                *slot = member.value;
+        }
+    }
+
+    std::optional<JsonValue>* memberSlot(std::string_view key)
+    {
+        if (key == "x")
+            return &x;
+        if (key == "y")
+            return &y;
+        if (key == "tileID")
+            return &tileID;
+        if (key == "role")
+            return &role;
+        return nullptr;
+    }
+};
+
+std::string_view placementText(const FieldReader& fields, const std::optional<JsonValue>& value, std::string_view key)
 {
-    const std::optional<std::string_view> text = fields.object().find(key).and_then(&JsonValue::asString);
+    const std::optional<std::string_view> text = value.and_then(&JsonValue::asString);
     if (!text)
         fields.fail(key, "Missing or non-string value.");
     return *text;
 }
 
-Int placementCoordinate(const FieldReader& fields, std::string_view key)
+Int placementCoordinate(const FieldReader& fields, const std::optional<JsonValue>& value)
 {
-    const std::optional<Int> coordinate = fields.object().find(key).and_then(&JsonValue::asInteger);
+    const std::optional<Int> coordinate = value.and_then(&JsonValue::asInteger);
     if (!coordinate)
         fields.fail("x/y", "Missing or non-integer value.");
     return *coordinate;
@@ -31,11 +61,13 @@ Int placementCoordinate(const FieldReader& fields, std::string_view key)
 MapPlacement decodePlacement(JsonValue value, const FieldPath& path)
 {
     const FieldReader fields(value, MapError::invalidPlacementField, path.orFallback("placement"));
+    const PlacementMembers members(fields.object());
     return {
-        .tileID = placementText(fields, "tileID"),
-        .x = placementCoordinate(fields, "x"),
-        .y = placementCoordinate(fields, "y"),
-        .role = fields.matchWord<MapPlacementRole>(placementText(fields, "role"), "role", "placement role"),
+        .tileID = placementText(fields, members.tileID, "tileID"),
+        .x = placementCoordinate(fields, members.x),
+        .y = placementCoordinate(fields, members.y),
+        .role =
+            fields.matchWord<MapPlacementRole>(placementText(fields, members.role, "role"), "role", "placement role"),
     };
 }
 

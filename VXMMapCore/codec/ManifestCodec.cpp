@@ -52,17 +52,8 @@ std::size_t estimatedSize(const VXMMap& map)
     return size;
 }
 
-void checkNumbers(std::initializer_list<double> numbers)
+VXMMap decodeDocument(const JsonReader& reader)
 {
-    for (const double number : numbers)
-        JsonWriter::checkNumber(number);
-}
-
-}  // namespace
-
-VXMMap decodeManifest(std::string_view json)
-{
-    const JsonReader reader(json);
     const JsonObject root = reader.root().object();
     const Int schemaVersion = rootValue(root, "schemaVersion").integer();
     if (schemaVersion != VXMMap::supportedSchemaVersion)
@@ -85,6 +76,24 @@ VXMMap decodeManifest(std::string_view json)
                                decodeGameAudio),
         .terminalFont = rootField(root, "terminalFont", WADFontPath::expectation, decodePath<WADFontPath>),
     };
+}
+
+void checkNumbers(std::initializer_list<double> numbers)
+{
+    for (const double number : numbers)
+        JsonWriter::checkNumber(number);
+}
+
+}  // namespace
+
+VXMMap decodeManifest(std::string_view json)
+{
+    return decodeDocument(JsonReader(json));
+}
+
+VXMMap decodeManifest(const Bytes& json)
+{
+    return decodeDocument(JsonReader(json));
 }
 
 std::string encodeManifest(const VXMMap& map)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Bytes.h"
 #include "Platform/base/JsonError.h"
 #include "VXMMapCore/model/MapError.h"
 #include "VXMMapCore/model/VXMMap.h"
@@ -13,6 +14,7 @@ namespace vxm {
 ///
 /// Throws `MapError` when a field can be named, and `JsonError` for a manifest that is simply malformed.
 VXMMap decodeManifest(std::string_view json);
+VXMMap decodeManifest(const Bytes& json);
 
 /// The text of a manifest; equal campaigns give the same bytes.
 ///

@@ -12,7 +12,7 @@ namespace {
 VXMMap decodeCampaign(const Bytes& manifest)
 {
     try {
-        return decodeManifest(manifest.view());
+        return decodeManifest(manifest);
     } catch (const MapError&) {
         throw;
     } catch (const Error&) {

@@ -61,6 +61,31 @@ TEST(JsonReader, RefusesWhatIsNotJson)
         EXPECT_THROW(JsonReader{json}, JsonError) << json;
 }
 
+/// Bytes whose room past the text holds `tail`, as a file read with room for the parser to read ahead.
+Bytes withRoomAfter(std::string_view text, std::string_view tail)
+{
+    std::string contents = std::string(text) + std::string(tail) + std::string(100, '9');
+    contents.resize(text.size());
+    return Bytes(std::move(contents));
+}
+
+TEST(JsonReader, ReadsBytesInPlaceWithoutLookingPastTheText)
+{
+    const Bytes list = withRoomAfter("\xEF\xBB\xBF[12, \"a\"]", "34, \"b\"]");
+    ASSERT_GE(list.capacity(), list.size() + 64);
+    const JsonReader reader(list);
+    const JsonArray elements = reader.root().array();
+    ASSERT_EQ(elements.size(), 2U);
+    EXPECT_EQ((*elements.begin()).integer(), 12);
+
+    const JsonReader number(withRoomAfter("12", "34"));
+    EXPECT_EQ(number.root().integer(), 12);
+    EXPECT_THROW(JsonReader(withRoomAfter("\"ab", "c\"")), JsonError);
+    EXPECT_THROW(JsonReader(withRoomAfter("[1, 2", "]")), JsonError);
+    const JsonReader overlong(withRoomAfter("[100000000000000000000]", ""));
+    EXPECT_EQ((*overlong.root().array().begin()).number(), 1e20);
+}
+
 std::string writeUnsorted(JsonWriter::Layout layout)
 {
     JsonWriter writer(layout);

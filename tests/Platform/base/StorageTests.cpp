@@ -19,6 +19,21 @@ TEST(Files, ReadingRefusesPipesAndUnwantedLinks)
     EXPECT_THROW(readFile(folder.path() / "pipe"), FileError);
 }
 
+TEST(Files, ReadingLeavesRoomToReadAheadAndTakesWhatOutgrowsTheStatedSize)
+{
+    const TemporaryDirectory folder;
+    writeFile(folder.path() / "file", std::string(1000, 'a'));
+    const Bytes bytes = readFile(folder.path() / "file");
+    EXPECT_EQ(bytes.view(), std::string(1000, 'a'));
+    EXPECT_GE(bytes.capacity(), bytes.size() + 64);
+
+    // The kernel states a size of 0 for its own files, whatever they hold.
+    const Bytes status = readFile("/proc/self/status");
+    EXPECT_TRUE(status.view().starts_with("Name:"));
+    EXPECT_TRUE(status.view().ends_with("\n"));
+    EXPECT_NE(status.view().find("\nThreads:"), std::string_view::npos);
+}
+
 TEST(Preferences, TwoStoresOnOneFileKeepEachOthersValues)
 {
     const TemporaryDirectory folder;

@@ -1,3 +1,4 @@
+#include "VXMMapCore/codec/LevelCodec.h"
 #include "VXMMapCore/codec/ManifestCodec.h"
 #include "VXMMapCore/codec/MobCodec.h"
 #include "VXMMapCore/codec/TriggerCodec.h"
@@ -251,6 +252,28 @@ TEST(ManifestCodec, LevelErrors)
             {{{"entities/3/keyWallID", ""}},
              "entity field keyWallID for levels[0].entities[3]: Missing required field."},
         });
+}
+
+TEST(ManifestCodec, PlacementTakesTheFirstOfRepeatedKeysAndChecksInOrder)
+{
+    const JsonReader repeated(
+        R"({"x": 1, "role": "breachPanel", "ti\u006CeID": "wall", "y": 2, "x": "a", "extra": 0, "y": 9})");
+    EXPECT_EQ(decodePlacement(repeated.root()),
+              (MapPlacement{.tileID = "wall", .x = 1, .y = 2, .role = MapPlacementRole::breachPanel}));
+
+    const std::pair<std::string_view, std::string_view> failures[] = {
+        {R"({"tileID": 3, "x": "a", "role": "panel"})", "tileID for placement: Missing or non-string value."},
+        {R"({"tileID": "wall", "x": 1, "role": "panel"})", "x/y for placement: Missing or non-integer value."},
+        {R"({"tileID": "wall", "x": 1, "y": 2.5})", "x/y for placement: Missing or non-integer value."},
+        {R"({"tileID": "wall", "x": 1, "y": 2, "role": null, "role": "standard"})",
+         "role for placement: Missing or non-string value."},
+    };
+    for (const auto& [json, expected] : failures) {
+        const JsonReader reader(json);
+        EXPECT_EQ(errorText([&] { return decodePlacement(reader.root()); }),
+                  "Invalid placement field " + std::string(expected))
+            << json;
+    }
 }
 
 TEST(ManifestCodec, TriggerErrors)
