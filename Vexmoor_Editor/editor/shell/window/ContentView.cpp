@@ -125,15 +125,17 @@ const PageFactory* campaignPage(const EditorPages& pages, EditorDestination::Kin
 
 }  // namespace
 
+int ContentView::leastSidePanesWidth(SidePanes panes, int inspectorMinimum)
+{
+    return (panes.sidebar ? static_cast<int>(sidebarLimits.minimumLeadingWidth) + dividerWidth : 0) +
+           (panes.levelList ? static_cast<int>(levelListLimits.minimumLeadingWidth) + dividerWidth : 0) +
+           (panes.inspector ? inspectorMinimum : 0);
+}
+
 ContentView::SidePanes ContentView::panesThatFit(int width, SidePanes wanted, SidePanes kept, int detailMinimum,
                                                  int inspectorMinimum)
 {
-    const auto need = [&](SidePanes panes) {
-        return detailMinimum +
-               (panes.sidebar ? static_cast<int>(sidebarLimits.minimumLeadingWidth) + dividerWidth : 0) +
-               (panes.levelList ? static_cast<int>(levelListLimits.minimumLeadingWidth) + dividerWidth : 0) +
-               (panes.inspector ? inspectorMinimum : 0);
-    };
+    const auto need = [&](SidePanes panes) { return detailMinimum + leastSidePanesWidth(panes, inspectorMinimum); };
     // The panes give way in this order, and come back in the reverse one.
     SidePanes shown = wanted;
     for (bool SidePanes::*pane : {&SidePanes::sidebar, &SidePanes::levelList, &SidePanes::inspector}) {
@@ -177,11 +179,16 @@ ContentView::SidePanes ContentView::fittingPanes() const
     const bool level = showsLevel();
     const SidePanes wanted{chrome_.showsSidebar, level, level && workspace().mapUtilitiesPresented};
     const int detailMinimum = level ? minimumLevelPageWidth : otherPage_->minimumSizeHint().width();
-    const int inspectorMinimum = inspector_->minimumWidth() + inspectorSplit_->handleWidth();
+    const int inspectorMinimum = leastInspectorWidth();
     using enum Workspace::PaneRoom::Pane;
     const auto kept = workspace().paneRoom.kept;
     return panesThatFit(width(), wanted, {kept == sidebar, false, kept == mapUtilities}, detailMinimum,
                         inspectorMinimum);
+}
+
+int ContentView::leastInspectorWidth() const
+{
+    return inspector_->minimumWidth() + inspectorSplit_->handleWidth();
 }
 
 int ContentView::leastIssuesHeight() const
@@ -208,9 +215,7 @@ void ContentView::fitToRoom()
 {
     // What the panes beside it leave the level page, down to nothing when the window is smaller than any page.
     const SidePanes fitting = fittingPanes();
-    const int besides = (fitting.sidebar ? static_cast<int>(sidebarLimits.minimumLeadingWidth) + dividerWidth : 0) +
-                        (fitting.levelList ? static_cast<int>(levelListLimits.minimumLeadingWidth) + dividerWidth : 0) +
-                        (fitting.inspector ? inspector_->minimumWidth() + inspectorSplit_->handleWidth() : 0);
+    const int besides = leastSidePanesWidth(fitting, leastInspectorWidth());
     const int across = height() - (toolbar_->isVisible() ? toolbar_->sizeHint().height() : 0) -
                        statusBar_->sizeHint().height() - dividerWidth - leastIssuesHeight() -
                        inspectorSplit_->handleWidth();

@@ -35,6 +35,9 @@ public:
     /// inspector, which needs `inspectorMinimum` with its divider. The `kept` panes give way to none, the page's least
     /// width yielding instead.
     static SidePanes panesThatFit(int width, SidePanes wanted, SidePanes kept, int detailMinimum, int inspectorMinimum);
+    /// The least room across that the shown side panes take with their dividers, the inspector's being
+    /// `inspectorMinimum`.
+    static int leastSidePanesWidth(SidePanes panes, int inspectorMinimum);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +45,8 @@ protected:
 
 private:
     SidePanes fittingPanes() const;
+    /// With its divider.
+    int leastInspectorWidth() const;
     int leastIssuesHeight() const;
     /// Shows the side panes that the window has room for, and lets the level page's least size yield to the room.
     void fitToRoom();
