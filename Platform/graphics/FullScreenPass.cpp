@@ -5,8 +5,10 @@
 namespace vxm::gl {
 namespace {
 
+// The triangle lies flat, so the coordinates interpolate the same without the division for perspective, which a
+// software rasteriser would otherwise do at every pixel.
 constexpr std::string_view vertexSource = R"(
-out vec2 uv;
+noperspective out vec2 uv;
 
 void main()
 {

@@ -4,7 +4,8 @@
 
 namespace vxm::gl {
 
-/// A fragment shader that is run over the whole viewport. It receives `in vec2 uv`, (0, 0) at the bottom left.
+/// A fragment shader that is run over the whole viewport. It receives `noperspective in vec2 uv`, (0, 0) at the bottom
+/// left.
 class FullScreenPass : public Program {
 public:
     FullScreenPass(std::string_view label, std::string_view fragmentSource);

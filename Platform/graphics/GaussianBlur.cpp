@@ -16,7 +16,7 @@ constexpr int largestNearFactor = 4;
 constexpr std::string_view reduceSource = R"(
 uniform sampler2D source;
 uniform vec2 footprint;
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()
@@ -35,7 +35,7 @@ constexpr std::string_view sweepSource = R"(
 uniform sampler2D source;
 uniform vec4 offsets;
 uniform vec4 weights;
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()

@@ -1,7 +1,7 @@
 #include "Layers.glsl"
 
 uniform vec2 offset; // keeps the samples on the same spots of the world while the camera moves
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 const float threshold = 0.4;

@@ -2,7 +2,7 @@
 
 uniform sampler2D source;
 uniform vec4 sourceRect;
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()

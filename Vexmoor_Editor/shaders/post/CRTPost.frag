@@ -4,7 +4,7 @@ uniform sampler2D source;
 uniform sampler2D glow;
 uniform vec4 effect; // glow intensity, scanline depth, vignette intensity, scanline period in pixels
 uniform float enlargement; // pixels to a texel of the source, and at least 1
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 const float glowGain = 13.0;

@@ -1,5 +1,5 @@
 uniform sampler2D source;
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()

@@ -8,7 +8,7 @@ uniform sampler2D grain;
 uniform vec4 sourceRect;  // what the viewport shows of the layers
 uniform vec4 visibleRect; // the same in units of the visible area
 uniform vec2 scanlines;   // period in pixels, depth
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 const vec3 shadowTint = vec3(0.21, 0.30, 0.33);

@@ -9,7 +9,7 @@ uniform sampler2D coreBloom;
 uniform sampler2D wideBloom;
 uniform sampler2D reveal;
 uniform vec4 bloomOffsets; // core, wide
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 const float coreGain = 0.7;

@@ -6,7 +6,7 @@
 uniform sampler2D source;
 uniform vec4 sourceRect;
 uniform vec2 scanlines; // period in pixels, depth
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()

@@ -6,7 +6,7 @@
 uniform sampler2D source;
 uniform vec4 sizes;   // the drawable in pixels, the view in points
 uniform vec4 handoff; // 0 while losing and 1 while acquiring, progress, frame index
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()

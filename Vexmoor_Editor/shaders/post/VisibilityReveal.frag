@@ -6,7 +6,7 @@ uniform vec2 size;   // of the masks, in the pixels that the other lengths use
 uniform vec4 reveal; // progress, travel distance, feather, edge intensity
 uniform int sourceCount;
 uniform vec2 sources[MAXIMUM_SOURCES];
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 // The opened cells are uncovered from the start, or the wall that dissolves on them would blink out for a frame.

@@ -1,6 +1,6 @@
 uniform sampler2D hardMask;
 uniform sampler2D reveal;
-in vec2 uv;
+noperspective in vec2 uv;
 out vec4 color;
 
 void main()
