@@ -77,6 +77,11 @@ void Program::set(std::string_view uniform, const Float2& value) const
     glUniform2fv(uniformLocation(uniform), 1, value.data());
 }
 
+void Program::set(std::string_view uniform, const Float3& value) const
+{
+    glUniform3fv(uniformLocation(uniform), 1, value.data());
+}
+
 void Program::set(std::string_view uniform, const Float4& value) const
 {
     glUniform4fv(uniformLocation(uniform), 1, value.data());

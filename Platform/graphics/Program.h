@@ -12,6 +12,7 @@
 namespace vxm::gl {
 
 using Float2 = std::array<float, 2>;
+using Float3 = std::array<float, 3>;
 using Float4 = std::array<float, 4>;
 
 /// A linked vertex and fragment shader. The setters act on the program in use and ignore names it does not have.
@@ -29,6 +30,7 @@ public:
     void set(std::string_view uniform, int value) const;
     void set(std::string_view uniform, float value) const;
     void set(std::string_view uniform, const Float2& value) const;
+    void set(std::string_view uniform, const Float3& value) const;
     void set(std::string_view uniform, const Float4& value) const;
     void setArray(std::string_view uniform, std::span<const Float2> values) const;
 

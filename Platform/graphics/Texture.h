@@ -7,7 +7,8 @@
 
 namespace vxm::gl {
 
-enum class Format { rgba8, r8 };
+/// `rgba32f` holds four floats to a pixel and is only drawn into.
+enum class Format { rgba8, r8, rgba32f };
 enum class Filter { nearest, linear };
 enum class Wrap { clamp, repeat };
 

@@ -18,6 +18,7 @@ constexpr float colorSplit = 1.5F;
 constexpr float tearDisplacement = 6;
 constexpr float tearCount = 3;
 constexpr float tearHeightFraction = 0.07F;
+static_assert(tearCount <= std::tuple_size_v<decltype(GameplayGlitchUniforms::tearCentres)>);
 
 bool hasFinitePoints(const std::vector<Point>& points, std::size_t atLeast)
 {
@@ -27,6 +28,15 @@ bool hasFinitePoints(const std::vector<Point>& points, std::size_t atLeast)
 bool isPolygon(const std::vector<Point>& points, Point origin)
 {
     return hasFinitePoints(points, 3) && origin.isFinite();
+}
+
+/// `noise` of "Noise.glsl", to the bit: the shaders take the tears from here, once a frame.
+float glitchNoise(int a, int b)
+{
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1U ^ static_cast<std::uint32_t>(b) * 0x85EBCA77U;
+    h = (h ^ (h >> 15)) * 0x2C1B3C6DU;
+    h = (h ^ (h >> 12)) * 0x297A2D39U;
+    return static_cast<float>((h ^ (h >> 15)) >> 8) / 16777216.0F;
 }
 
 }  // namespace
@@ -60,11 +70,18 @@ GameplayGlitchUniforms GamePostProcess::glitchParameters(Size size, double time,
         fatal(fmt::format("Gameplay glitch received invalid size {}, time {}, intensity {}, or render scale {}",
                           describe(size), describe(time), describe(intensity), describe(renderScale)));
     }
-    const double frameIndex = std::fmod(std::floor(time * glitchFrameRate), glitchFramePeriod);
-    return {.a = {static_cast<float>(size.width), static_cast<float>(size.height), static_cast<float>(frameIndex),
-                  static_cast<float>(intensity)},
-            .b = {static_cast<float>(renderScale), lineJitter, colorSplit, tearHeightFraction},
-            .c = {tearDisplacement, tearCount}};
+    const auto frameIndex = static_cast<float>(std::fmod(std::floor(time * glitchFrameRate), glitchFramePeriod));
+    GameplayGlitchUniforms uniforms{.a = {static_cast<float>(size.width), static_cast<float>(size.height), frameIndex,
+                                          static_cast<float>(intensity)},
+                                    .b = {static_cast<float>(renderScale), lineJitter, colorSplit, tearHeightFraction},
+                                    .c = {tearDisplacement, tearCount},
+                                    .tearCentres = {2, 2, 2},
+                                    .tearShifts = {}};
+    for (int i = 0; i < static_cast<int>(tearCount); ++i) {
+        uniforms.tearCentres[i] = glitchNoise(static_cast<int>(frameIndex), i);
+        uniforms.tearShifts[i] = glitchNoise(static_cast<int>(frameIndex), i + 64) * 2 - 1;
+    }
+    return uniforms;
 }
 
 int GamePostProcess::glitchPaddingPixels(double renderScale)

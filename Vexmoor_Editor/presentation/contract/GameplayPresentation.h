@@ -53,6 +53,10 @@ struct GameplayGlitchUniforms {
     std::array<float, 4> b;
     /// Displacement of a tear, number of tears.
     std::array<float, 2> c;
+    /// Where each tear lies, as a fraction of the height, and how far it shifts, from -1 to 1. A place that no row
+    /// reaches is left to the tears beyond their number.
+    std::array<float, 3> tearCentres;
+    std::array<float, 3> tearShifts;
 };
 
 /// The clock and the hit glitch of the gameplay picture.

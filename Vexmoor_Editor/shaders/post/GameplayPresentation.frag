@@ -6,6 +6,10 @@
 uniform sampler2D source;
 uniform vec4 sourceRect;
 uniform vec2 scanlines; // period in pixels, depth
+#ifdef GLITCH
+uniform sampler2D glitchRows; // "GlitchRows.frag" of the drawable's rows
+uniform float glitchRowHeight; // of one row in its texture coordinates
+#endif
 noperspective in vec2 uv;
 out vec4 color;
 
@@ -13,9 +17,9 @@ void main()
 {
     vec2 position = sourceRect.xy + uv * sourceRect.zw;
 #ifdef GLITCH
-    vec3 picture = glitched(source, position, uv.y, sourceRect.z / glitchSignal.x).rgb;
+    vec4 row = texture(glitchRows, vec2(0.5, gl_FragCoord.y * glitchRowHeight));
+    color = vec4(glitchedRow(source, position, row.xyz).rgb * row.w, 1.0);
 #else
-    vec3 picture = texture(source, position).rgb;
+    color = vec4(texture(source, position).rgb * scanline(scanlines.x, scanlines.y), 1.0);
 #endif
-    color = vec4(picture * scanline(scanlines.x, scanlines.y), 1.0);
 }

@@ -137,6 +137,7 @@ void GameplayChain::releaseTargets()
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
     wideBloom_.releaseTargets();
+    glitchRows_.releaseTargets();
 }
 
 const gl::Texture& GameplayChain::paintTerrain(const ScenePresentation& presentation, const WorkArea& area)
@@ -218,6 +219,11 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
         composite(source, layers, geometry.gradedSourceRect, 0);
     }
     const gl::PixelRect viewport = letterboxed(geometry.pixelGrid);
+    if (source.postProcess.glitchIntensity > 0) {
+        glitchRows_.draw(outputGlitch(source.postProcess, geometry.pixelGrid),
+                         unitRect(geometry.gradedVisibleRect, geometry.gradedSize),
+                         scanlines(geometry.pixelGrid, gameplayScanlineDepth), viewport);
+    }
     if (viewport != gl::PixelRect::of(destination.size))
         destination.clear(0, 0, 0, 1);  // the bars
     destination.bind(viewport);
@@ -279,6 +285,8 @@ void GameplayChain::present(const Source& source)
     pass.set("sourceRect", unitRect(geometry.gradedVisibleRect, geometry.gradedSize));
     pass.set("scanlines", scanlines(geometry.pixelGrid, gameplayScanlineDepth));
     setGlitchUniforms(pass, outputGlitch(source.postProcess, geometry.pixelGrid));
+    if (source.postProcess.glitchIntensity > 0)
+        glitchRows_.bind(pass, 1);
     pass.draw();
 }
 

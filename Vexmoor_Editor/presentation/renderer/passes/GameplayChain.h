@@ -3,6 +3,7 @@
 #include "Platform/graphics/ScenePainter.h"
 #include "Vexmoor_Editor/presentation/renderer/Drawable.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/BloomStage.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/GlitchRows.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/SightMasks.h"
 
 namespace vxm {
@@ -51,6 +52,7 @@ private:
     SightMasks masks_;
     BloomStage coreBloom_;
     BloomStage wideBloom_;
+    GlitchRows glitchRows_;
     bool isWarm_ = false;
 
     gl::RenderTarget terrain_;

@@ -18,6 +18,8 @@ void setGlitchUniforms(const gl::Program& program, const GameplayGlitchUniforms&
     program.set("glitchSignal", glitch.a);
     program.set("glitchShape", glitch.b);
     program.set("glitchTears", glitch.c);
+    program.set("glitchTearCentres", glitch.tearCentres);
+    program.set("glitchTearShifts", glitch.tearShifts);
 }
 
 PixelSize wholePixels(Size size)
