@@ -70,6 +70,30 @@ bool isAxisExact(double pixel0, double pixel1, double texel0, double texel1, dou
     return largest * pixelsPerTexel * finerScale <= 0.5 - roundingAllowance;
 }
 
+/// The texels that an axis samples, from first to last, where the texel coordinates run from `from` to `to`.
+std::pair<int, int> sampledTexels(double from, double to)
+{
+    return {static_cast<int>(std::floor(std::min(from, to))), static_cast<int>(std::ceil(std::max(from, to))) - 1};
+}
+
+/// Whether every row (or, `acrossRows`, every column) of the texels from `columns` and `rows`, in device order with
+/// the rows from the bottom, is of one colour.
+bool isUniform(const Image& image, std::pair<int, int> columns, std::pair<int, int> rows, bool acrossRows)
+{
+    const auto [firstColumn, lastColumn] = columns;
+    const auto [firstRow, lastRow] = rows;
+    if (firstColumn < 0 || firstRow < 0 || lastColumn >= image.width() || lastRow >= image.height())
+        return false;
+    const auto at = [&](int column, int row) { return image.at(column, image.height() - 1 - row); };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (at(column, row) != (acrossRows ? at(column, firstRow) : at(firstColumn, row)))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool isPixelExact(const Quad& quad, const Material& material, double finerScale)
@@ -87,10 +111,29 @@ bool isPixelExact(const Quad& quad, const Material& material, double finerScale)
     const Point to = quad.transform.apply(Point{quad.rect.maxX(), quad.rect.maxY()});
     const auto [width, height] = material.texture->size();
     const Rect& texels = quad.textureRect;
-    return isAxisExact(from.x, to.x, texels.minX() * width, texels.maxX() * width, shown.minX(), shown.maxX(),
-                       finerScale) &&
-           isAxisExact(from.y, to.y, texels.minY() * height, texels.maxY() * height, shown.minY(), shown.maxY(),
-                       finerScale);
+    const bool isExactAcross =
+        isAxisExact(from.x, to.x, texels.minX() * width, texels.maxX() * width, shown.minX(), shown.maxX(), finerScale);
+    const bool isExactUp = isAxisExact(from.y, to.y, texels.minY() * height, texels.maxY() * height, shown.minY(),
+                                       shown.maxY(), finerScale);
+    if (isExactAcross && isExactUp)
+        return true;
+    const Image* image = quad.image;
+    if (!image || image->width() != width || image->height() != height)
+        return false;
+    // The texel coordinates at the shown edges.
+    const auto texelAt = [](double pixel, double pixel0, double pixel1, double texel0, double texel1) {
+        return texel0 + (pixel - pixel0) / (pixel1 - pixel0) * (texel1 - texel0);
+    };
+    const double x0 = texels.minX() * width;
+    const double x1 = texels.maxX() * width;
+    const double y0 = texels.minY() * height;
+    const double y1 = texels.maxY() * height;
+    const auto columns =
+        sampledTexels(texelAt(shown.minX(), from.x, to.x, x0, x1), texelAt(shown.maxX(), from.x, to.x, x0, x1));
+    const auto rows =
+        sampledTexels(texelAt(shown.minY(), from.y, to.y, y0, y1), texelAt(shown.maxY(), from.y, to.y, y0, y1));
+    return (isExactAcross || isUniform(*image, columns, rows, false)) &&
+           (isExactUp || isUniform(*image, columns, rows, true));
 }
 
 Tint makeTint(Color color, double alpha, BlendMode blendMode)

@@ -2,6 +2,7 @@
 
 #include "Platform/base/Color.h"
 #include "Platform/graphics/Texture.h"
+#include "Platform/media/Image.h"
 #include "Platform/scene/Node.h"
 #include "Platform/scene/Shader.h"
 
@@ -53,6 +54,8 @@ struct Quad {
     Tint tint{};
     /// Whether it hides what lies beneath it completely.
     bool isOpaque = false;
+    /// What the texture holds, its rows from the top, when its colours may be read to judge the quad.
+    const Image* image = nullptr;
 };
 
 /// Whether the quad, drawn where it lies, shows the same pixels as the same scene painted `finerScale` (whole)
@@ -63,7 +66,8 @@ struct Quad {
 /// on whole pixels. Every pixel centre of either picture then lies strictly inside one texel of that ideal mapping,
 /// at least 1 / (2 n finerScale) texels from its edges. The insets against bleeding move the actual mapping off the
 /// ideal one by some texels: the quad is exact while that keeps the centres of the finer pixels inside their ideal
-/// texels, with a sixteenth of a finer pixel to spare for rounding. No shader may change what it shows.
+/// texels, with a sixteenth of a finer pixel to spare for rounding. Along an axis on which every texel that it shows
+/// has the colour of its neighbours, it does not matter which is sampled. No shader may change what it shows.
 bool isPixelExact(const Quad& quad, const Material& material, double finerScale);
 
 /// Triangles in drawing order, cut into batches wherever the material changes.

@@ -270,7 +270,17 @@ TEST_F(ScenePainting, JudgesWhetherAQuadIsPixelExactForAFinerPicture)
         bool exact;
         double finerScale = 5;
         gl::Filter filter = gl::Filter::nearest;
+        const Image* image = nullptr;
     };
+    // Each row of one colour, or each column.
+    Image rows(16, 16);
+    Image columns(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            rows.at(x, y) = {static_cast<std::uint8_t>(y), 0, 0, 255};
+            columns.at(x, y) = {static_cast<std::uint8_t>(x), 0, 0, 255};
+        }
+    }
     const std::vector<Case> cases{
         {"plain colour on whole pixels", {3, 4, 10, 7}, {}, {}, true},
         {"plain colour off the pixels", {3.5, 4, 10, 7}, {}, {}, false},
@@ -288,12 +298,32 @@ TEST_F(ScenePainting, JudgesWhetherAQuadIsPixelExactForAFinerPicture)
         {"nine pixels to a texel, whose inset moves a boundary 0.35 finer pixels", {0, 0, 144, 16}, {}, cell, true},
         {"the same, 0.56 finer pixels", {0, 0, 144, 16}, {}, cell, false, 8},
         {"sixteen pixels to a texel, 0.63 finer pixels", {0, 0, 256, 16}, {}, cell, false},
+        {"stretched along rows of one colour", {0, 0, 256, 16}, {}, cell, true, 5, gl::Filter::nearest, &rows},
+        {"stretched across them", {0, 0, 16, 256}, {}, cell, false, 5, gl::Filter::nearest, &rows},
+        {"stretched along columns of one colour", {0, 0, 16, 200}, {}, cell, true, 5, gl::Filter::nearest, &columns},
+        {"the lower half of the rows, stretched both ways",
+         {0, 0, 40, 30},
+         {},
+         Rect{0, 0, 1, 0.5},
+         false,
+         5,
+         gl::Filter::nearest,
+         &rows},
+        {"the last row, stretched both ways",
+         {0, 0, 40, 30},
+         {},
+         Rect{0, 0, 1, 1.0 / 16},
+         true,
+         5,
+         gl::Filter::nearest,
+         &rows},
     };
     for (const Case& item : cases) {
         const Quad quad{.rect = item.rect,
                         .transform = item.transform,
                         .textureRect = item.textureRect.value_or(Rect{0, 0, 1, 1}),
-                        .tint = {1, 1, 1, 1}};
+                        .tint = {1, 1, 1, 1},
+                        .image = item.image};
         const painter::Material material{
             .texture = item.textureRect ? &texels : nullptr, .filter = item.filter, .clip = clip};
         EXPECT_EQ(painter::isPixelExact(quad, material, item.finerScale), item.exact) << item.what;

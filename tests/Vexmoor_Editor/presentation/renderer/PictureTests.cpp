@@ -177,6 +177,13 @@ TEST(GameplayChainPicture, TerrainPaintedAPixelToAPointShowsWhatItWouldAtFullRes
     const auto tile = scene->terrainRoot->add<SpriteNode>(texture->subTexture({0.25, 0.5, 0.5, 0.5}), Size{16, 16});
     tile->setPosition({24, -8});
     tile->setAlpha(0.75);
+    // Stretched along rows of one colour each, as a border's edge is.
+    Image bands(4, 8);
+    for (int y = 0; y < bands.height(); ++y) {
+        for (int x = 0; x < bands.width(); ++x)
+            bands.at(x, y) = {static_cast<std::uint8_t>(40 * y), 90, 200, 255};
+    }
+    scene->terrainRoot->add<SpriteNode>(Texture::make(std::move(bands)), Size{100, 8})->setPosition({0, 60});
     scene->cropped->add<SpriteNode>(Color{1, 1, 1, 0.5}, Size{20, 20})->setPosition({-10, 10});
     GameplayChainPicture stage;
 
