@@ -6,6 +6,7 @@
 #include "Platform/graphics/painter/NodeMesher.h"
 #include "Platform/scene/Scene.h"
 
+#include <algorithm>
 #include <list>
 
 namespace vxm {
@@ -72,16 +73,23 @@ struct ScenePainter::Resources {
         statistics = {};
     }
 
-    void paintDescendants(const DrawItem& root, const gl::Surface& target)
+    /// False when it declined to paint a picture that was not pixel exact for `exactFor`.
+    bool paintDescendants(const DrawItem& root, const gl::Surface& target, double exactFor = 0)
     {
         const std::vector<DrawItem> items = drawOrder(root);
+        const auto dependsOnScale = [&](const DrawItem& item) {
+            const Node::Kind kind = item.node->kind();
+            return kind == Node::Kind::effect || kind == Node::Kind::label || item.clip != root.clip;
+        };
+        if (exactFor > 0 && std::ranges::any_of(items, dependsOnScale))
+            return false;
         // Pictures come first, since painting them uses the same list.
         std::vector<const gl::Texture*> itemPictures;
         itemPictures.reserve(items.size());
         for (const DrawItem& item : items)
             itemPictures.push_back(item.node->kind() == Node::Kind::effect ? paintPicture(item, target) : nullptr);
 
-        list.clear();
+        list.clear(exactFor);
         NodeMesher mesher(list, textures, glyphs);
         for (std::size_t index = 0; index < items.size(); ++index) {
             if (itemPictures[index])
@@ -89,11 +97,14 @@ struct ScenePainter::Resources {
             else
                 mesher.add(items[index]);
         }
+        if (exactFor > 0 && !list.isPixelExact())
+            return false;
         renderer.draw(list, target, time);
 
         statistics.nodeCount += static_cast<int>(items.size());
         statistics.quadCount += list.quadCount();
         statistics.drawCount += static_cast<int>(list.batches().size());
+        return true;
     }
 
     const gl::Texture* paintPicture(const DrawItem& effect, const gl::Surface& target)
@@ -124,7 +135,10 @@ PaintStatistics ScenePainter::paint(const Scene& scene, const gl::Surface& targe
 
     const Transform transform = scene.viewportTransform(viewport);
     resources_->begin(scene);
-    resources_->paintDescendants({&scene, transform, 0, scene.alpha(), clip}, target);
+    if (!resources_->paintDescendants({&scene, transform, 0, scene.alpha(), clip}, target, options.exactFor)) {
+        target.bind();
+        return {.declined = true};
+    }
     const PaintStatistics statistics = resources_->statistics;
 
     if (options.showsPhysics) {

@@ -17,6 +17,11 @@ struct PaintOptions {
     std::optional<Rect> viewport;
     /// Narrows what is drawn further, to the pixels that will be read; nodes outside it cost nothing.
     std::optional<gl::PixelRect> clip;
+    /// When above zero, the scene is painted only if the picture is pixel exact for one painted this many (whole)
+    /// times finer, so that sampling this one with nearest filtering at the matching place gives the finer one
+    /// (see `painter::isPixelExact`): nothing is drawn when any quad is not, nor for text, shapes and effect pictures,
+    /// whose pixels depend on the scale, nor inside a crop.
+    double exactFor = 0;
     /// Outlines the scene's bodies.
     bool showsPhysics = false;
     /// Writes the draw, node and quad counts in the bottom right corner.
@@ -30,6 +35,8 @@ struct PaintStatistics {
     int drawCount = 0;
     int nodeCount = 0;
     int quadCount = 0;
+    /// Whether nothing was drawn because the picture was not pixel exact.
+    bool declined = false;
 };
 
 /// Draws scenes with OpenGL, in as few draw calls as their order allows.

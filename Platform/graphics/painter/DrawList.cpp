@@ -1,6 +1,7 @@
 #include "Platform/graphics/painter/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vxm::painter {
 namespace {
@@ -37,7 +38,103 @@ Vertex corner(const Quad& quad, double across, double up)
             toFloats(within(quad.localRect)), quad.tint};
 }
 
+/// Whether an edge lies on a whole pixel, allowing for rounding; in pixels.
+constexpr double cornerTolerance = 1.0 / 256;
+
+/// What the corners' and samples' rounding may move a texel boundary by, in pixels of the finer picture.
+constexpr double roundingAllowance = 1.0 / 16;
+
+bool isWhole(double value)
+{
+    return std::abs(value - std::round(value)) <= cornerTolerance;
+}
+
+/// Along one axis: the texel coordinate `texel0` at pixel `pixel0` and `texel1` at `pixel1`, of which the span from
+/// `shownFrom` to `shownTo` is drawn.
+bool isAxisExact(double pixel0, double pixel1, double texel0, double texel1, double shownFrom, double shownTo,
+                 double finerScale)
+{
+    const double slope = (texel1 - texel0) / (pixel1 - pixel0);
+    const double pixelsPerTexel = std::round(1 / std::abs(slope));
+    if (!(pixelsPerTexel >= 1))
+        return false;
+    // The ideal mapping: the same slope rounded to a whole number of pixels a texel, a texel boundary on a whole pixel.
+    const double idealSlope = std::copysign(1 / pixelsPerTexel, slope);
+    const auto actual = [&](double pixel) { return texel0 + (pixel - pixel0) * slope; };
+    const double origin = std::round(shownFrom);
+    const double idealOrigin = std::round(actual(origin) * pixelsPerTexel) / pixelsPerTexel;
+    const auto deviation = [&](double pixel) {
+        return std::abs(actual(pixel) - (idealOrigin + (pixel - origin) * idealSlope));
+    };
+    const double largest = std::max(deviation(shownFrom), deviation(shownTo));
+    return largest * pixelsPerTexel * finerScale <= 0.5 - roundingAllowance;
+}
+
+/// The texels that an axis samples, from first to last, where the texel coordinates run from `from` to `to`.
+std::pair<int, int> sampledTexels(double from, double to)
+{
+    return {static_cast<int>(std::floor(std::min(from, to))), static_cast<int>(std::ceil(std::max(from, to))) - 1};
+}
+
+/// Whether every row (or, `acrossRows`, every column) of the texels from `columns` and `rows`, in device order with
+/// the rows from the bottom, is of one colour.
+bool isUniform(const Image& image, std::pair<int, int> columns, std::pair<int, int> rows, bool acrossRows)
+{
+    const auto [firstColumn, lastColumn] = columns;
+    const auto [firstRow, lastRow] = rows;
+    if (firstColumn < 0 || firstRow < 0 || lastColumn >= image.width() || lastRow >= image.height())
+        return false;
+    const auto at = [&](int column, int row) { return image.at(column, image.height() - 1 - row); };
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (at(column, row) != (acrossRows ? at(column, firstRow) : at(firstColumn, row)))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool isPixelExact(const Quad& quad, const Material& material, double finerScale)
+{
+    if (material.shaded || !quad.transform.isUpright())
+        return false;
+    const Rect shown = quad.transform.apply(quad.rect).intersection(toRect(material.clip));
+    if (!(isWhole(shown.minX()) && isWhole(shown.maxX()) && isWhole(shown.minY()) && isWhole(shown.maxY())))
+        return false;
+    if (!material.texture)
+        return true;
+    if (material.filter != gl::Filter::nearest)
+        return false;
+    const Point from = quad.transform.apply(quad.rect.origin());
+    const Point to = quad.transform.apply(Point{quad.rect.maxX(), quad.rect.maxY()});
+    const auto [width, height] = material.texture->size();
+    const Rect& texels = quad.textureRect;
+    const bool isExactAcross =
+        isAxisExact(from.x, to.x, texels.minX() * width, texels.maxX() * width, shown.minX(), shown.maxX(), finerScale);
+    const bool isExactUp = isAxisExact(from.y, to.y, texels.minY() * height, texels.maxY() * height, shown.minY(),
+                                       shown.maxY(), finerScale);
+    if (isExactAcross && isExactUp)
+        return true;
+    const Image* image = quad.image;
+    if (!image || image->width() != width || image->height() != height)
+        return false;
+    // The texel coordinates at the shown edges.
+    const auto texelAt = [](double pixel, double pixel0, double pixel1, double texel0, double texel1) {
+        return texel0 + (pixel - pixel0) / (pixel1 - pixel0) * (texel1 - texel0);
+    };
+    const double x0 = texels.minX() * width;
+    const double x1 = texels.maxX() * width;
+    const double y0 = texels.minY() * height;
+    const double y1 = texels.maxY() * height;
+    const auto columns =
+        sampledTexels(texelAt(shown.minX(), from.x, to.x, x0, x1), texelAt(shown.maxX(), from.x, to.x, x0, x1));
+    const auto rows =
+        sampledTexels(texelAt(shown.minY(), from.y, to.y, y0, y1), texelAt(shown.maxY(), from.y, to.y, y0, y1));
+    return (isExactAcross || isUniform(*image, columns, rows, false)) &&
+           (isExactUp || isUniform(*image, columns, rows, true));
+}
 
 Tint makeTint(Color color, double alpha, BlendMode blendMode)
 {
@@ -52,8 +149,11 @@ Rect toRect(gl::PixelRect pixels)
             static_cast<double>(pixels.height)};
 }
 
-void DrawList::clear()
+void DrawList::clear(double finerScale)
 {
+    finerScale_ = finerScale;
+    inexactQuadCount_ = 0;
+    hasLooseTriangles_ = false;
     vertices_.clear();
     indices_.clear();
     batches_.clear();
@@ -66,21 +166,30 @@ void DrawList::addQuad(Quad quad, Material material)
     const Rect area = quad.transform.apply(quad.rect).intersection(toRect(material.clip));
     if (area.isEmpty() || quad.tint == Tint{})
         return;
+    const bool isExact = !(finerScale_ > 0) || painter::isPixelExact(quad, material, finerScale_);
+    inexactQuadCount_ += isExact ? 0 : 1;
     if (quad.transform.isUpright() && area.width * area.height >= largeArea) {
         trim(quad, area);
         if (quad.isOpaque) {
             material.blends = false;
             dropLargeQuadsInside(area.inset(-edgeTolerance, -edgeTolerance));
         }
-        largeQuads_.push_back({area, indices_.size()});
+        largeQuads_.push_back({area, indices_.size(), isExact});
     }
     const std::array corners{corner(quad, 0, 0), corner(quad, 1, 0), corner(quad, 0, 1), corner(quad, 1, 1)};
-    addTriangles(corners, quadIndices, material);
+    append(corners, quadIndices, material);
     ++quadCount_;
 }
 
 void DrawList::addTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                             const Material& material)
+{
+    hasLooseTriangles_ = true;
+    append(vertices, indices, material);
+}
+
+void DrawList::append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      const Material& material)
 {
     if (batches_.empty() || batches_.back().material != material)
         batches_.push_back({material, static_cast<std::uint32_t>(indices_.size()), 0});
@@ -100,6 +209,7 @@ void DrawList::dropLargeQuadsInside(const Rect& area)
         // Triangles without area keep the batches' ranges as they are.
         std::fill_n(&indices_[quad.firstIndex], quadIndices.size(), 0);
         --quadCount_;
+        inexactQuadCount_ -= quad.isExact ? 0 : 1;
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/base/Color.h"
 #include "Platform/graphics/Texture.h"
+#include "Platform/media/Image.h"
 #include "Platform/scene/Node.h"
 #include "Platform/scene/Shader.h"
 
@@ -53,7 +54,21 @@ struct Quad {
     Tint tint{};
     /// Whether it hides what lies beneath it completely.
     bool isOpaque = false;
+    /// What the texture holds, its rows from the top, when its colours may be read to judge the quad.
+    const Image* image = nullptr;
 };
+
+/// Whether the quad, drawn where it lies, shows the same pixels as the same scene painted `finerScale` (whole)
+/// times finer with a camera that lies on the finer pixels, sampled with nearest filtering at the matching place.
+///
+/// It does when it is upright and what it shows of itself has its corners on whole pixels, and it is plain colour or
+/// a texture sampled with nearest filtering that puts a whole number n of pixels to a texel with its texel boundaries
+/// on whole pixels. Every pixel centre of either picture then lies strictly inside one texel of that ideal mapping,
+/// at least 1 / (2 n finerScale) texels from its edges. The insets against bleeding move the actual mapping off the
+/// ideal one by some texels: the quad is exact while that keeps the centres of the finer pixels inside their ideal
+/// texels, with a sixteenth of a finer pixel to spare for rounding. Along an axis on which every texel that it shows
+/// has the colour of its neighbours, it does not matter which is sampled. No shader may change what it shows.
+bool isPixelExact(const Quad& quad, const Material& material, double finerScale);
 
 /// Triangles in drawing order, cut into batches wherever the material changes.
 class DrawList {
@@ -64,7 +79,8 @@ public:
         std::uint32_t indexCount = 0;
     };
 
-    void clear();
+    /// With a finer scale, the list also judges whether its quads are pixel exact for it.
+    void clear(double finerScale = 0);
 
     /// A software rasteriser pays for every pixel, so a large opaque quad is drawn without blending and takes the
     /// large quads that it covers out of the list.
@@ -77,13 +93,18 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     int quadCount() const { return quadCount_; }
+    /// Whether every quad drawn, less those that a later one hides, is pixel exact for the scale given to `clear`.
+    /// Loose triangles never are.
+    bool isPixelExact() const { return inexactQuadCount_ == 0 && !hasLooseTriangles_; }
 
 private:
     struct LargeQuad {
         Rect area;
         std::size_t firstIndex = 0;
+        bool isExact = true;
     };
 
+    void append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Material& material);
     void dropLargeQuadsInside(const Rect& area);
 
     std::vector<Vertex> vertices_;
@@ -91,6 +112,9 @@ private:
     std::vector<Batch> batches_;
     std::vector<LargeQuad> largeQuads_;
     int quadCount_ = 0;
+    double finerScale_ = 0;
+    int inexactQuadCount_ = 0;
+    bool hasLooseTriangles_ = false;
 };
 
 }  // namespace vxm::painter

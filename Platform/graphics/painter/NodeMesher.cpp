@@ -105,6 +105,7 @@ void NodeMesher::addSprite(const SpriteNode& sprite, const DrawItem& item)
     material.texture = &image.texture;
     material.filter = filterOf(*texture);
     quad.isOpaque = quad.isOpaque && image.isOpaque;
+    quad.image = texture->image().get();
     if (sprite.centerRect())
         return addSlices(sprite, quad, material);
     const bool isExact = sprite.shader() || texture->showsWholeImage();

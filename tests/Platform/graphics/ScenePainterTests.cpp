@@ -2,6 +2,7 @@
 #include "Platform/graphics/OffscreenContext.h"
 #include "Platform/graphics/RenderTarget.h"
 #include "Platform/graphics/ScenePainter.h"
+#include "Platform/graphics/painter/DrawList.h"
 #include "Platform/media/Image.h"
 #include "Platform/scene/CropNode.h"
 #include "Platform/scene/EffectNode.h"
@@ -250,6 +251,109 @@ TEST_F(ScenePainting, DebugDisplaysAppearOnRequest)
     const Image image = paint({200, 40}, 2, options);
     EXPECT_GT(image.at(12, 20).alpha, 0) << "the body's left side";
     EXPECT_GT(image.at(399, 79).alpha, 0) << "the counts";
+}
+
+TEST_F(ScenePainting, JudgesWhetherAQuadIsPixelExactForAFinerPicture)
+{
+    using painter::Quad;
+    const gl::Texture texels({16, 16}, gl::Format::rgba8);
+    const gl::PixelRect clip{0, 0, 400, 400};
+    // What the painter's insets against bleeding take off each side of an atlas cell, in texels.
+    constexpr double inset = 1.0 / 128 / 16;
+    const Rect cell{inset, inset, 1 - 2 * inset, 1 - 2 * inset};
+    const Transform turned{0.8, 0.6, -0.6, 0.8, 10, 10};
+    struct Case {
+        const char* what;
+        Rect rect;
+        Transform transform;
+        std::optional<Rect> textureRect;
+        bool exact;
+        double finerScale = 5;
+        gl::Filter filter = gl::Filter::nearest;
+        const Image* image = nullptr;
+    };
+    // Each row of one colour, or each column.
+    Image rows(16, 16);
+    Image columns(16, 16);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            rows.at(x, y) = {static_cast<std::uint8_t>(y), 0, 0, 255};
+            columns.at(x, y) = {static_cast<std::uint8_t>(x), 0, 0, 255};
+        }
+    }
+    const std::vector<Case> cases{
+        {"plain colour on whole pixels", {3, 4, 10, 7}, {}, {}, true},
+        {"plain colour off the pixels", {3.5, 4, 10, 7}, {}, {}, false},
+        {"plain colour, its fractional edge clipped off", {-0.5, 4, 10.5, 7}, {}, {}, true},
+        {"turned", {3, 4, 10, 7}, turned, {}, false},
+        {"an atlas cell, a pixel to a texel", {16, 32, 16, 16}, {}, cell, true},
+        {"an atlas cell, three pixels to a texel", {0, 0, 48, 48}, {}, cell, true},
+        {"an atlas cell moved by a fraction", {0.25, 0, 16, 16}, Transform::translation(0, 0), cell, false},
+        {"an atlas cell, linear", {16, 32, 16, 16}, {}, cell, false, 5, gl::Filter::linear},
+        {"one and a half pixels to a texel", {0, 0, 24, 24}, {}, cell, false},
+        {"flipped", {0, 0, 16, 16}, {}, Rect{1 - inset, 1 - inset, -cell.width, -cell.height}, true},
+        {"half a texel in", {0, 0, 16, 16}, {}, Rect{0.5 / 16, 0, 1, 1}, false},
+        {"a repeating floor, its top row cut", {0, 0, 64, 40}, {}, Rect{0, 0.5, 4, 2.5}, true},
+        {"a repeating floor shifted a little", {0, 0, 64, 40}, {}, Rect{0.01, 0.5, 4, 2.5}, false},
+        {"nine pixels to a texel, whose inset moves a boundary 0.35 finer pixels", {0, 0, 144, 16}, {}, cell, true},
+        {"the same, 0.56 finer pixels", {0, 0, 144, 16}, {}, cell, false, 8},
+        {"sixteen pixels to a texel, 0.63 finer pixels", {0, 0, 256, 16}, {}, cell, false},
+        {"stretched along rows of one colour", {0, 0, 256, 16}, {}, cell, true, 5, gl::Filter::nearest, &rows},
+        {"stretched across them", {0, 0, 16, 256}, {}, cell, false, 5, gl::Filter::nearest, &rows},
+        {"stretched along columns of one colour", {0, 0, 16, 200}, {}, cell, true, 5, gl::Filter::nearest, &columns},
+        {"the lower half of the rows, stretched both ways",
+         {0, 0, 40, 30},
+         {},
+         Rect{0, 0, 1, 0.5},
+         false,
+         5,
+         gl::Filter::nearest,
+         &rows},
+        {"the last row, stretched both ways",
+         {0, 0, 40, 30},
+         {},
+         Rect{0, 0, 1, 1.0 / 16},
+         true,
+         5,
+         gl::Filter::nearest,
+         &rows},
+    };
+    for (const Case& item : cases) {
+        const Quad quad{.rect = item.rect,
+                        .transform = item.transform,
+                        .textureRect = item.textureRect.value_or(Rect{0, 0, 1, 1}),
+                        .tint = {1, 1, 1, 1},
+                        .image = item.image};
+        const painter::Material material{
+            .texture = item.textureRect ? &texels : nullptr, .filter = item.filter, .clip = clip};
+        EXPECT_EQ(painter::isPixelExact(quad, material, item.finerScale), item.exact) << item.what;
+    }
+}
+
+TEST_F(ScenePainting, DeclinesAPictureThatAFinerOneWouldNotMatch)
+{
+    const auto floor = scene.add<FloorNode>(textureOf({"RG", "BY"}), Rect{0, 0, 200, 200});
+    const PaintOptions exact{.exactFor = 5};
+    const Image painted = paint({200, 200}, 1, exact);
+    EXPECT_FALSE(statistics.declined);
+    EXPECT_EQ(painted.at(0, 0), letters.at('R'));
+
+    // Hidden beneath the floor, it draws nothing, and its own pixels do not count.
+    const auto beneath = addSprite(scene, red, {0.5, 0, 300, 300}, -1);
+    paint({200, 200}, 1, exact);
+    EXPECT_FALSE(statistics.declined);
+    beneath->setSize({10, 10});
+    paint({200, 200}, 1, exact);
+    EXPECT_TRUE(statistics.declined) << "a small quad beneath is still drawn";
+    beneath->removeFromParent();
+
+    const auto crop = scene.add<CropNode>(Rect{0, 0, 50, 50});
+    addSprite(*crop, red, {0, 0, 10, 10}, 1);
+    paint({200, 200}, 1, exact);
+    EXPECT_TRUE(statistics.declined);
+    crop->removeFromParent();
+    EXPECT_FALSE((paint({200, 200}, 1, exact), statistics.declined));
+    EXPECT_EQ(paint({200, 200}, 1, exact), painted);
 }
 
 }  // namespace

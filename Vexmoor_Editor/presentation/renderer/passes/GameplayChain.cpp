@@ -132,7 +132,7 @@ void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& desti
 
 void GameplayChain::releaseTargets()
 {
-    for (gl::RenderTarget* target : {&terrain_, &content_, &emissive_, &light_, &graded_})
+    for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_})
         target->release();
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
@@ -140,14 +140,55 @@ void GameplayChain::releaseTargets()
     glitchRows_.releaseTargets();
 }
 
-const gl::Texture& GameplayChain::paintTerrain(const ScenePresentation& presentation, const WorkArea& area)
+GameplayChain::Terrain GameplayChain::paintTerrain(const ScenePresentation& presentation, const WorkArea& area)
 {
+    terrainScale_ = area.renderScale();
     if (!presentation.gameplayTerrainScene())
-        return transparent_;
+        return {transparent_};
+    const Scene& terrain = *presentation.gameplayTerrainScene();
+    if (area.renderScale() > 1) {
+        if (auto coarse = paintCoarseTerrain(terrain, area)) {
+            terrainScale_ = 1;
+            return *coarse;
+        }
+    }
     const gl::Surface surface = terrain_.ensure(area.pixelSize());
     surface.clear();
-    painter_.paint(*presentation.gameplayTerrainScene(), surface, layerOptions(area));
-    return terrain_.texture();
+    painter_.paint(terrain, surface, layerOptions(area));
+    return {terrain_.texture()};
+}
+
+// The layers' camera lies on their pixels, s to a point, so the world's origin is k pixels from the area's corner.
+// The coarse layer starts on the whole point at or below the corner, c pixels from it (-s < c <= 0), and holds a
+// point more where c is not 0. A place u of the layers, in unit coordinates of their W points, is then
+// (u W - c / s) / (W - c / s rounded up) of the coarse layer. Each pixel of a finer layer lies inside one point of
+// the world, and so inside one pixel of the coarse layer, and its centre is at least 1 / (2 s) points from the
+// coarse pixel's edges; a place beyond the layers is clamped to the same pixel in both.
+std::optional<GameplayChain::Terrain> GameplayChain::paintCoarseTerrain(const Scene& terrain, const WorkArea& area)
+{
+    const double scale = area.renderScale();
+    const Point origin = area.locate({});
+    const auto corner = [&](double points) {
+        const double pixels = std::round(points * scale);
+        return pixels - scale * std::ceil(pixels / scale);
+    };
+    const Vector offset{corner(origin.x), corner(origin.y)};
+    const Size size = area.size();
+    const PixelSize pixels{static_cast<int>(size.width) + (offset.dx < 0 ? 1 : 0),
+                           static_cast<int>(size.height) + (offset.dy < 0 ? 1 : 0)};
+
+    const Rect viewport = area.fromSource(area.geometry().sceneViewport);
+    const gl::Surface surface = coarseTerrain_.ensure(pixels);
+    surface.clear();
+    const PaintOptions options{.viewport = Rect{(viewport.x - offset.dx) / scale, (viewport.y - offset.dy) / scale,
+                                                viewport.width / scale, viewport.height / scale},
+                               .exactFor = scale};
+    if (painter_.paint(terrain, surface, options).declined)
+        return std::nullopt;
+    return Terrain{coarseTerrain_.texture(),
+                   {static_cast<float>(size.width / pixels.width), static_cast<float>(size.height / pixels.height),
+                    static_cast<float>(-offset.dx / (scale * pixels.width)),
+                    static_cast<float>(-offset.dy / (scale * pixels.height))}};
 }
 
 const gl::Texture& GameplayChain::paintContent(const FrameDescription& frame, const WorkArea& area)
@@ -208,8 +249,12 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
     const GameplayRasterGeometry& geometry = source.area.geometry();
     const SightMasks::Textures masks =
         source.sight ? masks_.draw(*source.sight, source.area) : SightMasks::Textures{white_, white_, nullptr};
-    const GameplayLayers layers{source.terrain, source.content, source.emissive ? *source.emissive : transparent_,
-                                masks.hard, source.emissive != nullptr};
+    const GameplayLayers layers{source.terrain.texture,
+                                source.content,
+                                source.emissive ? *source.emissive : transparent_,
+                                masks.hard,
+                                source.emissive != nullptr,
+                                source.terrain.mapping};
     gatherLight(layers, masks, source.area);
 
     // With nothing to enlarge or displace, the composite is the finished picture.

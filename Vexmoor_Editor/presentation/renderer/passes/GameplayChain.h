@@ -17,18 +17,29 @@ public:
     void draw(const FrameDescription& frame, const gl::Surface& destination);
     void releaseTargets();
 
+    /// Pixels to a point of the last frame's terrain layer.
+    double terrainScale() const { return terrainScale_; }
+
 private:
+    /// A layer, and where it is sampled for a place in the others (see `GameplayLayers::terrainMapping`).
+    struct Terrain {
+        const gl::Texture& texture;
+        gl::Float4 mapping{1, 1, 0, 0};
+    };
+
     /// What the passes after the painting work from.
     struct Source {
         const WorkArea& area;
-        const gl::Texture& terrain;
+        Terrain terrain;
         const gl::Texture& content;
         const gl::Texture* emissive;
         std::optional<GameplayLineOfSightState> sight;
         GamePostProcess postProcess;
     };
 
-    const gl::Texture& paintTerrain(const ScenePresentation& presentation, const WorkArea& area);
+    Terrain paintTerrain(const ScenePresentation& presentation, const WorkArea& area);
+    /// At one pixel to a point, aligned to whole points of the world; nothing when that would change the picture.
+    std::optional<Terrain> paintCoarseTerrain(const Scene& terrain, const WorkArea& area);
     const gl::Texture& paintContent(const FrameDescription& frame, const WorkArea& area);
     const gl::Texture* paintEmissive(const Scene& content, const WorkArea& area);
 
@@ -56,6 +67,8 @@ private:
     bool isWarm_ = false;
 
     gl::RenderTarget terrain_;
+    gl::RenderTarget coarseTerrain_;
+    double terrainScale_ = 0;
     gl::RenderTarget content_;
     gl::RenderTarget emissive_;
     gl::RenderTarget light_;

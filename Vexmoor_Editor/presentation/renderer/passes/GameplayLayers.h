@@ -12,6 +12,8 @@ struct GameplayLayers {
     const gl::Texture& hardMask;
     /// Whether `emissive` holds motifs, or stands in for none.
     bool hasEmissive = false;
+    /// Where the terrain is sampled for a place in the other layers: scale, then offset, in unit coordinates.
+    gl::Float4 terrainMapping{1, 1, 0, 0};
 
     /// The first texture unit that `bind` leaves free.
     static constexpr int freeUnit = 4;
@@ -23,6 +25,7 @@ struct GameplayLayers {
         program.setTexture("content", 1, content, gl::Filter::nearest);
         program.setTexture("emissive", 2, emissive, gl::Filter::nearest);
         program.setTexture("hardMask", 3, hardMask, gl::Filter::nearest);
+        program.set("terrainMapping", terrainMapping);
     }
 };
 

@@ -1,4 +1,8 @@
+#include "Platform/graphics/OffscreenContext.h"
+#include "Platform/graphics/RenderTarget.h"
+#include "Platform/scene/FloorNode.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/FilmGrain.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/GameplayChain.h"
 #include "tests/support/SceneStage.h"
 #include "tests/support/SightScene.h"
 
@@ -134,6 +138,90 @@ TEST(Picture, OverlaysEscapeTheEffectAndTheBoundedGlitchStaysInItsRegion)
         glitched.paste(clean.cropped(41, 20, 79, 60), 41, 20);
         EXPECT_TRUE(glitched == clean);
     }
+}
+
+/// The gameplay chain alone, drawing into a picture of the drawable's size.
+struct GameplayChainPicture {
+    gl::OffscreenContext context;
+    ScenePainter painter;
+    GameplayChain chain{painter};
+    gl::RenderTarget screen;
+
+    Image draw(SightScene& scene, Size drawableSize, const RenderQualityConfiguration& quality)
+    {
+        const PresentationMetrics metrics(drawableSize, drawableSize);
+        scene.updatePresentationMetrics(metrics);
+        scene.setRasterScale(gameplayRasterGeometry(GameplayPixelGrid(drawableSize), quality).rasterScale);
+        const ScenePresentation presentation = scene.presentation();
+        Image picture(static_cast<int>(drawableSize.width), static_cast<int>(drawableSize.height));
+        const gl::Surface surface = screen.ensure({picture.width(), picture.height()});
+        chain.draw({.presentation = presentation, .metrics = metrics, .quality = quality}, surface);
+        std::ranges::copy(surface.readPixels(), picture.data());
+        return picture;
+    }
+};
+
+TEST(GameplayChainPicture, TerrainPaintedAPixelToAPointShowsWhatItWouldAtFullResolution)
+{
+    using enum BloomResolution;
+    // Every texel of its own colour, so that a texel sampled a pixel off shows.
+    Image texels(32, 32);
+    for (int y = 0; y < texels.height(); ++y) {
+        for (int x = 0; x < texels.width(); ++x)
+            texels.at(x, y) = {static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
+                               static_cast<std::uint8_t>((x * 7 + y * 13) % 256), 255};
+    }
+    const TexturePtr texture = Texture::make(std::move(texels));
+    const auto scene = std::make_shared<SightScene>();
+    scene->terrainRoot->add<FloorNode>(texture, Rect{-400, -400, 800, 800});
+    const auto tile = scene->terrainRoot->add<SpriteNode>(texture->subTexture({0.25, 0.5, 0.5, 0.5}), Size{16, 16});
+    tile->setPosition({24, -8});
+    tile->setAlpha(0.75);
+    // Stretched along rows of one colour each, as a border's edge is.
+    Image bands(4, 8);
+    for (int y = 0; y < bands.height(); ++y) {
+        for (int x = 0; x < bands.width(); ++x)
+            bands.at(x, y) = {static_cast<std::uint8_t>(40 * y), 90, 200, 255};
+    }
+    scene->terrainRoot->add<SpriteNode>(Texture::make(std::move(bands)), Size{100, 8})->setPosition({0, 60});
+    scene->cropped->add<SpriteNode>(Color{1, 1, 1, 0.5}, Size{20, 20})->setPosition({-10, 10});
+    GameplayChainPicture stage;
+
+    const auto compare = [&](Size drawableSize, const RenderQualityConfiguration& quality) {
+        const std::string which = fmt::format("{}x{} {} camera {},{}", drawableSize.width, drawableSize.height,
+                                              quality.encode(), scene->camera.x, scene->camera.y);
+        const Image coarse = stage.draw(*scene, drawableSize, quality);
+        EXPECT_EQ(stage.chain.terrainScale(), 1) << which;
+        // Beneath the floor it shows nothing, but it cannot be painted a pixel to a point.
+        const auto beneath = scene->terrainRoot->add<SpriteNode>(Color{1, 0, 0}, Size{4, 4});
+        beneath->setPosition({0.3, 0.3});
+        beneath->setZPosition(-1);
+        const Image fine = stage.draw(*scene, drawableSize, quality);
+        EXPECT_GT(stage.chain.terrainScale(), 1) << which;
+        beneath->removeFromParent();
+        EXPECT_TRUE(coarse == fine) << which;
+    };
+    for (const Size drawableSize : {Size{1920, 1080}, Size{1283, 727}, Size{871, 865}}) {
+        const int scale = GameplayPixelGrid(drawableSize).scale;
+        std::vector<RenderQualityConfiguration> qualities{{{1}, half, off}, {{1}, geometry, half}};
+        if (scale % 2 == 0)
+            qualities.push_back({{2}, half, quarter});
+        for (const RenderQualityConfiguration& quality : qualities) {
+            for (const Point camera : {Point{0, 0}, {0.2, -0.6}, {7.4, 3.8}, {-11.8, 0.4}}) {
+                scene->camera = camera;
+                compare(drawableSize, quality);
+            }
+        }
+    }
+    scene->process.glitchIntensity = 1;
+    compare({1920, 1080}, {});
+    scene->process.glitchIntensity = 0;
+    scene->sight = {2,
+                    SightScene::square(90),
+                    {},
+                    8,
+                    {{1, SightScene::square(50), {}, SightScene::square(90), {}, {{-50, 0}}, 0.4, 8, 0.5F}}};
+    compare({1920, 1080}, {});
 }
 
 TEST(FilmGrain, IsRepeatableAndBalanced)
