@@ -18,6 +18,13 @@ void Surface::bind(PixelRect region) const
     glViewport(region.x, region.y, region.width, region.height);
 }
 
+void Surface::bindClipped(PixelRect clip) const
+{
+    bind();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip.x, clip.y, clip.width, clip.height);
+}
+
 void Surface::clear(float red, float green, float blue, float alpha) const
 {
     bind();

@@ -18,6 +18,10 @@ struct Surface {
     /// As `bind()`, but with `region` as the viewport.
     void bind(PixelRect region) const;
 
+    /// As `bind()`, but drawing only inside `clip`. The viewport still covers the surface, so a pass sees the same
+    /// coordinates in every pixel that it draws as it would without the clip.
+    void bindClipped(PixelRect clip) const;
+
     /// Binds the surface and fills all of it.
     void clear(float red = 0, float green = 0, float blue = 0, float alpha = 0) const;
 

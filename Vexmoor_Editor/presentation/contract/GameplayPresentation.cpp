@@ -84,9 +84,9 @@ GameplayGlitchUniforms GamePostProcess::glitchParameters(Size size, double time,
     return uniforms;
 }
 
-int GamePostProcess::glitchPaddingPixels(double renderScale)
+int GamePostProcess::glitchPaddingPixels(double renderScale, double intensity)
 {
-    return static_cast<int>(std::ceil(renderScale * (lineJitter + colorSplit + tearDisplacement) + 0.5));
+    return static_cast<int>(std::ceil(renderScale * intensity * (lineJitter + colorSplit + tearDisplacement) + 0.5));
 }
 
 BoundedGameplayGlitch::BoundedGameplayGlitch(Rect region, double time, double intensity)

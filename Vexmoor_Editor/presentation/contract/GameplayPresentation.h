@@ -70,8 +70,8 @@ struct GamePostProcess {
     /// The size that the gameplay scene must have.
     static Size sceneSize(Size visibleSize);
     static GameplayGlitchUniforms glitchParameters(Size size, double time, double intensity, double renderScale);
-    /// The furthest that the glitch reads to the side, in whole pixels.
-    static int glitchPaddingPixels(double renderScale);
+    /// The furthest that the glitch reads to the side, in whole pixels, at its full intensity or at `intensity`.
+    static int glitchPaddingPixels(double renderScale, double intensity = 1);
 
     bool operator==(const GamePostProcess&) const = default;
 };

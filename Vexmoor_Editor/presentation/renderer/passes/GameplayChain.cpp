@@ -92,6 +92,17 @@ gl::Float2 scanlines(const GameplayPixelGrid& grid, float depth)
     return {static_cast<float>(grid.scale), grid.scale > 1 ? depth : 0};
 }
 
+/// What the presentation reads of the graded picture: the visible rows, and the visible columns with as many on each
+/// side as the glitch shifts and splits them at its intensity. A pixel more all round allows for rounding.
+gl::PixelRect gradedReach(const GameplayRasterGeometry& geometry, const GamePostProcess& postProcess)
+{
+    const int reach = GamePostProcess::glitchPaddingPixels(geometry.rasterScale.width, postProcess.glitchIntensity) + 1;
+    const Rect& visible = geometry.gradedVisibleRect;
+    const gl::PixelRect read{static_cast<int>(visible.x) - reach, static_cast<int>(visible.y) - 1,
+                             static_cast<int>(visible.width) + 2 * reach, static_cast<int>(visible.height) + 2};
+    return read.intersection(gl::PixelRect::of(wholePixels(geometry.gradedSize)));
+}
+
 }  // namespace
 
 GameplayChain::GameplayChain(ScenePainter& painter)
@@ -103,6 +114,8 @@ GameplayChain::GameplayChain(ScenePainter& painter)
                      makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL")}}},
       compositePass_(makePass("GameplayComposite.frag")),
       emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE")),
+      gradedCompositePass_(makePass("GameplayComposite.frag", "WITHOUT_SCANLINES")),
+      gradedEmissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE\n#define WITHOUT_SCANLINES")),
       presentationPass_(makePass("GameplayPresentation.frag")),
       glitchPass_(makePass("GameplayPresentation.frag", "GLITCH"))
 {
@@ -241,6 +254,8 @@ void GameplayChain::warmUp(Source source, const gl::Surface& destination)
     source.emissive = &source.content;
     source.postProcess.glitchIntensity = 1;
     process(source, destination);
+    source.emissive = nullptr;  // a hit with no motif in sight
+    process(source, destination);
     masks_.releaseTargets();
 }
 
@@ -260,7 +275,7 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
     // With nothing to enlarge or displace, the composite is the finished picture.
     const bool isDirect = geometry.geometryDivisor == 1 && source.postProcess.glitchIntensity == 0;
     if (!isDirect) {
-        graded_.ensure(wholePixels(geometry.gradedSize)).bind();
+        graded_.ensure(wholePixels(geometry.gradedSize)).bindClipped(gradedReach(geometry, source.postProcess));
         composite(source, layers, geometry.gradedSourceRect, 0);
     }
     const gl::PixelRect viewport = letterboxed(geometry.pixelGrid);
@@ -308,7 +323,9 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     const Rect& visible = geometry.baseLevel.visibleRect;
     const auto frameIndex = static_cast<std::size_t>(outputGlitch(source.postProcess, geometry.pixelGrid).a[2]);
 
-    const gl::FullScreenPass& pass = source.emissive ? emissiveCompositePass_ : compositePass_;
+    const gl::FullScreenPass& pass = scanlineDepth == 0
+                                         ? (source.emissive ? gradedEmissiveCompositePass_ : gradedCompositePass_)
+                                         : (source.emissive ? emissiveCompositePass_ : compositePass_);
     pass.use();
     layers.bind(pass);
     pass.setTexture("light", GameplayLayers::freeUnit, light_.texture(), gl::Filter::linear);

@@ -58,6 +58,9 @@ private:
     std::array<std::array<gl::FullScreenPass, 2>, 2> lightPasses_;
     gl::FullScreenPass compositePass_;
     gl::FullScreenPass emissiveCompositePass_;
+    /// For the graded picture, which has no scanlines.
+    gl::FullScreenPass gradedCompositePass_;
+    gl::FullScreenPass gradedEmissiveCompositePass_;
     gl::FullScreenPass presentationPass_;
     gl::FullScreenPass glitchPass_;
     SightMasks masks_;

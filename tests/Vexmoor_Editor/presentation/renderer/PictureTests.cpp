@@ -224,6 +224,43 @@ TEST(GameplayChainPicture, TerrainPaintedAPixelToAPointShowsWhatItWouldAtFullRes
     compare({1920, 1080}, {});
 }
 
+// The graded picture is composited only as far as the glitch can reach at the frame's intensity; what lies beyond is
+// left from earlier frames and must never show.
+TEST(GameplayChainPicture, TheGlitchShowsNothingThatAnEarlierFrameLeftInTheGradedPicture)
+{
+    // A texel of its own colour at every point, so that a pixel read from an older picture shows.
+    Image texels(64, 64);
+    std::uint32_t state = 5;
+    for (Pixel& texel : texels.pixels()) {
+        state = state * 1664525U + 1013904223U;
+        texel = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                 static_cast<std::uint8_t>(state >> 8), 255};
+    }
+    const auto scene = std::make_shared<SightScene>();
+    scene->terrainRoot->add<FloorNode>(Texture::make(std::move(texels)), Rect{-600, -600, 1200, 1200});
+    scene->sight.polygon = SightScene::square(400);
+    GameplayChainPicture stage;
+
+    // Enlarged or not, letterboxed or not.
+    for (const auto& [drawableSize, divisor] :
+         {std::pair{Size{1920, 1080}, 1}, {Size{1920, 1080}, 5}, {Size{1366, 768}, 2}, {Size{602, 600}, 1}}) {
+        const RenderQualityConfiguration quality{{divisor}};
+        for (const double intensity : {0.0, 0.04, 0.3, 0.77}) {
+            const auto draw = [&](Point camera, double glitchIntensity) {
+                scene->camera = camera;
+                scene->process = {.time = 2, .glitchIntensity = glitchIntensity};
+                return stage.draw(*scene, drawableSize, quality);
+            };
+            // The same frame at full intensity composites all that this one can read.
+            draw({3, 1}, 1);
+            const Image expected = draw({3, 1}, intensity);
+            draw({-31, 17}, 1);
+            EXPECT_TRUE(draw({3, 1}, intensity) == expected) << drawableSize.width << "x" << drawableSize.height
+                                                             << " divisor " << divisor << " intensity " << intensity;
+        }
+    }
+}
+
 TEST(FilmGrain, IsRepeatableAndBalanced)
 {
     EXPECT_THAT(std::vector(filmGrainSlice(0).begin(), filmGrainSlice(0).begin() + 4),
