@@ -1,7 +1,10 @@
 #include "Platform/graphics/painter/DrawList.h"
 
+#include "Platform/graphics/painter/DrawOrder.h"
+
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace vxm::painter {
 namespace {
@@ -158,6 +161,7 @@ void DrawList::clear(double finerScale)
     indices_.clear();
     batches_.clear();
     largeQuads_.clear();
+    touched_.clear();
     quadCount_ = 0;
 }
 
@@ -178,6 +182,7 @@ void DrawList::addQuad(Quad quad, Material material)
     }
     const std::array corners{corner(quad, 0, 0), corner(quad, 1, 0), corner(quad, 0, 1), corner(quad, 1, 1)};
     append(corners, quadIndices, material);
+    touched_.push_back(touchedPixels(area));
     ++quadCount_;
 }
 
@@ -186,6 +191,13 @@ void DrawList::addTriangles(std::span<const Vertex> vertices, std::span<const st
 {
     hasLooseTriangles_ = true;
     append(vertices, indices, material);
+    if (vertices.empty())
+        return;
+    auto [left, right] =
+        std::ranges::minmax(vertices | std::views::transform([](const Vertex& v) { return v.position[0]; }));
+    auto [bottom, top] =
+        std::ranges::minmax(vertices | std::views::transform([](const Vertex& v) { return v.position[1]; }));
+    touched_.push_back(touchedPixels(Rect{left, bottom, right - left, top - bottom}).intersection(material.clip));
 }
 
 void DrawList::append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
