@@ -97,6 +97,35 @@ bool isUniform(const Image& image, std::pair<int, int> columns, std::pair<int, i
     return true;
 }
 
+/// Whether every texel that the quad can sample is transparent black, so that blending it changes no pixel: the
+/// hollow middle of a frame, say.
+bool showsNothing(const Quad& quad, const Material& material)
+{
+    // Reading more would cost more than drawing.
+    constexpr int mostTexelsRead = 64 * 64;
+    const Image* image = quad.image;
+    if (!image || !material.texture || material.shaded || !material.blends || material.wrap != gl::Wrap::clamp ||
+        image->width() != material.texture->size().width || image->height() != material.texture->size().height)
+        return false;
+    // A linear sample reaches the texels whose centres lie within one texel of it.
+    const double reach = material.filter == gl::Filter::linear ? 0.5 : 0;
+    const Rect& texels = quad.textureRect;
+    const auto [firstColumn, lastColumn] =
+        sampledTexels(texels.minX() * image->width() - reach, texels.maxX() * image->width() + reach);
+    const auto [firstRow, lastRow] =
+        sampledTexels(texels.minY() * image->height() - reach, texels.maxY() * image->height() + reach);
+    if (firstColumn < 0 || firstRow < 0 || lastColumn >= image->width() || lastRow >= image->height() ||
+        (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) > mostTexelsRead)
+        return false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (image->at(column, image->height() - 1 - row) != Pixel{})
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool isPixelExact(const Quad& quad, const Material& material, double finerScale)
@@ -170,9 +199,12 @@ void DrawList::addQuad(Quad quad, Material material)
     const Rect area = quad.transform.apply(quad.rect).intersection(toRect(material.clip));
     if (area.isEmpty() || quad.tint == Tint{})
         return;
+    const bool isLarge = area.width * area.height >= largeArea;
+    if (isLarge && showsNothing(quad, material))
+        return;
     const bool isExact = !(finerScale_ > 0) || painter::isPixelExact(quad, material, finerScale_);
     inexactQuadCount_ += isExact ? 0 : 1;
-    if (quad.transform.isUpright() && area.width * area.height >= largeArea) {
+    if (quad.transform.isUpright() && isLarge) {
         trim(quad, area);
         if (quad.isOpaque) {
             material.blends = false;

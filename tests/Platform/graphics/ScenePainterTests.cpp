@@ -133,6 +133,23 @@ TEST_F(ScenePainting, NineSliceKeepsItsRimAndFloorRepeatsFromTheTopLeft)
     EXPECT_EQ(rowsOf(paint({8, 4})), (Rows{"RGGGRRGR", "B...BBYB", "B...BRGR", "YWWWY..."}));
 }
 
+TEST_F(ScenePainting, AHollowMiddleThatNoSampleLeavesIsNotDrawn)
+{
+    const auto frame = textureOf({"RGR", "B.B", "YWY"});
+    const auto linear = Texture::make(frame->image(), TextureFiltering::linear);
+    addSprite(scene, blue, {60, 60, 80, 80});
+    const auto sprite = addSprite(scene, frame, {0, 0, 200, 200});
+    sprite->setCenterRect(Rect{1. / 3, 1. / 3, 1. / 3, 1. / 3});
+    const Image drawn = paint({200, 200});
+    EXPECT_EQ(statistics.quadCount, 1 + 8);
+    EXPECT_EQ(drawn.at(100, 100), letters.at('B'));
+    EXPECT_EQ(drawn.at(100, 0), letters.at('G'));
+
+    sprite->setTexture(linear);
+    paint({200, 200});
+    EXPECT_EQ(statistics.quadCount, 1 + 9) << "linear samples at the middle's edges reach the rim";
+}
+
 TEST_F(ScenePainting, CropsNestAndTheViewportPlacesAndBoundsTheScene)
 {
     const auto outer = scene.add<CropNode>(Rect{0, 0, 2, 1});
