@@ -73,8 +73,10 @@ struct ScenePainter::Resources {
         statistics = {};
     }
 
-    /// False when it declined to paint a picture that was not pixel exact for `exactFor`.
-    bool paintDescendants(const DrawItem& root, const gl::Surface& target, double exactFor = 0)
+    /// False when it declined to paint a picture that was not pixel exact for `exactFor`. Painting `target` of
+    /// `paint` itself, not an effect's picture, counts in the statistics.
+    bool paintDescendants(const DrawItem& root, const gl::Surface& target, double exactFor = 0,
+                          bool isPaintTarget = true)
     {
         const std::vector<DrawItem> items = drawOrder(root);
         const auto dependsOnScale = [&](const DrawItem& item) {
@@ -100,6 +102,8 @@ struct ScenePainter::Resources {
         if (exactFor > 0 && !list.isPixelExact())
             return false;
         renderer.draw(list, target, time);
+        if (isPaintTarget)
+            statistics.touched.insert(statistics.touched.end(), list.touched().begin(), list.touched().end());
 
         statistics.nodeCount += static_cast<int>(items.size());
         statistics.quadCount += list.quadCount();
@@ -114,7 +118,8 @@ struct ScenePainter::Resources {
             return nullptr;
         const gl::RenderTarget& picture = pictures.take({area.width, area.height});
         const Transform transform = Transform::translation(-area.x, -area.y) * effect.transform;
-        paintDescendants({effect.node, transform, 0, 1, gl::PixelRect::of(picture.size())}, picture.surface());
+        paintDescendants({effect.node, transform, 0, 1, gl::PixelRect::of(picture.size())}, picture.surface(), 0,
+                         false);
         return &picture.texture();
     }
 };
@@ -139,7 +144,8 @@ PaintStatistics ScenePainter::paint(const Scene& scene, const gl::Surface& targe
         target.bind();
         return {.declined = true};
     }
-    const PaintStatistics statistics = resources_->statistics;
+    // The counts are the scene's own; the outlines and the counts' display only add to what was touched.
+    PaintStatistics statistics = resources_->statistics;
 
     if (options.showsPhysics) {
         const NodePtr outlines = makePhysicsOutlines(scene, transform.inverted().apply(toRect(clip)));
@@ -149,6 +155,7 @@ PaintStatistics ScenePainter::paint(const Scene& scene, const gl::Surface& targe
         const NodePtr display = makeStatisticsDisplay(statistics, toRect(clip), options.statisticsLine);
         resources_->paintDescendants({display.get(), {}, 0, 1, clip}, target);
     }
+    statistics.touched = std::move(resources_->statistics.touched);
     return statistics;
 }
 

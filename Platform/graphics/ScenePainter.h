@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vxm {
 
@@ -37,6 +38,8 @@ struct PaintStatistics {
     int quadCount = 0;
     /// Whether nothing was drawn because the picture was not pixel exact.
     bool declined = false;
+    /// Around every pixel of the target that painting may have changed.
+    std::vector<gl::PixelRect> touched;
 };
 
 /// Draws scenes with OpenGL, in as few draw calls as their order allows.

@@ -1,7 +1,10 @@
 #include "Platform/graphics/painter/DrawList.h"
 
+#include "Platform/graphics/painter/DrawOrder.h"
+
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace vxm::painter {
 namespace {
@@ -94,6 +97,35 @@ bool isUniform(const Image& image, std::pair<int, int> columns, std::pair<int, i
     return true;
 }
 
+/// Whether every texel that the quad can sample is transparent black, so that blending it changes no pixel: the
+/// hollow middle of a frame, say.
+bool showsNothing(const Quad& quad, const Material& material)
+{
+    // Reading more would cost more than drawing.
+    constexpr int mostTexelsRead = 64 * 64;
+    const Image* image = quad.image;
+    if (!image || !material.texture || material.shaded || !material.blends || material.wrap != gl::Wrap::clamp ||
+        image->width() != material.texture->size().width || image->height() != material.texture->size().height)
+        return false;
+    // A linear sample reaches the texels whose centres lie within one texel of it.
+    const double reach = material.filter == gl::Filter::linear ? 0.5 : 0;
+    const Rect& texels = quad.textureRect;
+    const auto [firstColumn, lastColumn] =
+        sampledTexels(texels.minX() * image->width() - reach, texels.maxX() * image->width() + reach);
+    const auto [firstRow, lastRow] =
+        sampledTexels(texels.minY() * image->height() - reach, texels.maxY() * image->height() + reach);
+    if (firstColumn < 0 || firstRow < 0 || lastColumn >= image->width() || lastRow >= image->height() ||
+        (lastColumn - firstColumn + 1) * (lastRow - firstRow + 1) > mostTexelsRead)
+        return false;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (image->at(column, image->height() - 1 - row) != Pixel{})
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool isPixelExact(const Quad& quad, const Material& material, double finerScale)
@@ -158,6 +190,7 @@ void DrawList::clear(double finerScale)
     indices_.clear();
     batches_.clear();
     largeQuads_.clear();
+    touched_.clear();
     quadCount_ = 0;
 }
 
@@ -166,9 +199,12 @@ void DrawList::addQuad(Quad quad, Material material)
     const Rect area = quad.transform.apply(quad.rect).intersection(toRect(material.clip));
     if (area.isEmpty() || quad.tint == Tint{})
         return;
+    const bool isLarge = area.width * area.height >= largeArea;
+    if (isLarge && showsNothing(quad, material))
+        return;
     const bool isExact = !(finerScale_ > 0) || painter::isPixelExact(quad, material, finerScale_);
     inexactQuadCount_ += isExact ? 0 : 1;
-    if (quad.transform.isUpright() && area.width * area.height >= largeArea) {
+    if (quad.transform.isUpright() && isLarge) {
         trim(quad, area);
         if (quad.isOpaque) {
             material.blends = false;
@@ -178,6 +214,7 @@ void DrawList::addQuad(Quad quad, Material material)
     }
     const std::array corners{corner(quad, 0, 0), corner(quad, 1, 0), corner(quad, 0, 1), corner(quad, 1, 1)};
     append(corners, quadIndices, material);
+    touched_.push_back(touchedPixels(area));
     ++quadCount_;
 }
 
@@ -186,6 +223,13 @@ void DrawList::addTriangles(std::span<const Vertex> vertices, std::span<const st
 {
     hasLooseTriangles_ = true;
     append(vertices, indices, material);
+    if (vertices.empty())
+        return;
+    auto [left, right] =
+        std::ranges::minmax(vertices | std::views::transform([](const Vertex& v) { return v.position[0]; }));
+    auto [bottom, top] =
+        std::ranges::minmax(vertices | std::views::transform([](const Vertex& v) { return v.position[1]; }));
+    touched_.push_back(touchedPixels(Rect{left, bottom, right - left, top - bottom}).intersection(material.clip));
 }
 
 void DrawList::append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,

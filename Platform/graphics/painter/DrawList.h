@@ -93,6 +93,8 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     int quadCount() const { return quadCount_; }
+    /// Around every pixel that the list may change, in the order added.
+    const std::vector<gl::PixelRect>& touched() const { return touched_; }
     /// Whether every quad drawn, less those that a later one hides, is pixel exact for the scale given to `clear`.
     /// Loose triangles never are.
     bool isPixelExact() const { return inexactQuadCount_ == 0 && !hasLooseTriangles_; }
@@ -111,6 +113,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<LargeQuad> largeQuads_;
+    std::vector<gl::PixelRect> touched_;
     int quadCount_ = 0;
     double finerScale_ = 0;
     int inexactQuadCount_ = 0;

@@ -1,4 +1,5 @@
 #include "Platform/graphics/Device.h"
+#include "Platform/graphics/DirtyClear.h"
 #include "Platform/graphics/OffscreenContext.h"
 #include "Platform/graphics/RenderTarget.h"
 #include "Platform/graphics/ScenePainter.h"
@@ -132,6 +133,23 @@ TEST_F(ScenePainting, NineSliceKeepsItsRimAndFloorRepeatsFromTheTopLeft)
     EXPECT_EQ(rowsOf(paint({8, 4})), (Rows{"RGGGRRGR", "B...BBYB", "B...BRGR", "YWWWY..."}));
 }
 
+TEST_F(ScenePainting, AHollowMiddleThatNoSampleLeavesIsNotDrawn)
+{
+    const auto frame = textureOf({"RGR", "B.B", "YWY"});
+    const auto linear = Texture::make(frame->image(), TextureFiltering::linear);
+    addSprite(scene, blue, {60, 60, 80, 80});
+    const auto sprite = addSprite(scene, frame, {0, 0, 200, 200});
+    sprite->setCenterRect(Rect{1. / 3, 1. / 3, 1. / 3, 1. / 3});
+    const Image drawn = paint({200, 200});
+    EXPECT_EQ(statistics.quadCount, 1 + 8);
+    EXPECT_EQ(drawn.at(100, 100), letters.at('B'));
+    EXPECT_EQ(drawn.at(100, 0), letters.at('G'));
+
+    sprite->setTexture(linear);
+    paint({200, 200});
+    EXPECT_EQ(statistics.quadCount, 1 + 9) << "linear samples at the middle's edges reach the rim";
+}
+
 TEST_F(ScenePainting, CropsNestAndTheViewportPlacesAndBoundsTheScene)
 {
     const auto outer = scene.add<CropNode>(Rect{0, 0, 2, 1});
@@ -251,6 +269,50 @@ TEST_F(ScenePainting, DebugDisplaysAppearOnRequest)
     const Image image = paint({200, 40}, 2, options);
     EXPECT_GT(image.at(12, 20).alpha, 0) << "the body's left side";
     EXPECT_GT(image.at(399, 79).alpha, 0) << "the counts";
+}
+
+// What a partial clear misses shows as a trail of the last frame: sprites, a turned one, a shape's triangles, an
+// effect's picture and the physics outlines all move between frames, and then vanish.
+TEST_F(ScenePainting, AClearOfWhatWasPaintedLeavesWhatAWholeClearWould)
+{
+    const auto turned = addSprite(scene, textureOf({"RG", "BY"}), {0, 0, 6, 3});
+    turned->setZRotation(0.4);
+    const auto box = scene.add<ShapeNode>(Path::rectangle({0, 0, 5, 4}));
+    box->setFillColor(blue);
+    const auto effect = scene.add<EffectNode>();
+    addSprite(*effect, green, {0, 0, 4, 2});
+    const auto body = scene.add();
+    body->setPhysicsBody(PhysicsBody::rectangle({3, 3}));
+    const std::vector<NodePtr> moving{addSprite(scene, red, {0, 0, 3, 3}), turned, box, effect, body};
+
+    const gl::Float4 background{0.2F, 0.4F, 0.6F, 0};
+    gl::RenderTarget partial;
+    gl::DirtyClear clearing;
+    const auto compare = [&](Size size, const std::string& when) {
+        scene.setSize(size);
+        const PixelSize pixels{static_cast<int>(size.width) * 2, static_cast<int>(size.height) * 2};
+        const gl::Surface whole = target.ensure(pixels);
+        whole.clear(background[0], background[1], background[2], background[3]);
+        painter.paint(scene, whole, {.showsPhysics = true});
+        const gl::Surface surface = partial.ensure(pixels);
+        clearing.clear(surface, background);
+        clearing.markPainted(painter.paint(scene, surface, {.showsPhysics = true}).touched);
+        EXPECT_TRUE(surface.readPixels() == whole.readPixels()) << when;
+    };
+
+    for (int frame = 0; frame < 4; ++frame) {
+        for (std::size_t index = 0; index < moving.size(); ++index)
+            moving[index]->setPosition({5.0 + 9 * index + 7 * frame, 4.0 + 3 * frame});
+        compare({80, 30}, "frame " + std::to_string(frame));
+    }
+    for (const NodePtr& node : moving)
+        node->setHidden(true);
+    compare({80, 30}, "all hidden");
+    moving.front()->setHidden(false);
+    compare({60, 30}, "resized");
+    partial.release();
+    clearing.forget();
+    compare({60, 30}, "made anew");
 }
 
 TEST_F(ScenePainting, JudgesWhetherAQuadIsPixelExactForAFinerPicture)

@@ -147,6 +147,7 @@ void GameplayChain::releaseTargets()
 {
     for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_})
         target->release();
+    contentClear_.forget();
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
     wideBloom_.releaseTargets();
@@ -209,12 +210,13 @@ const gl::Texture& GameplayChain::paintContent(const FrameDescription& frame, co
     const Scene& content = *frame.presentation.contentScene();
     const Color background = frame.presentation.gameplayTerrainScene() ? Color::clear() : content.backgroundColor();
     const gl::Surface surface = content_.ensure(area.pixelSize());
-    surface.clear(static_cast<float>(background.red), static_cast<float>(background.green),
-                  static_cast<float>(background.blue), 0);
+    // A few sprites on a large layer: clearing only where the last frame painted them is a fraction of the work.
+    contentClear_.clear(surface, {static_cast<float>(background.red), static_cast<float>(background.green),
+                                  static_cast<float>(background.blue), 0});
 
     PaintOptions options = layerOptions(area);
     options.showsPhysics = frame.debugOptions.showsPhysics;
-    painter_.paint(content, surface, options);
+    contentClear_.markPainted(painter_.paint(content, surface, options).touched);
     return content_.texture();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/graphics/DirtyClear.h"
 #include "Platform/graphics/ScenePainter.h"
 #include "Vexmoor_Editor/presentation/renderer/Drawable.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/BloomStage.h"
@@ -73,6 +74,7 @@ private:
     gl::RenderTarget coarseTerrain_;
     double terrainScale_ = 0;
     gl::RenderTarget content_;
+    gl::DirtyClear contentClear_;
     gl::RenderTarget emissive_;
     gl::RenderTarget light_;
     gl::RenderTarget graded_;

@@ -1,0 +1,111 @@
+#include "Platform/graphics/DirtyClear.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+namespace vxm::gl {
+namespace {
+
+/// Small enough that a sprite's block costs little more than the sprite, large enough to keep the runs few.
+constexpr int blockSide = 16;
+
+constexpr std::string_view vertexSource = R"(
+layout(location = 0) in vec2 position;
+
+void main()
+{
+    gl_Position = vec4(position, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view fragmentSource = R"(
+uniform vec4 colour;
+out vec4 color;
+
+void main()
+{
+    color = colour;
+}
+)";
+
+int blocksAlong(int pixels)
+{
+    return (pixels + blockSide - 1) / blockSide;
+}
+
+}  // namespace
+
+DirtyClear::DirtyClear() : fill_("dirty clear", vertexSource, fragmentSource) {}
+
+void DirtyClear::clear(const Surface& surface, const Float4& colour)
+{
+    if (cleared_ && cleared_->isReported && cleared_->matches(surface, colour)) {
+        fillBlocks(surface, colour);
+    } else {
+        surface.clear(colour[0], colour[1], colour[2], colour[3]);
+        cleared_ = Cleared{surface.framebuffer, surface.size, colour};
+    }
+    cleared_->isReported = false;
+    columns_ = blocksAlong(surface.size.width);
+    painted_.assign(static_cast<std::size_t>(columns_ * blocksAlong(surface.size.height)), false);
+}
+
+void DirtyClear::markPainted(std::span<const PixelRect> rects)
+{
+    if (!cleared_)
+        return;
+    const PixelRect whole = PixelRect::of(cleared_->size);
+    for (const PixelRect& rect : rects) {
+        const PixelRect inside = rect.intersection(whole);
+        if (inside.isEmpty())
+            continue;
+        const int lastRow = (inside.y + inside.height - 1) / blockSide;
+        const int lastColumn = (inside.x + inside.width - 1) / blockSide;
+        for (int row = inside.y / blockSide; row <= lastRow; ++row)
+            std::fill_n(painted_.begin() + row * columns_ + inside.x / blockSide, lastColumn - inside.x / blockSide + 1,
+                        true);
+    }
+    cleared_->isReported = true;
+}
+
+// Each run of painted blocks in a row becomes two triangles; their edges lie on pixel boundaries, so they fill
+// exactly the pixels of the run.
+void DirtyClear::fillBlocks(const Surface& surface, const Float4& colour)
+{
+    surface.bind();
+    const auto toClip = [](int pixels, int whole) {
+        return 2 * static_cast<float>(std::min(pixels, whole)) / static_cast<float>(whole) - 1;
+    };
+    vertices_.clear();
+    const int rows = static_cast<int>(painted_.size()) / std::max(columns_, 1);
+    for (int row = 0; row < rows; ++row) {
+        const auto begin = painted_.begin() + row * columns_;
+        for (auto run = std::find(begin, begin + columns_, true); run != begin + columns_;) {
+            const auto end = std::find(run, begin + columns_, false);
+            const float left = toClip(static_cast<int>(run - begin) * blockSide, surface.size.width);
+            const float right = toClip(static_cast<int>(end - begin) * blockSide, surface.size.width);
+            const float bottom = toClip(row * blockSide, surface.size.height);
+            const float top = toClip((row + 1) * blockSide, surface.size.height);
+            vertices_.insert(
+                vertices_.end(),
+                {{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}});
+            run = std::find(end, begin + columns_, true);
+        }
+    }
+    if (vertices_.empty())
+        return;
+    fill_.use();
+    fill_.set("colour", colour);
+    glBindVertexArray(vertexArray_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Float2)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindVertexArray(0);
+    glUseProgram(0);
+}
+
+}  // namespace vxm::gl

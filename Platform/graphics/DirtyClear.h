@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Platform/graphics/Program.h"
+#include "Platform/graphics/Surface.h"
+
+#include <optional>
+#include <vector>
+
+namespace vxm::gl {
+
+/// Clears a target back to one colour only where painting has touched it since the last clear. A software
+/// rasteriser pays for every pixel that a clear writes, and a layer of a few sprites touches little of its target.
+class DirtyClear {
+public:
+    DirtyClear();
+
+    /// Binds the surface and fills it with the colour wherever it may hold anything else: all of it the first time,
+    /// after `forget`, when the surface or the colour differs from the last time, or when the painting since was
+    /// never reported; otherwise the blocks of pixels that `markPainted` named.
+    void clear(const Surface& surface, const Float4& colour);
+
+    /// What has been drawn over the surface since `clear`; pixels outside the surface are ignored.
+    void markPainted(std::span<const PixelRect> rects);
+
+    /// To be called when the surface's pixels change otherwise, or its storage is made anew.
+    void forget() { cleared_.reset(); }
+
+private:
+    struct Cleared {
+        unsigned framebuffer;
+        PixelSize size;
+        Float4 colour;
+        /// Whether `markPainted` followed the clear.
+        bool isReported = false;
+
+        bool matches(const Surface& surface, const Float4& other) const
+        {
+            return framebuffer == surface.framebuffer && size == surface.size && colour == other;
+        }
+    };
+
+    void fillBlocks(const Surface& surface, const Float4& colour);
+
+    Program fill_;
+    VertexArray vertexArray_;
+    Buffer buffer_;
+    std::optional<Cleared> cleared_;
+    /// Blocks of `blockSide` pixels, rows from the bottom, painted since the clear.
+    std::vector<bool> painted_;
+    int columns_ = 0;
+    std::vector<Float2> vertices_;
+};
+
+}  // namespace vxm::gl
