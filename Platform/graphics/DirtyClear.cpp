@@ -97,13 +97,7 @@ void DirtyClear::fillBlocks(const Surface& surface, const Float4& colour)
         return;
     fill_.use();
     fill_.set("colour", colour);
-    glBindVertexArray(vertexArray_.name());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Float2)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    triangles_.drawList(vertices_);
     glBindVertexArray(0);
     glUseProgram(0);
 }

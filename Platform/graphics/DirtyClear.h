@@ -2,6 +2,7 @@
 
 #include "Platform/graphics/Program.h"
 #include "Platform/graphics/Surface.h"
+#include "Platform/graphics/Triangles.h"
 
 #include <optional>
 #include <vector>
@@ -42,8 +43,7 @@ private:
     void fillBlocks(const Surface& surface, const Float4& colour);
 
     Program fill_;
-    VertexArray vertexArray_;
-    Buffer buffer_;
+    Triangles triangles_;
     std::optional<Cleared> cleared_;
     /// Blocks of `blockSide` pixels, rows from the bottom, painted since the clear.
     std::vector<bool> painted_;

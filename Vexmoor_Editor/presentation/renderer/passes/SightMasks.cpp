@@ -87,7 +87,7 @@ void SightMasks::drawPolygon(const std::vector<Point>& polygon, Point origin, co
 
     mask.clear();
     fill_.use();
-    fan_.draw(vertices_);
+    fan_.drawFan(vertices_);
 }
 
 void SightMasks::drawReveal(const GameplayVisibilityRevealState& reveal, const WorkArea& area)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Platform/graphics/GaussianBlur.h"
-#include "Platform/graphics/TriangleFan.h"
+#include "Platform/graphics/Triangles.h"
 #include "Vexmoor_Editor/presentation/contract/GameplayPresentation.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/WorkArea.h"
 
@@ -49,7 +49,7 @@ private:
     void drawReveal(const GameplayVisibilityRevealState& reveal, const WorkArea& area);
 
     gl::Program fill_;
-    gl::TriangleFan fan_;
+    gl::Triangles fan_;
     std::vector<gl::Float2> vertices_;
     gl::FullScreenPass revealPass_;
     gl::FullScreenPass revealMaskPass_;
