@@ -64,11 +64,21 @@ GaussianBlur::GaussianBlur(Format format)
 
 const Texture& GaussianBlur::apply(const Texture& source, float sigma)
 {
-    const int factor = std::max(static_cast<int>(std::ceil(sigma / largestSweepSigma)), 1);
-    const float reducedSigma = sigma / static_cast<float>(factor);
-    sweep(factor > 1 ? reduce(source, factor) : source, scratch_, {1, 0}, reducedSigma);
+    const int factor = reduction(sigma);
+    return applyReduced(factor > 1 ? reduce(source, factor) : source, sigma);
+}
+
+const Texture& GaussianBlur::applyReduced(const Texture& reduced, float sigma)
+{
+    const float reducedSigma = sigma / static_cast<float>(reduction(sigma));
+    sweep(reduced, scratch_, {1, 0}, reducedSigma);
     sweep(scratch_.texture(), result_, {0, 1}, reducedSigma);
     return result();
+}
+
+int GaussianBlur::reduction(float sigma)
+{
+    return std::max(static_cast<int>(std::ceil(sigma / largestSweepSigma)), 1);
 }
 
 void GaussianBlur::releaseTargets()

@@ -13,6 +13,12 @@ public:
     /// `sigma` is in pixels of `source`. The result covers the same texture coordinates at a size of its own, is to
     /// be sampled linearly, and holds until the next call.
     const Texture& apply(const Texture& source, float sigma);
+    /// The same for a source that is already `reduction(sigma)` times smaller on each axis, each of its texels the
+    /// mean of the block of the full-size source that it covers, as `apply` would first make it.
+    const Texture& applyReduced(const Texture& reduced, float sigma);
+
+    /// How many times smaller on each axis than its source a blur of `sigma` pixels is worked out.
+    static int reduction(float sigma);
 
     /// The result of the last `apply`.
     const Texture& result() const { return result_.texture(); }

@@ -5,25 +5,38 @@
 namespace vxm {
 
 BloomStage::BloomStage()
-    : prepare_(makePass("BloomPrepare.frag")), emissivePrepare_(makePass("BloomPrepare.frag", "EMISSIVE"))
+    : prepare_{{{makePass("BloomPrepare.frag"), makePass("BloomPrepare.frag", "HALVED")},
+                {makePass("BloomPrepare.frag", "EMISSIVE"), makePass("BloomPrepare.frag", "EMISSIVE\n#define HALVED")}}}
 {
 }
 
 const gl::Texture& BloomStage::draw(const GameplayLayers& layers, const GameplayRasterLevel& level,
                                     const WorkArea& area)
 {
-    // The centre of a level's pixel can fall exactly between two of the layers', where rounding would flicker.
-    constexpr double nudge = 0.25;
+    // The centre of a level's pixel can fall exactly between two of the layers', where rounding would flicker. With k
+    // of its pixels to a point and s of the layers', a centre lies (2i + 1) s / 2k of the layers' pixels from the
+    // area's edge, a whole number of 2k-ths; half of that step more keeps each a 4k-th clear of the edges.
+    const double nudge = 0.25 / level.scale.width;
     const auto [x, y] = area.offsetOf(level);
     const Size layerSize = area.pixelSize().toSize();
+    const PixelSize size = area.pixelSize(level.scale.width);
 
-    const gl::FullScreenPass& pass = layers.hasEmissive ? emissivePrepare_ : prepare_;
-    bright_.ensure(area.pixelSize(level.scale.width)).bind();
+    // Where the blur would first average each two by two of the pixels, the pass draws that average itself: a pass
+    // less, and a quarter of the pixels.
+    const bool isHalved =
+        gl::GaussianBlur::reduction(level.blurSigma) == 2 && size.width % 2 == 0 && size.height % 2 == 0;
+    const gl::FullScreenPass& pass = prepare_[layers.hasEmissive ? 1 : 0][isHalved ? 1 : 0];
+    bright_.ensure(isHalved ? PixelSize{size.width / 2, size.height / 2} : size).bind();
     pass.use();
     layers.bind(pass);
     pass.set("offset", toFloats(x + nudge / layerSize.width, y + nudge / layerSize.height));
+    if (!isHalved) {
+        pass.draw();
+        return blur_.apply(bright_.texture(), level.blurSigma);
+    }
+    pass.set("halfPixel", toFloats(0.5 / size.width, 0.5 / size.height));
     pass.draw();
-    return blur_.apply(bright_.texture(), level.blurSigma);
+    return blur_.applyReduced(bright_.texture(), level.blurSigma);
 }
 
 void BloomStage::releaseTargets()

@@ -4,6 +4,8 @@
 #include "Vexmoor_Editor/presentation/renderer/passes/GameplayLayers.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/WorkArea.h"
 
+#include <array>
+
 namespace vxm {
 
 /// Makes one glow from the bright parts of what is seen, and from the motifs.
@@ -16,8 +18,8 @@ public:
     void releaseTargets();
 
 private:
-    gl::FullScreenPass prepare_;
-    gl::FullScreenPass emissivePrepare_;
+    /// By whether motifs are in sight, then whether the pass draws at half the level's size.
+    std::array<std::array<gl::FullScreenPass, 2>, 2> prepare_;
     gl::RenderTarget bright_;
     gl::GaussianBlur blur_;
 };
