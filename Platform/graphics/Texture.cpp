@@ -7,7 +7,7 @@ namespace {
 
 GLenum layoutOf(Format format)
 {
-    return format == Format::r8 ? GL_RED : GL_RGBA;
+    return format == Format::r8 || format == Format::r32f ? GL_RED : GL_RGBA;
 }
 
 GLint internalFormatOf(Format format)
@@ -16,6 +16,7 @@ GLint internalFormatOf(Format format)
     case Format::rgba8: return GL_RGBA8;
     case Format::r8: return GL_R8;
     case Format::rgba32f: return GL_RGBA32F;
+    case Format::r32f: return GL_R32F;
     }
     return GL_RGBA8;
 }
@@ -34,7 +35,7 @@ Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels) : si
     glBindTexture(GL_TEXTURE_2D, name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormatOf(format), size.width, size.height, 0, layoutOf(format),
-                 format == Format::rgba32f ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
+                 format == Format::rgba32f || format == Format::r32f ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     applySampling();
 }

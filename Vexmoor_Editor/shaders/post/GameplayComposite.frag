@@ -8,6 +8,10 @@ uniform sampler2D grain;
 uniform vec4 sourceRect;  // what the viewport shows of the layers
 uniform vec4 visibleRect; // the same in units of the visible area
 uniform vec2 scanlines;   // period in pixels, depth
+#ifdef TUBE_MAP
+uniform sampler2D tubeMap; // the tube's factor at each pixel of the destination, from the TUBE_ONLY variant
+uniform vec2 tubeMapPixel; // the size of one of its pixels in its texture coordinates
+#endif
 noperspective in vec2 uv;
 out vec4 color;
 
@@ -20,8 +24,16 @@ const float grainInShadow = 0.03;
 const float grainInLight = 0.08;
 const float grainSide = 256.0;
 
+float tubeFactor()
+{
+    return scanline(scanlines.x, scanlines.y) * vignette(visibleRect.xy + uv * visibleRect.zw, vignetteIntensity);
+}
+
 void main()
 {
+#ifdef TUBE_ONLY
+    color = vec4(tubeFactor());
+#else
     vec2 position = sourceRect.xy + uv * sourceRect.zw;
     float seen;
     float covered;
@@ -41,6 +53,11 @@ void main()
 
     float speck = texture(grain, gl_FragCoord.xy / grainSide).r - 0.5;
     picture += speck * (grainInShadow + grainInLight * grey * lit);
-    float tube = scanline(scanlines.x, scanlines.y) * vignette(visibleRect.xy + uv * visibleRect.zw, vignetteIntensity);
+#ifdef TUBE_MAP
+    float tube = texture(tubeMap, gl_FragCoord.xy * tubeMapPixel).r;
+#else
+    float tube = tubeFactor();
+#endif
     color = vec4(picture * tube, 1.0);
+#endif
 }

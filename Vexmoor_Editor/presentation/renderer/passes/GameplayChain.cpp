@@ -92,6 +92,13 @@ gl::Float2 scanlines(const GameplayPixelGrid& grid, float depth)
     return {static_cast<float>(grid.scale), grid.scale > 1 ? depth : 0};
 }
 
+/// The vignette's place for the part of the visible area that a composite draws.
+gl::Float4 vignetteRect(const GameplayRasterGeometry& geometry, const Rect& sourceRect)
+{
+    const Rect& visible = geometry.baseLevel.visibleRect;
+    return unitRect(sourceRect.offset({-visible.x, -visible.y}), visible.size());
+}
+
 /// What the presentation reads of the graded picture: the visible rows, and the visible columns with as many on each
 /// side as the glitch shifts and splits them at its intensity. A pixel more all round allows for rounding.
 gl::PixelRect gradedReach(const GameplayRasterGeometry& geometry, const GamePostProcess& postProcess)
@@ -112,10 +119,11 @@ GameplayChain::GameplayChain(ScenePainter& painter)
       lightPasses_{{{makePass("GameplayLight.frag"), makePass("GameplayLight.frag", "REVEAL")},
                     {makePass("GameplayLight.frag", "WIDE_BLOOM"),
                      makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL")}}},
-      compositePass_(makePass("GameplayComposite.frag")),
-      emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE")),
+      compositePass_(makePass("GameplayComposite.frag", "TUBE_MAP")),
+      emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE\n#define TUBE_MAP")),
       gradedCompositePass_(makePass("GameplayComposite.frag", "WITHOUT_SCANLINES")),
       gradedEmissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE\n#define WITHOUT_SCANLINES")),
+      tubePass_(makePass("GameplayComposite.frag", "TUBE_ONLY")),
       presentationPass_(makePass("GameplayPresentation.frag")),
       glitchPass_(makePass("GameplayPresentation.frag", "GLITCH"))
 {
@@ -145,9 +153,10 @@ void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& desti
 
 void GameplayChain::releaseTargets()
 {
-    for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_})
+    for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_, &tubeMap_})
         target->release();
     contentClear_.forget();
+    tubeKey_.reset();
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
     wideBloom_.releaseTargets();
@@ -286,6 +295,8 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
                          unitRect(geometry.gradedVisibleRect, geometry.gradedSize),
                          scanlines(geometry.pixelGrid, gameplayScanlineDepth), viewport);
     }
+    if (isDirect)
+        drawTubeMap(geometry, destination.size, viewport);
     if (viewport != gl::PixelRect::of(destination.size))
         destination.clear(0, 0, 0, 1);  // the bars
     destination.bind(viewport);
@@ -322,7 +333,6 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
                               float scanlineDepth)
 {
     const GameplayRasterGeometry& geometry = source.area.geometry();
-    const Rect& visible = geometry.baseLevel.visibleRect;
     const auto frameIndex = static_cast<std::size_t>(outputGlitch(source.postProcess, geometry.pixelGrid).a[2]);
 
     const gl::FullScreenPass& pass = scanlineDepth == 0
@@ -334,9 +344,33 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     pass.setTexture("grain", GameplayLayers::freeUnit + 1, grain_[frameIndex % grain_.size()], gl::Filter::nearest,
                     gl::Wrap::repeat);
     pass.set("sourceRect", unitRect(source.area.fromSource(sourceRect), source.area.pixelSize().toSize()));
-    pass.set("visibleRect", unitRect(sourceRect.offset({-visible.x, -visible.y}), visible.size()));
+    pass.set("visibleRect", vignetteRect(geometry, sourceRect));
     pass.set("scanlines", scanlines(geometry.pixelGrid, scanlineDepth));
+    if (scanlineDepth != 0) {
+        const PixelSize mapSize = tubeMap_.size();
+        pass.setTexture("tubeMap", GameplayLayers::freeUnit + 2, tubeMap_.texture(), gl::Filter::nearest);
+        pass.set("tubeMapPixel",
+                 gl::Float2{1.0F / static_cast<float>(mapSize.width), 1.0F / static_cast<float>(mapSize.height)});
+    }
     pass.draw();
+}
+
+// The scanlines and the vignette depend on the pixel alone, and reading their product costs the composite less than
+// working it out. The map is drawn by the composite's own arithmetic over the same viewport, so it holds to the bit
+// what the composite would work out.
+void GameplayChain::drawTubeMap(const GameplayRasterGeometry& geometry, PixelSize destinationSize,
+                                const gl::PixelRect& viewport)
+{
+    const auto key = std::tuple(destinationSize, viewport, vignetteRect(geometry, geometry.baseLevel.visibleRect),
+                                scanlines(geometry.pixelGrid, gameplayScanlineDepth));
+    if (tubeKey_ == key)
+        return;
+    tubeKey_ = key;
+    tubeMap_.ensure(destinationSize).bind(viewport);
+    tubePass_.use();
+    tubePass_.set("visibleRect", std::get<2>(key));
+    tubePass_.set("scanlines", std::get<3>(key));
+    tubePass_.draw();
 }
 
 /// Fills the bound viewport with the visible part of the graded picture.

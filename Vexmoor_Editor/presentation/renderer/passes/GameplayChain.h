@@ -7,6 +7,9 @@
 #include "Vexmoor_Editor/presentation/renderer/passes/GlitchRows.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/SightMasks.h"
 
+#include <optional>
+#include <tuple>
+
 namespace vxm {
 
 /// Makes the gameplay picture: paints terrain, content and motifs apart, hides and darkens what the tank cannot see,
@@ -48,6 +51,8 @@ private:
     void process(const Source& source, const gl::Surface& destination);
     void gatherLight(const GameplayLayers& layers, const SightMasks::Textures& masks, const WorkArea& area);
     void composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect, float scanlineDepth);
+    /// The tube's factor at each pixel of the drawn viewport, worked out again only when the geometry changes.
+    void drawTubeMap(const GameplayRasterGeometry& geometry, PixelSize destinationSize, const gl::PixelRect& viewport);
     void present(const Source& source);
 
     ScenePainter& painter_;
@@ -62,6 +67,7 @@ private:
     /// For the graded picture, which has no scanlines.
     gl::FullScreenPass gradedCompositePass_;
     gl::FullScreenPass gradedEmissiveCompositePass_;
+    gl::FullScreenPass tubePass_;
     gl::FullScreenPass presentationPass_;
     gl::FullScreenPass glitchPass_;
     SightMasks masks_;
@@ -78,6 +84,9 @@ private:
     gl::RenderTarget emissive_;
     gl::RenderTarget light_;
     gl::RenderTarget graded_;
+    gl::RenderTarget tubeMap_{gl::Format::r32f};
+    /// What the tube map was worked out for: the destination's size, the viewport, and the two uniforms it used.
+    std::optional<std::tuple<PixelSize, gl::PixelRect, gl::Float4, gl::Float2>> tubeKey_;
 };
 
 }  // namespace vxm

@@ -149,13 +149,19 @@ struct GameplayChainPicture {
 
     Image draw(SightScene& scene, Size drawableSize, const RenderQualityConfiguration& quality)
     {
+        return draw(scene, drawableSize, quality, chain);
+    }
+
+    /// With a chain of the caller's, which keeps what it has worked out apart from `chain`.
+    Image draw(SightScene& scene, Size drawableSize, const RenderQualityConfiguration& quality, GameplayChain& with)
+    {
         const PresentationMetrics metrics(drawableSize, drawableSize);
         scene.updatePresentationMetrics(metrics);
         scene.setRasterScale(gameplayRasterGeometry(GameplayPixelGrid(drawableSize), quality).rasterScale);
         const ScenePresentation presentation = scene.presentation();
         Image picture(static_cast<int>(drawableSize.width), static_cast<int>(drawableSize.height));
         const gl::Surface surface = screen.ensure({picture.width(), picture.height()});
-        chain.draw({.presentation = presentation, .metrics = metrics, .quality = quality}, surface);
+        with.draw({.presentation = presentation, .metrics = metrics, .quality = quality}, surface);
         std::ranges::copy(surface.readPixels(), picture.data());
         return picture;
     }
@@ -258,6 +264,25 @@ TEST(GameplayChainPicture, TheGlitchShowsNothingThatAnEarlierFrameLeftInTheGrade
             EXPECT_TRUE(draw({3, 1}, intensity) == expected) << drawableSize.width << "x" << drawableSize.height
                                                              << " divisor " << divisor << " intensity " << intensity;
         }
+    }
+}
+
+// The scanlines and the vignette are worked out once for a drawable and kept; a frame at another size, or with other
+// bars, must show its own.
+TEST(GameplayChainPicture, TheTubeFollowsTheDrawablesSizeAndBars)
+{
+    const auto scene = std::make_shared<SightScene>();
+    Image texels(8, 8);
+    std::ranges::fill(texels.pixels(), Pixel{200, 180, 160, 255});
+    scene->terrainRoot->add<FloorNode>(Texture::make(std::move(texels)), Rect{-600, -600, 1200, 1200});
+    scene->sight.polygon = SightScene::square(400);
+    GameplayChainPicture stage;
+    const RenderQualityConfiguration quality{{1}};
+    for (const Size drawableSize : {Size{1366, 768}, Size{602, 600}, Size{1920, 1080}, Size{1366, 768}}) {
+        GameplayChain fresh(stage.painter);
+        const Image expected = stage.draw(*scene, drawableSize, quality, fresh);
+        EXPECT_TRUE(stage.draw(*scene, drawableSize, quality) == expected)
+            << drawableSize.width << "x" << drawableSize.height;
     }
 }
 
