@@ -10,6 +10,11 @@ GLenum layoutOf(Format format)
     return format == Format::r8 || format == Format::r32f ? GL_RED : GL_RGBA;
 }
 
+GLenum componentTypeOf(Format format)
+{
+    return format == Format::rgba32f || format == Format::r32f ? GL_FLOAT : GL_UNSIGNED_BYTE;
+}
+
 GLint internalFormatOf(Format format)
 {
     switch (format) {
@@ -35,7 +40,7 @@ Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels) : si
     glBindTexture(GL_TEXTURE_2D, name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormatOf(format), size.width, size.height, 0, layoutOf(format),
-                 format == Format::rgba32f || format == Format::r32f ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
+                 componentTypeOf(format), pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     applySampling();
 }
@@ -45,7 +50,7 @@ void Texture::upload(PixelRect region, const std::uint8_t* pixels)
     glBindTexture(GL_TEXTURE_2D, name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, layoutOf(format_),
-                    GL_UNSIGNED_BYTE, pixels);
+                    componentTypeOf(format_), pixels);
 }
 
 void Texture::bind(int unit, Filter filter, Wrap wrap) const
