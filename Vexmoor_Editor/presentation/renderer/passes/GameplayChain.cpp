@@ -316,7 +316,12 @@ void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::
     const auto [wideX, wideY] = wide ? area.offsetOf(*wide) : gl::Float2{};
 
     const gl::FullScreenPass& pass = lightPasses_[wide ? 1 : 0][masks.revealEdge ? 1 : 0];
-    light_.ensure(area.pixelSize(core ? core->scale.width : 1)).bind();
+    // The glow is no finer than the blur that made it, and the soft mask is coarser still, so the light is gathered
+    // at the size the core bloom's blur works at. A reveal's front is read without filtering, and keeps the level's
+    // size so that it stays as sharp as it is.
+    const int reduction = core && !masks.revealEdge ? gl::GaussianBlur::reduction(core->blurSigma) : 1;
+    const double lightScale = core ? core->scale.width / reduction : 1;
+    light_.ensure(area.pixelSize(lightScale)).bind();
     pass.use();
     pass.setTexture("softMask", 0, masks.soft, gl::Filter::linear);
     pass.setTexture("coreBloom", 1, coreGlow, gl::Filter::linear);
