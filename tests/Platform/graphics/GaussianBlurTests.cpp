@@ -3,9 +3,14 @@
 #include "Platform/graphics/OffscreenContext.h"
 #include "Platform/graphics/RenderTarget.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace vxm::gl {
 namespace {
@@ -72,6 +77,42 @@ std::vector<std::uint8_t> halved(const std::vector<std::uint8_t>& bytes, PixelSi
     return result;
 }
 
+int largestDifference(const std::vector<std::uint8_t>& actual, const std::vector<std::uint8_t>& expected)
+{
+    EXPECT_EQ(actual.size(), expected.size());
+    int largest = 0;
+    for (std::size_t index = 0; index < std::min(actual.size(), expected.size()); ++index)
+        largest = std::max(largest, std::abs(actual[index] - expected[index]));
+    return largest;
+}
+
+/// Nine texels a side on each axis, weighed by the Gaussian and clamped to the edge, in floating point; the rows from
+/// the top, as they are read back.
+std::vector<std::uint8_t> blurredOnTheCpu(const std::vector<std::uint8_t>& bytes, PixelSize size, float sigma)
+{
+    std::array<double, 9> weights{};
+    for (int offset = -4; offset <= 4; ++offset)
+        weights[offset + 4] = std::exp(-offset * offset / (2.0 * sigma * sigma));
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    std::vector<std::uint8_t> result;
+    for (int y = size.height - 1; y >= 0; --y) {
+        for (int x = 0; x < size.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                double sum = 0;
+                for (int dy = -4; dy <= 4; ++dy) {
+                    for (int dx = -4; dx <= 4; ++dx) {
+                        const int atX = std::clamp(x + dx, 0, size.width - 1);
+                        const int atY = std::clamp(y + dy, 0, size.height - 1);
+                        sum += weights[dx + 4] * weights[dy + 4] * bytes[(atY * size.width + atX) * 4 + channel];
+                    }
+                }
+                result.push_back(static_cast<std::uint8_t>(std::lround(sum / (total * total))));
+            }
+        }
+    }
+    return result;
+}
+
 TEST(GaussianBlurReduction, GrowsWithTheSigmaBeyondWhatOneSweepHolds)
 {
     EXPECT_EQ(GaussianBlur::reduction(1), 1);
@@ -95,11 +136,28 @@ TEST_F(Blurring, AtAReductionOfTwoASourceDrawnAtHalfSizeBlursAsTheFullOneWould)
     const std::vector<std::uint8_t> expected = read(blur.apply(source, 3.5F));
     const std::vector<std::uint8_t> actual = read(reducedBlur.applyReduced(reducedSource, 3.5F));
 
-    ASSERT_EQ(actual.size(), expected.size());
-    int largest = 0;
-    for (std::size_t index = 0; index < actual.size(); ++index)
-        largest = std::max(largest, std::abs(actual[index] - expected[index]));
-    EXPECT_LE(largest, 1);
+    EXPECT_LE(largestDifference(actual, expected), 1);
+}
+
+// The sweeps' linear taps weigh each texel as the Gaussian does, on pictures small enough that most taps clamp to the
+// edge and with sigmas that reduce their source first.
+TEST_F(Blurring, SweepsWeighTheTexelsAsTheGaussianDoes)
+{
+    struct Case {
+        PixelSize size;
+        float sigma;
+    };
+    for (const auto [size, sigma] : {Case{{3, 2}, 1.2F}, Case{{7, 5}, 1.8F}, Case{{33, 17}, 0.8F}, Case{{41, 23}, 1.5F},
+                                     Case{{96, 64}, 3.5F}, Case{{89, 53}, 5.2F}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, sigma {}", size.width, size.height, sigma));
+        const std::vector<std::uint8_t> bytes = pattern(size);
+        const Texture source(size, Format::rgba8, bytes.data());
+        const float reducedSigma = sigma / static_cast<float>(GaussianBlur::reduction(sigma));
+
+        GaussianBlur blur;
+        EXPECT_LE(largestDifference(read(blur.applyReduced(source, sigma)), blurredOnTheCpu(bytes, size, reducedSigma)),
+                  1);
+    }
 }
 
 }  // namespace
