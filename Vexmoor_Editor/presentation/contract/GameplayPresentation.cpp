@@ -30,7 +30,8 @@ bool isPolygon(const std::vector<Point>& points, Point origin)
     return hasFinitePoints(points, 3) && origin.isFinite();
 }
 
-/// `noise` of "Noise.glsl", to the bit: the shaders take the tears from here, once a frame.
+}  // namespace
+
 float glitchNoise(int a, int b)
 {
     std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1U ^ static_cast<std::uint32_t>(b) * 0x85EBCA77U;
@@ -38,8 +39,6 @@ float glitchNoise(int a, int b)
     h = (h ^ (h >> 12)) * 0x297A2D39U;
     return static_cast<float>((h ^ (h >> 15)) >> 8) / 16777216.0F;
 }
-
-}  // namespace
 
 void GameplayVisibilityRevealState::validate() const
 {

@@ -59,6 +59,9 @@ struct GameplayGlitchUniforms {
     std::array<float, 3> tearShifts;
 };
 
+/// `noise` of "Noise.glsl", to the bit: the glitch's tears and rows are worked out with it once a frame.
+float glitchNoise(int a, int b);
+
 /// The clock and the hit glitch of the gameplay picture.
 struct GamePostProcess {
     /// The points by which the gameplay scene exceeds the visible area on each side.

@@ -7,7 +7,7 @@ uniform sampler2D source;
 uniform vec4 sourceRect;
 uniform vec2 scanlines; // period in pixels, depth
 #ifdef GLITCH
-uniform sampler2D glitchRows; // "GlitchRows.frag" of the drawable's rows
+uniform sampler2D glitchRows; // `glitchRow` and `scanline` of each of the drawable's rows
 uniform float glitchRowHeight; // of one row in its texture coordinates
 #endif
 noperspective in vec2 uv;

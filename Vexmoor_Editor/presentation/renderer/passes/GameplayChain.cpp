@@ -291,9 +291,9 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
     }
     const gl::PixelRect viewport = letterboxed(geometry.pixelGrid);
     if (source.postProcess.glitchIntensity > 0) {
-        glitchRows_.draw(outputGlitch(source.postProcess, geometry.pixelGrid),
-                         unitRect(geometry.gradedVisibleRect, geometry.gradedSize),
-                         scanlines(geometry.pixelGrid, gameplayScanlineDepth), viewport);
+        glitchRows_.update(outputGlitch(source.postProcess, geometry.pixelGrid),
+                           unitRect(geometry.gradedVisibleRect, geometry.gradedSize),
+                           scanlines(geometry.pixelGrid, gameplayScanlineDepth), viewport);
     }
     if (isDirect)
         drawTubeMap(geometry, destination.size, viewport);

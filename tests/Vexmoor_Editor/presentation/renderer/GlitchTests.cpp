@@ -1,12 +1,17 @@
 #include "Platform/graphics/OffscreenContext.h"
+#include "Platform/graphics/RenderTarget.h"
 #include "Vexmoor_Editor/presentation/contract/GameplayPresentation.h"
 #include "Vexmoor_Editor/presentation/contract/PresentationGeometry.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/GlitchRows.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/PassSupport.h"
 #include "Vexmoor_Editor/shaders/ShaderSources.h"
 
+#include <epoxy/gl.h>
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <bit>
 
 namespace vxm {
 namespace {
@@ -134,13 +139,147 @@ TEST(Glitch, ThePresentationWorksTheRowsOutOnceAndShowsWhatEveryPixelWouldWorkOu
             };
             draw(expected.ensure(wholePixels(drawable)), reference);
             reference.draw();
-            rows.draw(uniforms, sourceRect, scanlines, viewport);
+            rows.update(uniforms, sourceRect, scanlines, viewport);
             draw(actual.ensure(wholePixels(drawable)), presentation);
             rows.bind(presentation, 1);
             presentation.draw();
             EXPECT_TRUE(actual.surface().readPixels() == expected.surface().readPixels())
                 << describe(glitch, drawable) << " divisor " << divisor;
         }
+    }
+}
+
+/// Each row as the glitch's shader arithmetic works it out in a pass over a viewport.
+constexpr std::string_view rowPass = R"(
+uniform vec4 sourceRect;
+uniform vec2 scanlines;
+noperspective in vec2 uv;
+out vec4 color;
+
+void main()
+{
+    color = vec4(glitchRow(uv.y, sourceRect.z / glitchSignal.x), scanline(scanlines.x, scanlines.y));
+}
+)";
+
+std::vector<gl::Float4> readRows(const gl::RenderTarget& target)
+{
+    std::vector<gl::Float4> rows(static_cast<std::size_t>(target.size().height));
+    target.surface().bind();
+    glReadPixels(0, 0, 1, target.size().height, GL_RGBA, GL_FLOAT, rows.data());
+    return rows;
+}
+
+/// Draws a pass over the viewport into a column under the same rows, and returns the column's rows in the viewport.
+class RowReader {
+public:
+    explicit RowReader(std::string_view main)
+        : pass_("GlitchRowPass", fmt::format("{}{}{}", shaderSource("Glitch.glsl"), shaderSource("Tube.glsl"), main))
+    {
+    }
+
+    std::vector<gl::Float4> read(const GameplayGlitchUniforms& uniforms, const gl::Float4& sourceRect,
+                                 const gl::Float2& scanlines, const gl::PixelRect& viewport)
+    {
+        target_.ensure({1, viewport.y + viewport.height}).bind(viewport);
+        pass_.use();
+        pass_.set("sourceRect", sourceRect);
+        pass_.set("scanlines", scanlines);
+        setGlitchUniforms(pass_, uniforms);
+        pass_.draw();
+        std::vector<gl::Float4> rows = readRows(target_);
+        rows.erase(rows.begin(), rows.begin() + viewport.y);
+        return rows;
+    }
+
+private:
+    gl::FullScreenPass pass_;
+    gl::RenderTarget target_{gl::Format::rgba32f};
+};
+
+/// The values of the rows that are not the same to the bit.
+int differingValues(const std::vector<gl::Float4>& actual, const std::vector<gl::Float4>& expected)
+{
+    int differing = actual.size() == expected.size() ? 0 : 1;
+    for (std::size_t row = 0; row < std::min(actual.size(), expected.size()); ++row) {
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            if (std::bit_cast<std::uint32_t>(actual[row][channel]) !=
+                std::bit_cast<std::uint32_t>(expected[row][channel]))
+                ++differing;
+        }
+    }
+    return differing;
+}
+
+struct RowCase {
+    gl::PixelRect viewport;
+    /// Drawable pixels to a gameplay pixel.
+    int scale;
+
+    Size content() const { return {static_cast<double>(viewport.width), static_cast<double>(viewport.height)}; }
+    gl::Float2 scanlines() const { return {static_cast<float>(scale), scale > 1 ? 0.11F : 0}; }
+    gl::Float4 sourceRect() const
+    {
+        const Size visible{content().width / scale, content().height / scale};
+        return unitRect(Rect::at({8, 6}, visible), {visible.width + 16, visible.height + 12});
+    }
+};
+
+// Viewports of the drawable's full height and under bars, of odd sizes, and with one to four drawable pixels to a
+// gameplay pixel.
+constexpr std::array rowCases{RowCase{{0, 0, 1920, 1080}, 1}, RowCase{{0, 7, 1920, 1080}, 2},
+                              RowCase{{0, 3, 1921, 1081}, 1}, RowCase{{0, 11, 1283, 997}, 3},
+                              RowCase{{0, 0, 1366, 768}, 2},  RowCase{{0, 120, 3840, 1920}, 4},
+                              RowCase{{0, 1, 89, 53}, 1},     RowCase{{0, 2, 3, 3}, 3}};
+
+TEST(Glitch, TheRowsWorkedOutAheadAreToTheBitWhatThePassWorksOut)
+{
+    const gl::OffscreenContext context;
+    RowReader reader(rowPass);
+    for (const RowCase& row : rowCases) {
+        for (const Case& glitch : cases) {
+            const GameplayGlitchUniforms uniforms = uniformsOf(glitch, row.content(), row.scale);
+            const gl::Float4 sourceRect = row.sourceRect();
+            EXPECT_EQ(differingValues(
+                          GlitchRows::compute(uniforms, sourceRect[2] / uniforms.a[0], row.scanlines(), row.viewport),
+                          reader.read(uniforms, sourceRect, row.scanlines(), row.viewport)),
+                      0)
+                << describe(glitch, row.content()) << " from row " << row.viewport.y << " scale " << row.scale;
+        }
+    }
+}
+
+// A row takes a tear when its coordinate lies within reach of the tear's centre. With the tears' edges on the
+// coordinates that the rasterizer gives the rows, the rows worked out ahead must take the same tears to the last bit of
+// the coordinate.
+TEST(Glitch, TheRowsWorkedOutAheadTakeTheTearsThatThePassTakesAtTheTearsEdges)
+{
+    const gl::OffscreenContext context;
+    RowReader coordinates(R"(
+noperspective in vec2 uv;
+out vec4 color;
+
+void main()
+{
+    color = vec4(uv.y);
+}
+)");
+    RowReader reader(rowPass);
+    for (const RowCase& row : rowCases) {
+        GameplayGlitchUniforms uniforms = uniformsOf(cases[0], row.content(), row.scale);
+        const gl::Float4 sourceRect = row.sourceRect();
+        const std::vector<gl::Float4> heights = coordinates.read(uniforms, sourceRect, row.scanlines(), row.viewport);
+        const float reach = uniforms.b[3] * 0.5F;
+        int differing = 0;
+        for (std::size_t edge = 0; edge < heights.size(); edge += 7) {
+            const float height = heights[edge][0];
+            uniforms.tearCentres = {height + reach, height - reach, std::nextafter(height + reach, 2.0F)};
+            uniforms.tearShifts = {1, -0.5F, 0.25F};
+            differing += differingValues(
+                GlitchRows::compute(uniforms, sourceRect[2] / uniforms.a[0], row.scanlines(), row.viewport),
+                reader.read(uniforms, sourceRect, row.scanlines(), row.viewport));
+        }
+        EXPECT_EQ(differing, 0) << "from row " << row.viewport.y << " at " << row.viewport.height;
     }
 }
 
