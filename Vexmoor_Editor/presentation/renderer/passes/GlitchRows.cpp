@@ -9,7 +9,8 @@ namespace {
 
 /// The texture coordinate `uv.y` that a full-screen pass over `viewport` sees in the pixels of a row of the drawable,
 /// as the rasterizer interpolates it: it clips the pass's triangle to the viewport and sets up the coordinate from the
-/// clipped corner at the top, where it is 1, then works out each pixel with one fused multiply and add.
+/// clipped corner at the top, where it is 1, then works out each pixel with one fused multiply and add. Another
+/// rasterizer may differ from this in the last bit, which changes a row only where a tear's edge lies that close to it.
 class RowCoordinate {
 public:
     explicit RowCoordinate(const gl::PixelRect& viewport)
