@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vxm::gl {
@@ -30,19 +31,28 @@ void main()
 }
 )";
 
-// Each outer tap lies between two texels, so that linear sampling weighs both.
+// Each outer tap lies between two texels, so that linear sampling weighs both. Every tap is kept inside the source's
+// region as clamping to the edge keeps it inside a texture of its own.
 constexpr std::string_view sweepSource = R"(
 uniform sampler2D source;
+uniform vec4 sourceRect;
+uniform vec4 clampRect;
 uniform vec4 offsets;
 uniform vec4 weights;
 noperspective in vec2 uv;
 out vec4 color;
 
+vec4 tap(vec2 position)
+{
+    return texture(source, clamp(position, clampRect.xy, clampRect.zw));
+}
+
 void main()
 {
-    color = weights.x * texture(source, uv)
-          + weights.y * (texture(source, uv - offsets.xy) + texture(source, uv + offsets.xy))
-          + weights.z * (texture(source, uv - offsets.zw) + texture(source, uv + offsets.zw));
+    vec2 position = sourceRect.xy + uv * sourceRect.zw;
+    color = weights.x * tap(position)
+          + weights.y * (tap(position - offsets.xy) + tap(position + offsets.xy))
+          + weights.z * (tap(position - offsets.zw) + tap(position + offsets.zw));
 }
 )";
 
@@ -53,27 +63,101 @@ std::string reduceSourceWith(int taps)
 
 }  // namespace
 
-GaussianBlur::GaussianBlur(Format format)
+Float4 TextureRegion::unitRect() const
+{
+    const auto [width, height] = texture.size().toSize();
+    return {static_cast<float>(pixels.x / width), static_cast<float>(pixels.y / height),
+            static_cast<float>(pixels.width / width), static_cast<float>(pixels.height / height)};
+}
+
+Float4 TextureRegion::clampRect() const
+{
+    const auto [width, height] = texture.size().toSize();
+    return {static_cast<float>((pixels.x + 0.5) / width), static_cast<float>((pixels.y + 0.5) / height),
+            static_cast<float>((pixels.x + pixels.width - 0.5) / width),
+            static_cast<float>((pixels.y + pixels.height - 0.5) / height)};
+}
+
+BlurSheet::BlurSheet(Format format)
     : reduceNear_("blur reduction", reduceSourceWith(2)),
       reduceFar_("blur reduction", reduceSourceWith(4)),
       sweep_("blur sweep", sweepSource),
-      scratch_(format),
-      result_(format)
+      targets_{RenderTarget(format), RenderTarget(format)}
 {
+}
+
+bool BlurSheet::arrange(std::span<const PixelSize> sizes)
+{
+    std::vector<PixelRect> regions;
+    PixelSize whole{0, 0};
+    for (const PixelSize size : sizes) {
+        regions.push_back({whole.width, 0, size.width, size.height});
+        whole = {whole.width + size.width, std::max(whole.height, size.height)};
+    }
+    const bool isSame = regions == regions_ && targets_[0].isAllocated() && targets_[0].size() == whole;
+    regions_ = std::move(regions);
+    for (RenderTarget& target : targets_)
+        target.ensure(whole);
+    return !isSame;
+}
+
+void BlurSheet::drawReduction(const Texture& source, float sigma) const
+{
+    const PixelSize size = GaussianBlur::reducedSize(source.size(), sigma);
+    const FullScreenPass& pass = GaussianBlur::reduction(sigma) <= largestNearFactor ? reduceNear_ : reduceFar_;
+    pass.use();
+    pass.setTexture("source", 0, source, Filter::linear);
+    pass.set("footprint", Float2{1 / static_cast<float>(size.width), 1 / static_cast<float>(size.height)});
+    pass.draw();
+}
+
+void BlurSheet::drawSweep(const TextureRegion& source, Float2 axis, float sigma) const
+{
+    static constexpr float leastWeight = 1e-9F;
+    const float reducedSigma = sigma / static_cast<float>(GaussianBlur::reduction(sigma));
+    const auto weight = [reducedSigma](float texel) {
+        return std::max(leastWeight, std::exp(-texel * texel / (2 * reducedSigma * reducedSigma)));
+    };
+    const float inner = weight(1) + weight(2);
+    const float outer = weight(3) + weight(4);
+    const float total = 1 + 2 * (inner + outer);
+    const float innerOffset = 1 + weight(2) / inner;
+    const float outerOffset = 3 + weight(4) / outer;
+    const float stepX = axis[0] / static_cast<float>(source.texture.size().width);
+    const float stepY = axis[1] / static_cast<float>(source.texture.size().height);
+
+    sweep_.use();
+    sweep_.setTexture("source", 0, source.texture, Filter::linear);
+    sweep_.set("sourceRect", source.unitRect());
+    sweep_.set("clampRect", source.clampRect());
+    sweep_.set("offsets", Float4{stepX * innerOffset, stepY * innerOffset, stepX * outerOffset, stepY * outerOffset});
+    sweep_.set("weights", Float4{1 / total, inner / total, outer / total, 0});
+    sweep_.draw();
+}
+
+void BlurSheet::releaseTargets()
+{
+    for (RenderTarget& target : targets_)
+        target.release();
+    regions_.clear();
 }
 
 const Texture& GaussianBlur::apply(const Texture& source, float sigma)
 {
-    const int factor = reduction(sigma);
-    return applyReduced(factor > 1 ? reduce(source, factor) : source, sigma);
+    if (reduction(sigma) == 1)
+        return applyReduced(source, sigma);
+    const PixelSize size = reducedSize(source.size(), sigma);
+    sheet_.arrange({&size, 1});
+    sheet_.target(0).bind();
+    sheet_.drawReduction(source, sigma);
+    return sweep(sheet_.picture(0, 0), sigma);
 }
 
 const Texture& GaussianBlur::applyReduced(const Texture& reduced, float sigma)
 {
-    const float reducedSigma = sigma / static_cast<float>(reduction(sigma));
-    sweep(reduced, scratch_, {1, 0}, reducedSigma);
-    sweep(scratch_.texture(), result_, {0, 1}, reducedSigma);
-    return result();
+    const PixelSize size = reduced.size();
+    sheet_.arrange({&size, 1});
+    return sweep(TextureRegion::whole(reduced), sigma);
 }
 
 int GaussianBlur::reduction(float sigma)
@@ -81,44 +165,19 @@ int GaussianBlur::reduction(float sigma)
     return std::max(static_cast<int>(std::ceil(sigma / largestSweepSigma)), 1);
 }
 
-void GaussianBlur::releaseTargets()
+PixelSize GaussianBlur::reducedSize(PixelSize size, float sigma)
 {
-    scratch_.release();
-    result_.release();
+    const int factor = reduction(sigma);
+    return {(size.width + factor - 1) / factor, (size.height + factor - 1) / factor};
 }
 
-const Texture& GaussianBlur::reduce(const Texture& source, int factor)
+const Texture& GaussianBlur::sweep(const TextureRegion& reduced, float sigma)
 {
-    const PixelSize size{(source.size().width + factor - 1) / factor, (source.size().height + factor - 1) / factor};
-    result_.ensure(size).bind();
-    const FullScreenPass& pass = factor <= largestNearFactor ? reduceNear_ : reduceFar_;
-    pass.use();
-    pass.setTexture("source", 0, source, Filter::linear);
-    pass.set("footprint", Float2{1 / static_cast<float>(size.width), 1 / static_cast<float>(size.height)});
-    pass.draw();
-    return result_.texture();
-}
-
-void GaussianBlur::sweep(const Texture& source, RenderTarget& target, Float2 axis, float sigma)
-{
-    static constexpr float leastWeight = 1e-9F;
-    const auto weight = [sigma](float texel) {
-        return std::max(leastWeight, std::exp(-texel * texel / (2 * sigma * sigma)));
-    };
-    const float inner = weight(1) + weight(2);
-    const float outer = weight(3) + weight(4);
-    const float total = 1 + 2 * (inner + outer);
-    const float innerOffset = 1 + weight(2) / inner;
-    const float outerOffset = 3 + weight(4) / outer;
-    const float stepX = axis[0] / static_cast<float>(source.size().width);
-    const float stepY = axis[1] / static_cast<float>(source.size().height);
-
-    target.ensure(source.size()).bind();
-    sweep_.use();
-    sweep_.setTexture("source", 0, source, Filter::linear);
-    sweep_.set("offsets", Float4{stepX * innerOffset, stepY * innerOffset, stepX * outerOffset, stepY * outerOffset});
-    sweep_.set("weights", Float4{1 / total, inner / total, outer / total, 0});
-    sweep_.draw();
+    sheet_.target(1).bind();
+    sheet_.drawSweep(reduced, {1, 0}, sigma);
+    sheet_.target(0).bind();
+    sheet_.drawSweep(sheet_.picture(1, 0), {0, 1}, sigma);
+    return result();
 }
 
 }  // namespace vxm::gl

@@ -160,5 +160,69 @@ TEST_F(Blurring, SweepsWeighTheTexelsAsTheGaussianDoes)
     }
 }
 
+// Side by side in one sheet, each picture blurs as it would alone: no sweep reads a neighbour's texels, none draws over
+// them, and a region that a frame leaves alone keeps its result.
+TEST_F(Blurring, PicturesBlurredSideBySideBlurAsEachWouldAlone)
+{
+    struct Picture {
+        PixelSize size;
+        float sigma;
+        std::uint8_t shade;
+    };
+    // Flat pictures of very different shades, so that a texel read or drawn across an edge shows.
+    const std::array pictures{Picture{{40, 24}, 1.5F, 250}, Picture{{7, 30}, 5.4F, 5}, Picture{{33, 9}, 1.8F, 120}};
+    std::vector<Texture> sources;
+    std::vector<PixelSize> sizes;
+    for (const Picture& picture : pictures) {
+        std::vector<std::uint8_t> bytes = pattern(picture.size);
+        for (std::size_t index = 0; index < bytes.size(); index += 4)
+            bytes[index] = picture.shade;
+        sources.emplace_back(picture.size, Format::rgba8, bytes.data());
+        sizes.push_back(GaussianBlur::reducedSize(picture.size, picture.sigma));
+    }
+    BlurSheet sheet;
+    const auto blurInSheet = [&](std::size_t index) {
+        const auto [size, sigma, shade] = pictures[index];
+        const bool isReduced = GaussianBlur::reduction(sigma) > 1;
+        if (isReduced) {
+            sheet.target(0).bind(sheet.region(index));
+            sheet.drawReduction(sources[index], sigma);
+        }
+        sheet.target(1).bind(sheet.region(index));
+        sheet.drawSweep(isReduced ? sheet.picture(0, index) : TextureRegion::whole(sources[index]), {1, 0}, sigma);
+        sheet.target(0).bind(sheet.region(index));
+        sheet.drawSweep(sheet.picture(1, index), {0, 1}, sigma);
+    };
+    const auto inSheet = [&](std::size_t index) {
+        const PixelRect region = sheet.region(index);
+        const std::vector<std::uint8_t> whole = sheet.target(0).readPixels();
+        const PixelSize wholeSize = sheet.target(0).size;
+        std::vector<std::uint8_t> bytes;
+        for (int row = wholeSize.height - region.y - region.height; row < wholeSize.height - region.y; ++row) {
+            const auto start = whole.begin() + (row * wholeSize.width + region.x) * 4;
+            bytes.insert(bytes.end(), start, start + region.width * 4);
+        }
+        return bytes;
+    };
+
+    EXPECT_TRUE(sheet.arrange(sizes));
+    for (std::size_t index = 0; index < pictures.size(); ++index)
+        blurInSheet(index);
+    std::vector<std::vector<std::uint8_t>> alone;
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        SCOPED_TRACE(index);
+        GaussianBlur blur;
+        alone.push_back(read(blur.apply(sources[index], pictures[index].sigma)));
+        EXPECT_LE(largestDifference(inSheet(index), alone.back()), 1);
+    }
+
+    EXPECT_FALSE(sheet.arrange(sizes));
+    blurInSheet(0);
+    EXPECT_LE(largestDifference(inSheet(1), alone[1]), 1) << "kept beside a blur drawn again";
+    EXPECT_LE(largestDifference(inSheet(2), alone[2]), 1) << "kept beside a blur drawn again";
+    sizes[0].width += 1;
+    EXPECT_TRUE(sheet.arrange(sizes));
+}
+
 }  // namespace
 }  // namespace vxm::gl

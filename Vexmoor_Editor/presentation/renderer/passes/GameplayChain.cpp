@@ -160,6 +160,8 @@ void GameplayChain::releaseTargets()
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
     wideBloom_.releaseTargets();
+    sheet_.releaseTargets();
+    featherKey_.reset();
     glitchRows_.releaseTargets();
 }
 
@@ -268,20 +270,21 @@ void GameplayChain::warmUp(Source source, const gl::Surface& destination)
     source.emissive = nullptr;  // a hit with no motif in sight
     process(source, destination);
     masks_.releaseTargets();
+    featherKey_.reset();
 }
 
 void GameplayChain::process(const Source& source, const gl::Surface& destination)
 {
     const GameplayRasterGeometry& geometry = source.area.geometry();
-    const SightMasks::Textures masks =
-        source.sight ? masks_.draw(*source.sight, source.area) : SightMasks::Textures{white_, white_, nullptr};
+    const std::optional<SightMasks::Textures> masks =
+        source.sight ? std::optional(masks_.draw(*source.sight, source.area)) : std::nullopt;
     const GameplayLayers layers{source.terrain.texture,
                                 source.content,
                                 source.emissive ? *source.emissive : transparent_,
-                                masks.hard,
+                                masks ? masks->hard : white_,
                                 source.emissive != nullptr,
                                 source.terrain.mapping};
-    gatherLight(layers, masks, source.area);
+    gatherLight(layers, masks ? &*masks : nullptr, source.area);
 
     // With nothing to enlarge or displace, the composite is the finished picture.
     const bool isDirect = geometry.geometryDivisor == 1 && source.postProcess.glitchIntensity == 0;
@@ -306,29 +309,92 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
         present(source);
 }
 
-void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::Textures& masks, const WorkArea& area)
+// The blooms and the soft mask are blurred side by side in one sheet, so that each step is one pass for all.
+GameplayChain::Blurred GameplayChain::blur(const GameplayLayers& layers, const SightMasks::Textures* masks,
+                                           const WorkArea& area)
 {
     const auto& core = area.geometry().coreBloomLevel;
     const auto& wide = area.geometry().wideBloomLevel;
-    const gl::Texture& coreGlow = core ? coreBloom_.draw(layers, *core, area) : transparent_;
-    const gl::Texture& wideGlow = wide ? wideBloom_.draw(layers, *wide, area) : transparent_;
+    std::vector<PixelSize> sizes;
+    const auto place = [&](PixelSize size) { return (sizes.push_back(size), sizes.size() - 1); };
+    const std::optional<std::size_t> coreIndex =
+        core ? std::optional(place(coreBloom_.prepare(layers, *core, area))) : std::nullopt;
+    const std::optional<std::size_t> wideIndex =
+        wide ? std::optional(place(wideBloom_.prepare(layers, *wide, area))) : std::nullopt;
+    const SightMasks::Feather* feather = masks ? &masks->feather : nullptr;
+    const std::optional<std::size_t> featherIndex =
+        feather ? std::optional(place(gl::GaussianBlur::reducedSize(feather->source.size(), feather->sigma)))
+                : std::nullopt;
+    if (sheet_.arrange(sizes))
+        featherKey_.reset();
+    // The soft mask holds while the sight and the camera do; a reveal changes it every frame.
+    const bool drawsFeather = feather && (!feather->key || featherKey_ != feather->key);
+    const bool readsFeatherSource = drawsFeather && gl::GaussianBlur::reduction(feather->sigma) == 1;
+    featherKey_ = drawsFeather ? feather->key : featherKey_;
+
+    const gl::Surface reduced = sheet_.target(0);
+    if (core) {
+        reduced.bind(sheet_.region(*coreIndex));
+        coreBloom_.drawReduced(layers, *core, area, sheet_);
+    }
+    if (wide) {
+        reduced.bind(sheet_.region(*wideIndex));
+        wideBloom_.drawReduced(layers, *wide, area, sheet_);
+    }
+    if (drawsFeather && !readsFeatherSource) {
+        reduced.bind(sheet_.region(*featherIndex));
+        sheet_.drawReduction(feather->source, feather->sigma);
+    }
+    for (const auto& [from, to, axis] : {std::tuple(0, 1, gl::Float2{1, 0}), std::tuple(1, 0, gl::Float2{0, 1})}) {
+        const gl::Surface target = sheet_.target(to);
+        const auto sweep = [&](std::size_t index, float sigma, bool isReadFromSource = false) {
+            target.bind(sheet_.region(index));
+            sheet_.drawSweep(isReadFromSource ? gl::TextureRegion::whole(feather->source) : sheet_.picture(from, index),
+                             axis, sigma);
+        };
+        if (core)
+            sweep(*coreIndex, core->blurSigma);
+        if (wide)
+            sweep(*wideIndex, wide->blurSigma);
+        if (drawsFeather)
+            sweep(*featherIndex, feather->sigma, readsFeatherSource && from == 0);
+    }
+
+    const auto blurred = [&](const std::optional<std::size_t>& index, const gl::Texture& otherwise) {
+        return index ? sheet_.picture(0, *index) : gl::TextureRegion::whole(otherwise);
+    };
+    return {blurred(featherIndex, white_), blurred(coreIndex, transparent_), blurred(wideIndex, transparent_)};
+}
+
+void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::Textures* masks, const WorkArea& area)
+{
+    const auto& core = area.geometry().coreBloomLevel;
+    const auto& wide = area.geometry().wideBloomLevel;
+    const auto [soft, coreGlow, wideGlow] = blur(layers, masks, area);
     const auto [coreX, coreY] = core ? area.offsetOf(*core) : gl::Float2{};
     const auto [wideX, wideY] = wide ? area.offsetOf(*wide) : gl::Float2{};
+    const bool hasReveal = masks && masks->revealEdge;
 
-    const gl::FullScreenPass& pass = lightPasses_[wide ? 1 : 0][masks.revealEdge ? 1 : 0];
+    const gl::FullScreenPass& pass = lightPasses_[wide ? 1 : 0][hasReveal ? 1 : 0];
     // The glow is no finer than the blur that made it, and the soft mask is coarser still, so the light is gathered
     // at the size the core bloom's blur works at. A reveal's front is read without filtering, and keeps the level's
     // size so that it stays as sharp as it is.
-    const int reduction = core && !masks.revealEdge ? gl::GaussianBlur::reduction(core->blurSigma) : 1;
+    const int reduction = core && !hasReveal ? gl::GaussianBlur::reduction(core->blurSigma) : 1;
     const double lightScale = core ? core->scale.width / reduction : 1;
     light_.ensure(area.pixelSize(lightScale)).bind();
     pass.use();
-    pass.setTexture("softMask", 0, masks.soft, gl::Filter::linear);
-    pass.setTexture("coreBloom", 1, coreGlow, gl::Filter::linear);
+    const auto bindRegion = [&](const char* name, const char* rectName, const char* clampName, int unit,
+                                const gl::TextureRegion& region) {
+        pass.setTexture(name, unit, region.texture, gl::Filter::linear);
+        pass.set(rectName, region.unitRect());
+        pass.set(clampName, region.clampRect());
+    };
+    bindRegion("softMask", "softRect", "softClamp", 0, soft);
+    bindRegion("coreBloom", "coreRect", "coreClamp", 1, coreGlow);
     if (wide)
-        pass.setTexture("wideBloom", 2, wideGlow, gl::Filter::linear);
-    if (masks.revealEdge)
-        pass.setTexture("reveal", 3, *masks.revealEdge, gl::Filter::nearest);
+        bindRegion("wideBloom", "wideRect", "wideClamp", 2, wideGlow);
+    if (hasReveal)
+        pass.setTexture("reveal", 3, *masks->revealEdge, gl::Filter::nearest);
     pass.set("bloomOffsets", gl::Float4{coreX, coreY, wideX, wideY});
     pass.draw();
 }

@@ -49,7 +49,18 @@ private:
 
     void warmUp(Source source, const gl::Surface& destination);
     void process(const Source& source, const gl::Surface& destination);
-    void gatherLight(const GameplayLayers& layers, const SightMasks::Textures& masks, const WorkArea& area);
+    /// What the light gathers, blurred: the soft mask, the core glow and the wide glow, each white or transparent
+    /// where the frame has none.
+    struct Blurred {
+        gl::TextureRegion soft;
+        gl::TextureRegion coreGlow;
+        gl::TextureRegion wideGlow;
+    };
+
+    /// `masks` is null without a line of sight.
+    Blurred blur(const GameplayLayers& layers, const SightMasks::Textures* masks, const WorkArea& area);
+    /// Gathers the blurred pictures and a reveal's front into the light.
+    void gatherLight(const GameplayLayers& layers, const SightMasks::Textures* masks, const WorkArea& area);
     void composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect, float scanlineDepth);
     /// The tube's factor at each pixel of the drawn viewport, worked out again only when the geometry changes.
     void drawTubeMap(const GameplayRasterGeometry& geometry, PixelSize destinationSize, const gl::PixelRect& viewport);
@@ -73,6 +84,9 @@ private:
     SightMasks masks_;
     BloomStage coreBloom_;
     BloomStage wideBloom_;
+    gl::BlurSheet sheet_;
+    /// What the soft mask in the sheet shows; absent when it shows nothing that holds.
+    std::optional<SightMasks::TerrainLineOfSightMaskCacheKey> featherKey_;
     GlitchRows glitchRows_;
     bool isWarm_ = false;
 

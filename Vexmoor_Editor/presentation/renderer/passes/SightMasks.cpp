@@ -56,21 +56,16 @@ SightMasks::Textures SightMasks::draw(const GameplayLineOfSightState& sight, con
 
     if (sight.reveal && sight.reveal->progress < 1) {
         drawReveal(*sight.reveal, area);
-        softKey_.reset();
-        return {revealHard_.texture(), feather_.apply(revealHard_.texture(), sigma), &reveal_.texture()};
+        return {revealHard_.texture(), {revealHard_.texture(), sigma, std::nullopt}, &reveal_.texture()};
     }
-    if (std::exchange(softKey_, key) != key)
-        feather_.apply(hard_.texture(), sigma);
-    return {hard_.texture(), feather_.result(), nullptr};
+    return {hard_.texture(), {hard_.texture(), sigma, key}, nullptr};
 }
 
 void SightMasks::releaseTargets()
 {
     for (gl::RenderTarget* target : {&hard_, &previous_, &revealed_, &reveal_, &revealHard_})
         target->release();
-    feather_.releaseTargets();
     hardKey_.reset();
-    softKey_.reset();
     baselineKey_.reset();
 }
 

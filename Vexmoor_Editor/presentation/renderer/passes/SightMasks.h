@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Platform/graphics/GaussianBlur.h"
+#include "Platform/graphics/FullScreenPass.h"
+#include "Platform/graphics/RenderTarget.h"
 #include "Platform/graphics/Triangles.h"
 #include "Vexmoor_Editor/presentation/contract/GameplayPresentation.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/WorkArea.h"
@@ -11,10 +12,28 @@ namespace vxm {
 /// the camera have changed.
 class SightMasks {
 public:
+    /// What the hard mask was drawn for.
+    struct TerrainLineOfSightMaskCacheKey {
+        std::uint64_t revision;
+        Point worldOrigin;
+        PixelSize size;
+        float sigma;
+
+        bool operator==(const TerrainLineOfSightMaskCacheKey&) const = default;
+    };
+
+    /// What the soft mask is a blur of, by `sigma` of its pixels.
+    struct Feather {
+        const gl::Texture& source;
+        float sigma;
+        /// What the blur shows, for keeping it while that stays; absent during a reveal, which changes every frame.
+        std::optional<TerrainLineOfSightMaskCacheKey> key;
+    };
+
     struct Textures {
         /// 1 where content is shown, at the render scale.
         const gl::Texture& hard;
-        const gl::Texture& soft;
+        Feather feather;
         /// The light on a reveal's front, in green; null without a reveal.
         const gl::Texture* revealEdge;
     };
@@ -26,16 +45,6 @@ public:
     void releaseTargets();
 
 private:
-    /// What the hard mask and its blur were drawn for.
-    struct TerrainLineOfSightMaskCacheKey {
-        std::uint64_t revision;
-        Point worldOrigin;
-        PixelSize size;
-        float sigma;
-
-        bool operator==(const TerrainLineOfSightMaskCacheKey&) const = default;
-    };
-
     /// What a reveal's two polygons were drawn for.
     struct VisibilityRevealBaselineCacheKey {
         std::uint64_t revision;
@@ -53,12 +62,9 @@ private:
     std::vector<gl::Float2> vertices_;
     gl::FullScreenPass revealPass_;
     gl::FullScreenPass revealMaskPass_;
-    gl::GaussianBlur feather_{gl::Format::r8};
 
     gl::RenderTarget hard_{gl::Format::r8};
     std::optional<TerrainLineOfSightMaskCacheKey> hardKey_;
-    /// Absent while the blur holds a reveal's mask.
-    std::optional<TerrainLineOfSightMaskCacheKey> softKey_;
 
     gl::RenderTarget previous_{gl::Format::r8};
     gl::RenderTarget revealed_{gl::Format::r8};

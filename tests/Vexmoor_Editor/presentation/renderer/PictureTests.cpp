@@ -286,6 +286,31 @@ TEST(GameplayChainPicture, TheTubeFollowsTheDrawablesSizeAndBars)
     }
 }
 
+// The soft mask is blurred beside the glows in one sheet and kept there while the sight and the camera stay. The
+// glows drawn again around it, and a sheet laid out anew for other glows, must leave the frame as a new chain draws it.
+TEST(GameplayChainPicture, TheSoftMaskKeptBesideTheGlowsHoldsWhileTheGlowsChange)
+{
+    using enum BloomResolution;
+    const auto scene = std::make_shared<SightScene>();
+    const auto bright = scene->cropped->add<SpriteNode>(Color::white(), Size{12, 12});
+    scene->sight.polygon = SightScene::square(60);
+    GameplayChainPicture stage;
+    const Size drawableSize{1920, 1080};
+    struct Frame {
+        RenderQualityConfiguration quality;
+        Point brightAt;
+    };
+    for (const auto& [quality, brightAt] : {Frame{{{1}, half, off}, {-50, 10}}, Frame{{{1}, half, off}, {40, -30}},
+                                            Frame{{{1}, off, off}, {40, -30}}, Frame{{{1}, geometry, off}, {40, -30}},
+                                            Frame{{{1}, half, quarter}, {58, 0}}, Frame{{{1}, half, off}, {0, 0}}}) {
+        bright->setPosition(brightAt);
+        GameplayChain fresh(stage.painter);
+        const Image expected = stage.draw(*scene, drawableSize, quality, fresh);
+        EXPECT_TRUE(stage.draw(*scene, drawableSize, quality) == expected)
+            << quality.encode() << " bright at " << brightAt.x << "," << brightAt.y;
+    }
+}
+
 TEST(FilmGrain, IsRepeatableAndBalanced)
 {
     EXPECT_THAT(std::vector(filmGrainSlice(0).begin(), filmGrainSlice(0).begin() + 4),
