@@ -32,4 +32,10 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+inline Rect toRect(PixelRect pixels)
+{
+    return {static_cast<double>(pixels.x), static_cast<double>(pixels.y), static_cast<double>(pixels.width),
+            static_cast<double>(pixels.height)};
+}
+
 }  // namespace vxm::gl

@@ -175,12 +175,6 @@ Tint makeTint(Color color, double alpha, BlendMode blendMode)
             static_cast<float>(color.blue * opacity), blendMode == BlendMode::add ? 0 : static_cast<float>(opacity)};
 }
 
-Rect toRect(gl::PixelRect pixels)
-{
-    return {static_cast<double>(pixels.x), static_cast<double>(pixels.y), static_cast<double>(pixels.width),
-            static_cast<double>(pixels.height)};
-}
-
 void DrawList::clear(double finerScale)
 {
     finerScale_ = finerScale;

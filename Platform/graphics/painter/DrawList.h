@@ -17,7 +17,6 @@ namespace vxm::painter {
 using Tint = std::array<float, 4>;
 
 Tint makeTint(Color color, double alpha, BlendMode blendMode = BlendMode::alpha);
-Rect toRect(gl::PixelRect pixels);
 
 /// One corner of a triangle, as the vertex shader reads it.
 struct Vertex {

@@ -7,14 +7,15 @@ float luminance(vec3 color)
     return dot(color, vec3(0.30, 0.59, 0.11));
 }
 
-// The period is a whole number of pixels, or the lines would beat against the screen's own rows. A pass whose depth is
-// always 0 defines `WITHOUT_SCANLINES` and is spared the arithmetic, which then comes to 1.
-float scanline(float period, float depth)
+// The factor of the drawable's row `row`, a whole number. The period is a whole number of pixels, or the lines would
+// beat against the screen's own rows. A pass whose depth is always 0 defines `WITHOUT_SCANLINES` and is spared the
+// arithmetic, which then comes to 1.
+float scanline(float row, float period, float depth)
 {
 #ifdef WITHOUT_SCANLINES
     return 1.0;
 #endif
-    float distanceFromBeam = fract(floor(gl_FragCoord.y) / period + 0.0001) * 2.0 - 1.0;
+    float distanceFromBeam = fract(row / period + 0.0001) * 2.0 - 1.0;
     return 1.0 + depth * (0.4 - 1.5 * distanceFromBeam * distanceFromBeam);
 }
 

@@ -25,6 +25,6 @@ vec4 shade()
 
     float pixelsPerPoint = point.y / max(abs(dFdy(v_tex_coord.y)), 1.0e-6);
     float period = max(floor(pixelsPerPoint + 0.5), 2.0);
-    picture.rgb *= scanline(period, a_crt_effect.y) * vignette(v_tex_coord, a_crt_effect.z * 0.6);
+    picture.rgb *= scanline(floor(gl_FragCoord.y), period, a_crt_effect.y) * vignette(v_tex_coord, a_crt_effect.z * 0.6);
     return picture * inside.x * inside.y;
 }

@@ -29,5 +29,5 @@ void main()
     // The halo falls off again where the surround is bright, or it would wash out dark text on a lit button.
     vec3 halo = surround * (1.0 - 0.9 * surround.g) * (effect.x * glowGain) + unlitGlass;
     picture += halo * (1.0 - picture);
-    color = vec4(picture * scanline(effect.w, effect.y) * vignette(uv, effect.z), 1.0);
+    color = vec4(picture * scanline(floor(gl_FragCoord.y), effect.w, effect.y) * vignette(uv, effect.z), 1.0);
 }

@@ -5,14 +5,17 @@
 
 uniform sampler2D light;
 uniform sampler2D grain;
-uniform vec4 sourceRect;  // what the viewport shows of the layers
-uniform vec4 visibleRect; // the same in units of the visible area
+uniform vec4 visibleRect; // what the viewport shows, in units of the visible area
 uniform vec2 scanlines;   // period in pixels, depth
 #ifdef TUBE_MAP
 uniform sampler2D tubeMap; // the tube's factor at each pixel of the destination, from the TUBE_ONLY variant
-uniform vec2 tubeMapPixel; // the size of one of its pixels in its texture coordinates
+noperspective in vec2 tubePosition;
 #endif
 noperspective in vec2 uv;
+// From "GameplayComposite.vert".
+noperspective in vec2 position;
+noperspective in vec2 terrainPosition;
+noperspective in vec2 grainPosition;
 out vec4 color;
 
 const vec3 shadowTint = vec3(0.21, 0.30, 0.33);
@@ -22,11 +25,10 @@ const float saturation = 1.12;
 const float vignetteIntensity = 0.8;
 const float grainInShadow = 0.03;
 const float grainInLight = 0.08;
-const float grainSide = 256.0;
 
 float tubeFactor()
 {
-    return scanline(scanlines.x, scanlines.y) * vignette(visibleRect.xy + uv * visibleRect.zw, vignetteIntensity);
+    return scanline(floor(gl_FragCoord.y), scanlines.x, scanlines.y) * vignette(visibleRect.xy + uv * visibleRect.zw, vignetteIntensity);
 }
 
 void main()
@@ -34,10 +36,9 @@ void main()
 #ifdef TUBE_ONLY
     color = vec4(tubeFactor());
 #else
-    vec2 position = sourceRect.xy + uv * sourceRect.zw;
     float seen;
     float covered;
-    vec3 picture = visibleColor(position, seen, covered);
+    vec3 picture = visibleColor(position, terrainPosition, seen, covered);
     vec4 lighting = texture(light, position);
 
     // Whatever is in sight stays readable, even in a sliver too thin for the soft mask to light.
@@ -51,10 +52,10 @@ void main()
 #endif
     picture += (lighting.rgb + unlitGlass) * max(1.0 - picture * 0.75, 0.0);
 
-    float speck = texture(grain, gl_FragCoord.xy / grainSide).r - 0.5;
+    float speck = texture(grain, grainPosition).r - 0.5;
     picture += speck * (grainInShadow + grainInLight * grey * lit);
 #ifdef TUBE_MAP
-    float tube = texture(tubeMap, gl_FragCoord.xy * tubeMapPixel).r;
+    float tube = texture(tubeMap, tubePosition).r;
 #else
     float tube = tubeFactor();
 #endif

@@ -4,22 +4,25 @@
 // Enlarges the graded picture to the drawable, with or without the hit glitch.
 
 uniform sampler2D source;
-uniform vec4 sourceRect;
 uniform vec2 scanlines; // period in pixels, depth
+noperspective in vec2 uv;
 #ifdef GLITCH
 uniform sampler2D glitchRows; // `glitchRow` and `scanline` of each of the drawable's rows
-uniform float glitchRowHeight; // of one row in its texture coordinates
+uniform vec4 sourceRect;
+noperspective in vec2 rowPosition; // from "GameplayPresentation.vert"
+#else
+// From "GameplayPresentation.vert".
+noperspective in vec2 position;
+noperspective in float beamRow; // the drawable's row, and half a pixel
 #endif
-noperspective in vec2 uv;
 out vec4 color;
 
 void main()
 {
-    vec2 position = sourceRect.xy + uv * sourceRect.zw;
 #ifdef GLITCH
-    vec4 row = texture(glitchRows, vec2(0.5, gl_FragCoord.y * glitchRowHeight));
-    color = vec4(glitchedRow(source, position, row.xyz).rgb * row.w, 1.0);
+    vec4 row = texture(glitchRows, rowPosition);
+    color = vec4(glitchedRow(source, sourceRect.xy + uv * sourceRect.zw, row.xyz).rgb * row.w, 1.0);
 #else
-    color = vec4(texture(source, position).rgb * scanline(scanlines.x, scanlines.y), 1.0);
+    color = vec4(texture(source, position).rgb * scanline(floor(beamRow), scanlines.x, scanlines.y), 1.0);
 #endif
 }

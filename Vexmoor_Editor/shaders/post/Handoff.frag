@@ -25,5 +25,5 @@ void main()
     float sweep = max(1.0 - abs(uv.y - mix(1.0 - handoff.y * 0.4, 0.6 - handoff.y * 0.6, handoff.x)) * 7.0, 0.0);
     vec3 empty = phosphor * (0.02 + snow * snow * (0.07 + 0.10 * sweep));
     float period = max(floor(sizes.y / 240.0 + 0.5), 2.0);
-    color = vec4(picture + empty * lost * scanline(period, 0.3) * vignette(uv, 1.4), 1.0);
+    color = vec4(picture + empty * lost * scanline(floor(gl_FragCoord.y), period, 0.3) * vignette(uv, 1.4), 1.0);
 }

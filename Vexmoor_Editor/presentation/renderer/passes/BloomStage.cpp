@@ -5,8 +5,10 @@
 namespace vxm {
 
 BloomStage::BloomStage()
-    : prepare_{{{makePass("BloomPrepare.frag"), makePass("BloomPrepare.frag", "HALVED")},
-                {makePass("BloomPrepare.frag", "EMISSIVE"), makePass("BloomPrepare.frag", "EMISSIVE\n#define HALVED")}}}
+    : prepare_{{{makePass("BloomPrepare.frag", {}, "BloomPrepare.vert"),
+                 makePass("BloomPrepare.frag", "HALVED", "BloomPrepare.vert")},
+                {makePass("BloomPrepare.frag", "EMISSIVE", "BloomPrepare.vert"),
+                 makePass("BloomPrepare.frag", "EMISSIVE\n#define HALVED", "BloomPrepare.vert")}}}
 {
 }
 

@@ -119,13 +119,15 @@ GameplayChain::GameplayChain(ScenePainter& painter)
       lightPasses_{{{makePass("GameplayLight.frag"), makePass("GameplayLight.frag", "REVEAL")},
                     {makePass("GameplayLight.frag", "WIDE_BLOOM"),
                      makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL")}}},
-      compositePass_(makePass("GameplayComposite.frag", "TUBE_MAP")),
-      emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE\n#define TUBE_MAP")),
-      gradedCompositePass_(makePass("GameplayComposite.frag", "WITHOUT_SCANLINES")),
-      gradedEmissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE\n#define WITHOUT_SCANLINES")),
-      tubePass_(makePass("GameplayComposite.frag", "TUBE_ONLY")),
-      presentationPass_(makePass("GameplayPresentation.frag")),
-      glitchPass_(makePass("GameplayPresentation.frag", "GLITCH"))
+      compositePass_(makePass("GameplayComposite.frag", "TUBE_MAP", "GameplayComposite.vert")),
+      emissiveCompositePass_(
+          makePass("GameplayComposite.frag", "EMISSIVE\n#define TUBE_MAP", "GameplayComposite.vert")),
+      gradedCompositePass_(makePass("GameplayComposite.frag", "WITHOUT_SCANLINES", "GameplayComposite.vert")),
+      gradedEmissiveCompositePass_(
+          makePass("GameplayComposite.frag", "EMISSIVE\n#define WITHOUT_SCANLINES", "GameplayComposite.vert")),
+      tubePass_(makePass("GameplayComposite.frag", "TUBE_ONLY", "GameplayComposite.vert")),
+      presentationPass_(makePass("GameplayPresentation.frag", {}, "GameplayPresentation.vert")),
+      glitchPass_(makePass("GameplayPresentation.frag", "GLITCH", "GameplayPresentation.vert"))
 {
     for (int slice = 0; slice < filmGrainSliceCount; ++slice)
         grain_.emplace_back(PixelSize{filmGrainSide, filmGrainSide}, gl::Format::r8, filmGrainSlice(slice).data());
@@ -289,8 +291,9 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
     // With nothing to enlarge or displace, the composite is the finished picture.
     const bool isDirect = geometry.geometryDivisor == 1 && source.postProcess.glitchIntensity == 0;
     if (!isDirect) {
-        graded_.ensure(wholePixels(geometry.gradedSize)).bindClipped(gradedReach(geometry, source.postProcess));
-        composite(source, layers, geometry.gradedSourceRect, 0);
+        const gl::Surface graded = graded_.ensure(wholePixels(geometry.gradedSize));
+        graded.bindClipped(gradedReach(geometry, source.postProcess));
+        composite(source, layers, geometry.gradedSourceRect, 0, gl::PixelRect::of(graded.size));
     }
     const gl::PixelRect viewport = letterboxed(geometry.pixelGrid);
     if (source.postProcess.glitchIntensity > 0) {
@@ -304,9 +307,9 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
         destination.clear(0, 0, 0, 1);  // the bars
     destination.bind(viewport);
     if (isDirect)
-        composite(source, layers, geometry.baseLevel.visibleRect, gameplayScanlineDepth);
+        composite(source, layers, geometry.baseLevel.visibleRect, gameplayScanlineDepth, viewport);
     else
-        present(source);
+        present(source, viewport);
 }
 
 // The blooms and the soft mask are blurred side by side in one sheet, so that each step is one pass for all.
@@ -401,7 +404,7 @@ void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::
 
 /// Fills the bound viewport with a rectangle of the whole scene's picture.
 void GameplayChain::composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect,
-                              float scanlineDepth)
+                              float scanlineDepth, const gl::PixelRect& viewport)
 {
     const GameplayRasterGeometry& geometry = source.area.geometry();
     const auto frameIndex = static_cast<std::size_t>(outputGlitch(source.postProcess, geometry.pixelGrid).a[2]);
@@ -417,11 +420,11 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     pass.set("sourceRect", unitRect(source.area.fromSource(sourceRect), source.area.pixelSize().toSize()));
     pass.set("visibleRect", vignetteRect(geometry, sourceRect));
     pass.set("scanlines", scanlines(geometry.pixelGrid, scanlineDepth));
+    // The grain lies in tiles from the surface's corner, and the tube map covers the surface.
+    pass.set("grainRect", unitRect(toRect(viewport), Size{filmGrainSide, filmGrainSide}));
     if (scanlineDepth != 0) {
-        const PixelSize mapSize = tubeMap_.size();
         pass.setTexture("tubeMap", GameplayLayers::freeUnit + 2, tubeMap_.texture(), gl::Filter::nearest);
-        pass.set("tubeMapPixel",
-                 gl::Float2{1.0F / static_cast<float>(mapSize.width), 1.0F / static_cast<float>(mapSize.height)});
+        pass.set("tubeRect", unitRect(toRect(viewport), tubeMap_.size().toSize()));
     }
     pass.draw();
 }
@@ -445,7 +448,7 @@ void GameplayChain::drawTubeMap(const GameplayRasterGeometry& geometry, PixelSiz
 }
 
 /// Fills the bound viewport with the visible part of the graded picture.
-void GameplayChain::present(const Source& source)
+void GameplayChain::present(const Source& source, const gl::PixelRect& viewport)
 {
     const GameplayRasterGeometry& geometry = source.area.geometry();
     const gl::FullScreenPass& pass = source.postProcess.glitchIntensity > 0 ? glitchPass_ : presentationPass_;
@@ -453,6 +456,7 @@ void GameplayChain::present(const Source& source)
     pass.setTexture("source", 0, graded_.texture(), gl::Filter::nearest);
     pass.set("sourceRect", unitRect(geometry.gradedVisibleRect, geometry.gradedSize));
     pass.set("scanlines", scanlines(geometry.pixelGrid, gameplayScanlineDepth));
+    pass.set("beamRows", toFloats(viewport.y, viewport.height));
     setGlitchUniforms(pass, outputGlitch(source.postProcess, geometry.pixelGrid));
     if (source.postProcess.glitchIntensity > 0)
         glitchRows_.bind(pass, 1);

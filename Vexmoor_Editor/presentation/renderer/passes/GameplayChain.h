@@ -61,10 +61,12 @@ private:
     Blurred blur(const GameplayLayers& layers, const SightMasks::Textures* masks, const WorkArea& area);
     /// Gathers the blurred pictures and a reveal's front into the light.
     void gatherLight(const GameplayLayers& layers, const SightMasks::Textures* masks, const WorkArea& area);
-    void composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect, float scanlineDepth);
+    /// `viewport` is the one bound, in the pixels of the surface.
+    void composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect, float scanlineDepth,
+                   const gl::PixelRect& viewport);
     /// The tube's factor at each pixel of the drawn viewport, worked out again only when the geometry changes.
     void drawTubeMap(const GameplayRasterGeometry& geometry, PixelSize destinationSize, const gl::PixelRect& viewport);
-    void present(const Source& source);
+    void present(const Source& source, const gl::PixelRect& viewport);
 
     ScenePainter& painter_;
     gl::Texture transparent_;

@@ -7,10 +7,11 @@
 
 namespace vxm {
 
-gl::FullScreenPass makePass(std::string_view fileName, std::string_view definition)
+gl::FullScreenPass makePass(std::string_view fileName, std::string_view definition, std::string_view coordinatesFile)
 {
     const std::string prefix = definition.empty() ? "" : fmt::format("#define {}\n", definition);
-    return {fileName, prefix + shaderSource(fileName)};
+    return {fileName, prefix + shaderSource(fileName),
+            coordinatesFile.empty() ? std::string() : prefix + shaderSource(coordinatesFile)};
 }
 
 void setGlitchUniforms(const gl::Program& program, const GameplayGlitchUniforms& glitch)

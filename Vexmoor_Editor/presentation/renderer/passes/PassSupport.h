@@ -7,8 +7,10 @@ namespace vxm {
 
 struct GameplayGlitchUniforms;
 
-/// The pass of a compiled-in fragment shader. `definition` is what follows a `#define` put before it.
-gl::FullScreenPass makePass(std::string_view fileName, std::string_view definition = {});
+/// The pass of a compiled-in fragment shader. `definition` is what follows a `#define` put before it, and before
+/// `coordinatesFile`, the coordinates that the pass's vertex stage works out (see `gl::FullScreenPass`).
+gl::FullScreenPass makePass(std::string_view fileName, std::string_view definition = {},
+                            std::string_view coordinatesFile = {});
 
 /// Sets what "Glitch.glsl" declares.
 void setGlitchUniforms(const gl::Program& program, const GameplayGlitchUniforms& glitch);

@@ -54,7 +54,7 @@ void main()
 {
     vec4 glitch = glitched(source, sourceRect.xy + uv * sourceRect.zw, uv.y, sourceRect.z / glitchSignal.x);
 #ifdef PRESENTED
-    color = vec4(glitch.rgb * scanline(scanlines.x, scanlines.y), 1.0);
+    color = vec4(glitch.rgb * scanline(floor(gl_FragCoord.y), scanlines.x, scanlines.y), 1.0);
 #else
     color = glitch;
 #endif
@@ -102,7 +102,8 @@ TEST(Glitch, ThePresentationWorksTheRowsOutOnceAndShowsWhatEveryPixelWouldWorkOu
 {
     const gl::OffscreenContext context;
     const gl::FullScreenPass reference = referencePass(true);
-    const gl::FullScreenPass presentation = makePass("GameplayPresentation.frag", "GLITCH");
+    const gl::FullScreenPass presentation =
+        makePass("GameplayPresentation.frag", "GLITCH", "GameplayPresentation.vert");
     GlitchRows rows;
     gl::RenderTarget expected;
     gl::RenderTarget actual;
@@ -135,6 +136,7 @@ TEST(Glitch, ThePresentationWorksTheRowsOutOnceAndShowsWhatEveryPixelWouldWorkOu
                 pass.setTexture("source", 0, picture, gl::Filter::nearest);
                 pass.set("sourceRect", sourceRect);
                 pass.set("scanlines", scanlines);
+                pass.set("beamRows", toFloats(viewport.y, viewport.height));
                 setGlitchUniforms(pass, uniforms);
             };
             draw(expected.ensure(wholePixels(drawable)), reference);
@@ -158,7 +160,7 @@ out vec4 color;
 
 void main()
 {
-    color = vec4(glitchRow(uv.y, sourceRect.z / glitchSignal.x), scanline(scanlines.x, scanlines.y));
+    color = vec4(glitchRow(uv.y, sourceRect.z / glitchSignal.x), scanline(floor(gl_FragCoord.y), scanlines.x, scanlines.y));
 }
 )";
 
