@@ -16,18 +16,28 @@ constexpr int largestNearFactor = 4;
 
 constexpr std::string_view reduceSource = R"(
 uniform sampler2D source;
-uniform vec2 footprint;
-noperspective in vec2 uv;
+noperspective in vec2 taps[TAPS * TAPS];
 out vec4 color;
 
 void main()
 {
     vec4 sum = vec4(0.0);
+    for (int i = 0; i < TAPS * TAPS; ++i)
+        sum += texture(source, taps[i]);
+    color = sum / float(TAPS * TAPS);
+}
+)";
+
+constexpr std::string_view reduceCoordinates = R"(
+uniform vec2 footprint;
+noperspective out vec2 taps[TAPS * TAPS];
+
+void coordinates()
+{
     for (int y = 0; y < TAPS; ++y) {
         for (int x = 0; x < TAPS; ++x)
-            sum += texture(source, uv + footprint * ((vec2(x, y) + 0.5) / float(TAPS) - 0.5));
+            taps[y * TAPS + x] = uv + footprint * ((vec2(x, y) + 0.5) / float(TAPS) - 0.5);
     }
-    color = sum / float(TAPS * TAPS);
 }
 )";
 
@@ -35,30 +45,46 @@ void main()
 // region as clamping to the edge keeps it inside a texture of its own.
 constexpr std::string_view sweepSource = R"(
 uniform sampler2D source;
-uniform vec4 sourceRect;
 uniform vec4 clampRect;
-uniform vec4 offsets;
 uniform vec4 weights;
-noperspective in vec2 uv;
+noperspective in vec2 taps[5];
 out vec4 color;
 
-vec4 tap(vec2 position)
+vec4 tap(int i)
 {
-    return texture(source, clamp(position, clampRect.xy, clampRect.zw));
+    return texture(source, clamp(taps[i], clampRect.xy, clampRect.zw));
 }
 
 void main()
 {
-    vec2 position = sourceRect.xy + uv * sourceRect.zw;
-    color = weights.x * tap(position)
-          + weights.y * (tap(position - offsets.xy) + tap(position + offsets.xy))
-          + weights.z * (tap(position - offsets.zw) + tap(position + offsets.zw));
+    color = weights.x * tap(0) + weights.y * (tap(1) + tap(2)) + weights.z * (tap(3) + tap(4));
 }
 )";
 
-std::string reduceSourceWith(int taps)
+constexpr std::string_view sweepCoordinates = R"(
+uniform vec4 sourceRect;
+uniform vec4 offsets;
+noperspective out vec2 taps[5];
+
+void coordinates()
 {
-    return fmt::format("#define TAPS {}\n{}", taps, reduceSource);
+    vec2 position = sourceRect.xy + uv * sourceRect.zw;
+    taps[0] = position;
+    taps[1] = position - offsets.xy;
+    taps[2] = position + offsets.xy;
+    taps[3] = position - offsets.zw;
+    taps[4] = position + offsets.zw;
+}
+)";
+
+std::string withTaps(int taps, std::string_view source)
+{
+    return fmt::format("#define TAPS {}\n{}", taps, source);
+}
+
+FullScreenPass reductionPass(int taps)
+{
+    return {"blur reduction", withTaps(taps, reduceSource), withTaps(taps, reduceCoordinates)};
 }
 
 }  // namespace
@@ -79,9 +105,9 @@ Float4 TextureRegion::clampRect() const
 }
 
 BlurSheet::BlurSheet(Format format)
-    : reduceNear_("blur reduction", reduceSourceWith(2)),
-      reduceFar_("blur reduction", reduceSourceWith(4)),
-      sweep_("blur sweep", sweepSource),
+    : reduceNear_(reductionPass(2)),
+      reduceFar_(reductionPass(4)),
+      sweep_("blur sweep", sweepSource, sweepCoordinates),
       targets_{RenderTarget(format), RenderTarget(format)}
 {
 }

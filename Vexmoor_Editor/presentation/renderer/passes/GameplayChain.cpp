@@ -116,9 +116,10 @@ GameplayChain::GameplayChain(ScenePainter& painter)
     : painter_(painter),
       transparent_(solidTexture(0)),
       white_(solidTexture(255)),
-      lightPasses_{{{makePass("GameplayLight.frag"), makePass("GameplayLight.frag", "REVEAL")},
-                    {makePass("GameplayLight.frag", "WIDE_BLOOM"),
-                     makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL")}}},
+      lightPasses_{{{makePass("GameplayLight.frag", {}, "GameplayLight.vert"),
+                     makePass("GameplayLight.frag", "REVEAL", "GameplayLight.vert")},
+                    {makePass("GameplayLight.frag", "WIDE_BLOOM", "GameplayLight.vert"),
+                     makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL", "GameplayLight.vert")}}},
       compositePass_(makePass("GameplayComposite.frag", "TUBE_MAP", "GameplayComposite.vert")),
       emissiveCompositePass_(
           makePass("GameplayComposite.frag", "EMISSIVE\n#define TUBE_MAP", "GameplayComposite.vert")),
