@@ -5,6 +5,7 @@ uniform sampler2D glow;
 uniform vec4 effect; // glow intensity, scanline depth, vignette intensity, scanline period in pixels
 uniform float enlargement; // pixels to a texel of the source, and at least 1
 noperspective in vec2 uv;
+noperspective in float beamRow; // from "CRTPost.vert": the surface's row, and half a pixel
 out vec4 color;
 
 const float glowGain = 13.0;
@@ -29,5 +30,5 @@ void main()
     // The halo falls off again where the surround is bright, or it would wash out dark text on a lit button.
     vec3 halo = surround * (1.0 - 0.9 * surround.g) * (effect.x * glowGain) + unlitGlass;
     picture += halo * (1.0 - picture);
-    color = vec4(picture * scanline(floor(gl_FragCoord.y), effect.w, effect.y) * vignette(uv, effect.z), 1.0);
+    color = vec4(picture * scanline(floor(beamRow), effect.w, effect.y) * vignette(uv, effect.z), 1.0);
 }

@@ -11,7 +11,7 @@ constexpr float glowSpread = 1.0F / 102;
 
 }  // namespace
 
-CRTPass::CRTPass() : pass_(makePass("CRTPost.frag")) {}
+CRTPass::CRTPass() : pass_(makePass("CRTPost.frag", {}, "CRTPost.vert")) {}
 
 void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration& configuration,
                    const gl::Surface& destination)
@@ -27,6 +27,7 @@ void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration&
     pass_.set("effect", gl::Float4{configuration.glowIntensity, configuration.scanlineDepth,
                                    configuration.vignetteIntensity, period});
     pass_.set("enlargement", std::max(enlargement, 1.0F));
+    pass_.set("rows", static_cast<float>(destination.size.height));
     pass_.draw();
 }
 
