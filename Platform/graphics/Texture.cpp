@@ -7,12 +7,12 @@ namespace {
 
 GLenum layoutOf(Format format)
 {
-    return format == Format::r8 || format == Format::r32f ? GL_RED : GL_RGBA;
+    return format == Format::r8 ? GL_RED : GL_RGBA;
 }
 
 GLenum componentTypeOf(Format format)
 {
-    return format == Format::rgba32f || format == Format::r32f ? GL_FLOAT : GL_UNSIGNED_BYTE;
+    return format == Format::rgba32f ? GL_FLOAT : GL_UNSIGNED_BYTE;
 }
 
 GLint internalFormatOf(Format format)
@@ -21,7 +21,6 @@ GLint internalFormatOf(Format format)
     case Format::rgba8: return GL_RGBA8;
     case Format::r8: return GL_R8;
     case Format::rgba32f: return GL_RGBA32F;
-    case Format::r32f: return GL_R32F;
     }
     return GL_RGBA8;
 }

@@ -8,7 +8,7 @@
 namespace vxm::gl {
 
 /// `rgba32f` holds four floats to a pixel and is only drawn into.
-enum class Format { rgba8, r8, rgba32f, r32f };
+enum class Format { rgba8, r8, rgba32f };
 enum class Filter { nearest, linear };
 enum class Wrap { clamp, repeat };
 

@@ -5,17 +5,15 @@
 
 uniform sampler2D light;
 uniform sampler2D grain;
-uniform vec4 visibleRect; // what the viewport shows, in units of the visible area
-uniform vec2 scanlines;   // period in pixels, depth
-#ifdef TUBE_MAP
-uniform sampler2D tubeMap; // the tube's factor at each pixel of the destination, from the TUBE_ONLY variant
-noperspective in vec2 tubePosition;
-#endif
-noperspective in vec2 uv;
+uniform vec2 scanlines; // period in pixels, depth
 // From "GameplayComposite.vert".
 noperspective in vec2 position;
 noperspective in vec2 terrainPosition;
 noperspective in vec2 grainPosition;
+noperspective in vec2 vignettePosition;
+#ifndef WITHOUT_SCANLINES
+noperspective in float beamRow; // the drawable's row, and half a pixel
+#endif
 out vec4 color;
 
 const vec3 shadowTint = vec3(0.21, 0.30, 0.33);
@@ -28,14 +26,16 @@ const float grainInLight = 0.08;
 
 float tubeFactor()
 {
-    return scanline(floor(gl_FragCoord.y), scanlines.x, scanlines.y) * vignette(visibleRect.xy + uv * visibleRect.zw, vignetteIntensity);
+#ifdef WITHOUT_SCANLINES
+    float row = 0.0;
+#else
+    float row = floor(beamRow);
+#endif
+    return scanline(row, scanlines.x, scanlines.y) * vignette(vignettePosition, vignetteIntensity);
 }
 
 void main()
 {
-#ifdef TUBE_ONLY
-    color = vec4(tubeFactor());
-#else
     float seen;
     float covered;
     vec3 picture = visibleColor(position, terrainPosition, seen, covered);
@@ -54,11 +54,5 @@ void main()
 
     float speck = texture(grain, grainPosition).r - 0.5;
     picture += speck * (grainInShadow + grainInLight * grey * lit);
-#ifdef TUBE_MAP
-    float tube = texture(tubeMap, tubePosition).r;
-#else
-    float tube = tubeFactor();
-#endif
-    color = vec4(picture * tube, 1.0);
-#endif
+    color = vec4(picture * tubeFactor(), 1.0);
 }

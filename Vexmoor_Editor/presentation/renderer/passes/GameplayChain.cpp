@@ -120,13 +120,11 @@ GameplayChain::GameplayChain(ScenePainter& painter)
                      makePass("GameplayLight.frag", "REVEAL", "GameplayLight.vert")},
                     {makePass("GameplayLight.frag", "WIDE_BLOOM", "GameplayLight.vert"),
                      makePass("GameplayLight.frag", "WIDE_BLOOM\n#define REVEAL", "GameplayLight.vert")}}},
-      compositePass_(makePass("GameplayComposite.frag", "TUBE_MAP", "GameplayComposite.vert")),
-      emissiveCompositePass_(
-          makePass("GameplayComposite.frag", "EMISSIVE\n#define TUBE_MAP", "GameplayComposite.vert")),
+      compositePass_(makePass("GameplayComposite.frag", {}, "GameplayComposite.vert")),
+      emissiveCompositePass_(makePass("GameplayComposite.frag", "EMISSIVE", "GameplayComposite.vert")),
       gradedCompositePass_(makePass("GameplayComposite.frag", "WITHOUT_SCANLINES", "GameplayComposite.vert")),
       gradedEmissiveCompositePass_(
           makePass("GameplayComposite.frag", "EMISSIVE\n#define WITHOUT_SCANLINES", "GameplayComposite.vert")),
-      tubePass_(makePass("GameplayComposite.frag", "TUBE_ONLY", "GameplayComposite.vert")),
       presentationPass_(makePass("GameplayPresentation.frag", {}, "GameplayPresentation.vert")),
       glitchPass_(makePass("GameplayPresentation.frag", "GLITCH", "GameplayPresentation.vert"))
 {
@@ -156,10 +154,9 @@ void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& desti
 
 void GameplayChain::releaseTargets()
 {
-    for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_, &tubeMap_})
+    for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_})
         target->release();
     contentClear_.forget();
-    tubeKey_.reset();
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
     wideBloom_.releaseTargets();
@@ -302,8 +299,6 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
                            unitRect(geometry.gradedVisibleRect, geometry.gradedSize),
                            scanlines(geometry.pixelGrid, gameplayScanlineDepth), viewport);
     }
-    if (isDirect)
-        drawTubeMap(geometry, destination.size, viewport);
     if (viewport != gl::PixelRect::of(destination.size))
         destination.clear(0, 0, 0, 1);  // the bars
     destination.bind(viewport);
@@ -421,31 +416,10 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     pass.set("sourceRect", unitRect(source.area.fromSource(sourceRect), source.area.pixelSize().toSize()));
     pass.set("visibleRect", vignetteRect(geometry, sourceRect));
     pass.set("scanlines", scanlines(geometry.pixelGrid, scanlineDepth));
-    // The grain lies in tiles from the surface's corner, and the tube map covers the surface.
+    pass.set("beamRows", toFloats(viewport.y, viewport.height));
+    // The grain lies in tiles from the surface's corner.
     pass.set("grainRect", unitRect(toRect(viewport), Size{filmGrainSide, filmGrainSide}));
-    if (scanlineDepth != 0) {
-        pass.setTexture("tubeMap", GameplayLayers::freeUnit + 2, tubeMap_.texture(), gl::Filter::nearest);
-        pass.set("tubeRect", unitRect(toRect(viewport), tubeMap_.size().toSize()));
-    }
     pass.draw();
-}
-
-// The scanlines and the vignette depend on the pixel alone, and reading their product costs the composite less than
-// working it out. The map is drawn by the composite's own arithmetic over the same viewport, so it holds to the bit
-// what the composite would work out.
-void GameplayChain::drawTubeMap(const GameplayRasterGeometry& geometry, PixelSize destinationSize,
-                                const gl::PixelRect& viewport)
-{
-    const auto key = std::tuple(destinationSize, viewport, vignetteRect(geometry, geometry.baseLevel.visibleRect),
-                                scanlines(geometry.pixelGrid, gameplayScanlineDepth));
-    if (tubeKey_ == key)
-        return;
-    tubeKey_ = key;
-    tubeMap_.ensure(destinationSize).bind(viewport);
-    tubePass_.use();
-    tubePass_.set("visibleRect", std::get<2>(key));
-    tubePass_.set("scanlines", std::get<3>(key));
-    tubePass_.draw();
 }
 
 /// Fills the bound viewport with the visible part of the graded picture.

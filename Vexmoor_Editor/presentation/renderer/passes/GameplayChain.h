@@ -64,8 +64,6 @@ private:
     /// `viewport` is the one bound, in the pixels of the surface.
     void composite(const Source& source, const GameplayLayers& layers, const Rect& sourceRect, float scanlineDepth,
                    const gl::PixelRect& viewport);
-    /// The tube's factor at each pixel of the drawn viewport, worked out again only when the geometry changes.
-    void drawTubeMap(const GameplayRasterGeometry& geometry, PixelSize destinationSize, const gl::PixelRect& viewport);
     void present(const Source& source, const gl::PixelRect& viewport);
 
     ScenePainter& painter_;
@@ -80,7 +78,6 @@ private:
     /// For the graded picture, which has no scanlines.
     gl::FullScreenPass gradedCompositePass_;
     gl::FullScreenPass gradedEmissiveCompositePass_;
-    gl::FullScreenPass tubePass_;
     gl::FullScreenPass presentationPass_;
     gl::FullScreenPass glitchPass_;
     SightMasks masks_;
@@ -100,9 +97,6 @@ private:
     gl::RenderTarget emissive_;
     gl::RenderTarget light_;
     gl::RenderTarget graded_;
-    gl::RenderTarget tubeMap_{gl::Format::r32f};
-    /// What the tube map was worked out for: the destination's size, the viewport, and the two uniforms it used.
-    std::optional<std::tuple<PixelSize, gl::PixelRect, gl::Float4, gl::Float2>> tubeKey_;
 };
 
 }  // namespace vxm

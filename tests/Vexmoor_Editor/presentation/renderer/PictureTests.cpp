@@ -267,8 +267,8 @@ TEST(GameplayChainPicture, TheGlitchShowsNothingThatAnEarlierFrameLeftInTheGrade
     }
 }
 
-// The scanlines and the vignette are worked out once for a drawable and kept; a frame at another size, or with other
-// bars, must show its own.
+// The scanlines and the vignette follow the drawable: a chain that drew another size, or other bars, shows a frame as
+// a new chain does.
 TEST(GameplayChainPicture, TheTubeFollowsTheDrawablesSizeAndBars)
 {
     const auto scene = std::make_shared<SightScene>();
