@@ -3,9 +3,10 @@
 uniform sampler2D source;
 uniform vec4 sourceRect;
 noperspective in vec2 uv;
+noperspective in vec2 position; // from "BoundedGlitch.vert"
 out vec4 color;
 
 void main()
 {
-    color = glitched(source, sourceRect.xy + uv * sourceRect.zw, uv.y, sourceRect.z / glitchSignal.x);
+    color = glitched(source, position, uv.y, sourceRect.z / glitchSignal.x);
 }

@@ -19,7 +19,7 @@ gl::PixelRect boundedGlitchPixelRegion(const Rect& region, const Scene& scene, P
 }
 
 MetalGameplayGlitchPass::MetalGameplayGlitchPass()
-    : glitch_(makePass("BoundedGlitch.frag")), copyBack_(makePass("Copy.frag"))
+    : glitch_(makePass("BoundedGlitch.frag", {}, "BoundedGlitch.vert")), copyBack_(makePass("Copy.frag"))
 {
 }
 

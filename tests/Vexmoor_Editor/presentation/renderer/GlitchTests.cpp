@@ -17,7 +17,8 @@ namespace vxm {
 namespace {
 
 /// The hit glitch worked out whole in every pixel, as it is meant: the pictures of the shaders must not differ from it
-/// by a bit.
+/// by a bit. The pixel's place in the picture, which the glitch then moves, comes from the vertex stage, as the
+/// shaders take it.
 constexpr std::string_view referenceGlitch = R"(
 uniform vec4 glitchSignal;
 uniform vec4 glitchShape;
@@ -26,6 +27,7 @@ uniform sampler2D source;
 uniform vec4 sourceRect;
 uniform vec2 scanlines;
 noperspective in vec2 uv;
+noperspective in vec2 position;
 out vec4 color;
 
 vec4 glitched(sampler2D picture, vec2 position, float height, float pixel)
@@ -52,7 +54,7 @@ vec4 glitched(sampler2D picture, vec2 position, float height, float pixel)
 
 void main()
 {
-    vec4 glitch = glitched(source, sourceRect.xy + uv * sourceRect.zw, uv.y, sourceRect.z / glitchSignal.x);
+    vec4 glitch = glitched(source, position, uv.y, sourceRect.z / glitchSignal.x);
 #ifdef PRESENTED
     color = vec4(glitch.rgb * scanline(floor(gl_FragCoord.y), scanlines.x, scanlines.y), 1.0);
 #else
@@ -61,10 +63,22 @@ void main()
 }
 )";
 
+constexpr std::string_view referencePosition = R"(
+uniform vec4 sourceRect;
+noperspective out vec2 position;
+
+void coordinates()
+{
+    position = sourceRect.xy + uv * sourceRect.zw;
+}
+)";
+
 gl::FullScreenPass referencePass(bool isPresented)
 {
-    return {"ReferenceGlitch", fmt::format("{}{}{}{}", isPresented ? "#define PRESENTED\n" : "",
-                                           shaderSource("Noise.glsl"), shaderSource("Tube.glsl"), referenceGlitch)};
+    return {"ReferenceGlitch",
+            fmt::format("{}{}{}{}", isPresented ? "#define PRESENTED\n" : "", shaderSource("Noise.glsl"),
+                        shaderSource("Tube.glsl"), referenceGlitch),
+            referencePosition};
 }
 
 /// Fine detail in every channel, so that each displaced or split read shows.
@@ -289,7 +303,7 @@ TEST(Glitch, TheBoundedGlitchShowsWhatEveryPixelWouldWorkOut)
 {
     const gl::OffscreenContext context;
     const gl::FullScreenPass reference = referencePass(false);
-    const gl::FullScreenPass bounded = makePass("BoundedGlitch.frag");
+    const gl::FullScreenPass bounded = makePass("BoundedGlitch.frag", {}, "BoundedGlitch.vert");
     const PixelSize pictureSize{400, 300};
     const gl::Texture picture = noisePicture(pictureSize);
     gl::RenderTarget expected;
