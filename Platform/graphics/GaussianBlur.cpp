@@ -41,13 +41,15 @@ void coordinates()
 }
 )";
 
-// Each outer tap lies between two texels, so that linear sampling weighs both. Every tap is kept inside the source's
-// region as clamping to the edge keeps it inside a texture of its own.
+// Nine taps, each read at a texel's centre without filtering: a software rasterizer filters a read at the cost of
+// about four, so nine plain reads cost less than five filtered ones that each weigh two texels. Every tap is kept
+// inside the source's region as clamping to the edge keeps it inside a texture of its own.
 constexpr std::string_view sweepSource = R"(
 uniform sampler2D source;
 uniform vec4 clampRect;
-uniform vec4 weights;
-noperspective in vec2 taps[5];
+uniform vec4 weights;      // of the centre, and of the texels 1, 2 and 3 away
+uniform float outerWeight; // of the texels 4 away
+noperspective in vec2 taps[9];
 out vec4 color;
 
 vec4 tap(int i)
@@ -57,23 +59,21 @@ vec4 tap(int i)
 
 void main()
 {
-    color = weights.x * tap(0) + weights.y * (tap(1) + tap(2)) + weights.z * (tap(3) + tap(4));
+    color = weights.x * tap(4) + weights.y * (tap(3) + tap(5)) + weights.z * (tap(2) + tap(6)) +
+            weights.w * (tap(1) + tap(7)) + outerWeight * (tap(0) + tap(8));
 }
 )";
 
 constexpr std::string_view sweepCoordinates = R"(
 uniform vec4 sourceRect;
-uniform vec4 offsets;
-noperspective out vec2 taps[5];
+uniform vec2 step; // one texel along the sweep
+noperspective out vec2 taps[9];
 
 void coordinates()
 {
     vec2 position = sourceRect.xy + uv * sourceRect.zw;
-    taps[0] = position;
-    taps[1] = position - offsets.xy;
-    taps[2] = position + offsets.xy;
-    taps[3] = position - offsets.zw;
-    taps[4] = position + offsets.zw;
+    for (int i = 0; i < 9; ++i)
+        taps[i] = position + step * float(i - 4);
 }
 )";
 
@@ -144,20 +144,16 @@ void BlurSheet::drawSweep(const TextureRegion& source, Float2 axis, float sigma)
     const auto weight = [reducedSigma](float texel) {
         return std::max(leastWeight, std::exp(-texel * texel / (2 * reducedSigma * reducedSigma)));
     };
-    const float inner = weight(1) + weight(2);
-    const float outer = weight(3) + weight(4);
-    const float total = 1 + 2 * (inner + outer);
-    const float innerOffset = 1 + weight(2) / inner;
-    const float outerOffset = 3 + weight(4) / outer;
-    const float stepX = axis[0] / static_cast<float>(source.texture.size().width);
-    const float stepY = axis[1] / static_cast<float>(source.texture.size().height);
+    const float total = 1 + 2 * (weight(1) + weight(2) + weight(3) + weight(4));
 
     sweep_.use();
-    sweep_.setTexture("source", 0, source.texture, Filter::linear);
+    sweep_.setTexture("source", 0, source.texture, Filter::nearest);
     sweep_.set("sourceRect", source.unitRect());
     sweep_.set("clampRect", source.clampRect());
-    sweep_.set("offsets", Float4{stepX * innerOffset, stepY * innerOffset, stepX * outerOffset, stepY * outerOffset});
-    sweep_.set("weights", Float4{1 / total, inner / total, outer / total, 0});
+    sweep_.set("step", Float2{axis[0] / static_cast<float>(source.texture.size().width),
+                              axis[1] / static_cast<float>(source.texture.size().height)});
+    sweep_.set("weights", Float4{1 / total, weight(1) / total, weight(2) / total, weight(3) / total});
+    sweep_.set("outerWeight", weight(4) / total);
     sweep_.draw();
 }
 
