@@ -41,8 +41,8 @@ void coordinates()
 }
 )";
 
-// Nine taps, each read at a texel's centre without filtering: a software rasterizer filters a read at the cost of
-// about four, so nine plain reads cost less than five filtered ones that each weigh two texels. Every tap is kept
+// Nine taps, each read at a texel's centre without filtering: a software rasterizer spends so much more on a filtered
+// read that nine plain reads cost less than five filtered ones that each weigh two texels. Every tap is kept
 // inside the source's region as clamping to the edge keeps it inside a texture of its own.
 constexpr std::string_view sweepSource = R"(
 uniform sampler2D source;
