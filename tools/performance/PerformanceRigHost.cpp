@@ -186,6 +186,18 @@ void PerformanceRigHost::finish(PerformanceAutorunCoordinator::Outcome outcome)
         for (const PerformanceRunInvalidationReason reason : result->invalidationReasons)
             lines.push_back(fmt::format("INVALID: {}", rawValue(reason)));
         log.info("Performance run {}: {} scenario results", rawValue(result->status), result->scenarioResults.size());
+        // A run that failed somewhere else must say why in the log as well as on the screen.
+        for (const PerformanceRunInvalidationReason reason : result->invalidationReasons)
+            log.warning("Performance run invalid: {}", rawValue(reason));
+        for (const PerformanceScenarioResult& scenario : result->scenarioResults) {
+            if (!scenario.workloadValidation)
+                continue;
+            for (const PerformanceWorkloadRequirement& requirement : scenario.workloadValidation->requirements) {
+                if (!requirement.isMet())
+                    log.warning("{}: {} {} of at least {}", scenario.scenario.name, requirement.name,
+                                requirement.observedCount, requirement.minimumObservedCount);
+            }
+        }
     } else {
         const auto& error = std::get<PerformanceAutorunCoordinatorError>(outcome);
         detail = "RUN FAILED";
