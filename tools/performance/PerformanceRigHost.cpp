@@ -192,7 +192,11 @@ void PerformanceRigHost::finish(PerformanceAutorunCoordinator::Outcome outcome)
         for (const PerformanceScenarioResult& scenario : result->scenarioResults) {
             if (!scenario.workloadValidation)
                 continue;
-            for (const PerformanceWorkloadRequirement& requirement : scenario.workloadValidation->requirements) {
+            const PerformanceWorkloadValidation& workload = *scenario.workloadValidation;
+            if (workload.completedCycleCount < workload.requiredCycleCount)
+                log.warning("{}: drive cycles {} of {}", scenario.scenario.name, workload.completedCycleCount,
+                            workload.requiredCycleCount);
+            for (const PerformanceWorkloadRequirement& requirement : workload.requirements) {
                 if (!requirement.isMet())
                     log.warning("{}: {} {} of at least {}", scenario.scenario.name, requirement.name,
                                 requirement.observedCount, requirement.minimumObservedCount);
