@@ -3,6 +3,7 @@
 #include "Platform/base/Fatal.h"
 #include "Platform/base/GeometryText.h"
 #include "Platform/base/Utility.h"
+#include "Platform/graphics/Device.h"
 #include "Platform/scene/Scene.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/FilmGrain.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/PassSupport.h"
@@ -78,6 +79,14 @@ gl::PixelRect letterboxed(const GameplayPixelGrid& grid)
     const PixelSize size = wholePixels(grid.contentSize);
     return {static_cast<int>(grid.letterboxOffset.x), static_cast<int>(grid.letterboxOffset.y), size.width,
             size.height};
+}
+
+/// Hands a finished pass to the device. A software rasterizer starts a pass only when it is handed over, and the pass
+/// after it, which reads what it drew, waits at its first draw until it is done; handing each over at once lets the
+/// rasterizer work on it while the next one is set up.
+void submit()
+{
+    gl::flush();
 }
 
 GameplayGlitchUniforms outputGlitch(const GamePostProcess& postProcess, const GameplayPixelGrid& grid)
@@ -228,6 +237,7 @@ const gl::Texture& GameplayChain::paintContent(const FrameDescription& frame, co
     PaintOptions options = layerOptions(area);
     options.showsPhysics = frame.debugOptions.showsPhysics;
     contentClear_.markPainted(painter_.paint(content, surface, options).touched);
+    submit();
     return content_.texture();
 }
 
@@ -278,6 +288,7 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
     const GameplayRasterGeometry& geometry = source.area.geometry();
     const std::optional<SightMasks::Textures> masks =
         source.sight ? std::optional(masks_.draw(*source.sight, source.area)) : std::nullopt;
+    submit();
     const GameplayLayers layers{source.terrain.texture,
                                 source.content,
                                 source.emissive ? *source.emissive : transparent_,
@@ -292,6 +303,7 @@ void GameplayChain::process(const Source& source, const gl::Surface& destination
         const gl::Surface graded = graded_.ensure(wholePixels(geometry.gradedSize));
         graded.bindClipped(gradedReach(geometry, source.postProcess));
         composite(source, layers, geometry.gradedSourceRect, 0, gl::PixelRect::of(graded.size));
+        submit();
     }
     const gl::PixelRect viewport = letterboxed(geometry.pixelGrid);
     if (source.postProcess.glitchIntensity > 0) {
@@ -344,6 +356,7 @@ GameplayChain::Blurred GameplayChain::blur(const GameplayLayers& layers, const S
         reduced.bind(sheet_.region(*featherIndex));
         sheet_.drawReduction(feather->source, feather->sigma);
     }
+    submit();
     for (const auto& [from, to, axis] : {std::tuple(0, 1, gl::Float2{1, 0}), std::tuple(1, 0, gl::Float2{0, 1})}) {
         const gl::Surface target = sheet_.target(to);
         const auto sweep = [&](std::size_t index, float sigma, bool isReadFromSource = false) {
@@ -357,6 +370,7 @@ GameplayChain::Blurred GameplayChain::blur(const GameplayLayers& layers, const S
             sweep(*wideIndex, wide->blurSigma);
         if (drawsFeather)
             sweep(*featherIndex, feather->sigma, readsFeatherSource && from == 0);
+        submit();
     }
 
     const auto blurred = [&](const std::optional<std::size_t>& index, const gl::Texture& otherwise) {
@@ -396,6 +410,7 @@ void GameplayChain::gatherLight(const GameplayLayers& layers, const SightMasks::
         pass.setTexture("reveal", 3, *masks->revealEdge, gl::Filter::nearest);
     pass.set("bloomOffsets", gl::Float4{coreX, coreY, wideX, wideY});
     pass.draw();
+    submit();
 }
 
 /// Fills the bound viewport with a rectangle of the whole scene's picture.
