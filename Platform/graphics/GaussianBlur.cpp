@@ -1,5 +1,7 @@
 #include "Platform/graphics/GaussianBlur.h"
 
+#include "Platform/graphics/Device.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -172,6 +174,7 @@ const Texture& GaussianBlur::apply(const Texture& source, float sigma)
     sheet_.arrange({&size, 1});
     sheet_.target(0).bind();
     sheet_.drawReduction(source, sigma);
+    flush();
     return sweep(sheet_.picture(0, 0), sigma);
 }
 
@@ -193,12 +196,16 @@ PixelSize GaussianBlur::reducedSize(PixelSize size, float sigma)
     return {(size.width + factor - 1) / factor, (size.height + factor - 1) / factor};
 }
 
+// Each step is handed to the device as soon as it is drawn: the next one reads it, and a software rasterizer would
+// otherwise start it only once that one's target is bound.
 const Texture& GaussianBlur::sweep(const TextureRegion& reduced, float sigma)
 {
     sheet_.target(1).bind();
     sheet_.drawSweep(reduced, {1, 0}, sigma);
+    flush();
     sheet_.target(0).bind();
     sheet_.drawSweep(sheet_.picture(1, 0), {0, 1}, sigma);
+    flush();
     return result();
 }
 

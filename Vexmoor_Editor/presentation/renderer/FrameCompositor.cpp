@@ -111,9 +111,11 @@ void FrameCompositor::drawFlatContent(const FrameDescription& frame, const gl::S
     // Opaque whatever the scene says: there is nothing behind the view that should show through.
     surface.clear(static_cast<float>(background.red), static_cast<float>(background.green),
                   static_cast<float>(background.blue), 1);
+    gl::flush();  // the device clears while the scene is painted
     passes_->painter.paint(scene, surface,
                            {.showsPhysics = frame.debugOptions.showsPhysics,
                             .showsStatistics = frame.debugOptions.showsPerformanceStatistics});
+    gl::flush();
 
     // The glitch corrupts the finished picture, tube and all, so that the tube's glow cannot carry it out of its
     // region.

@@ -13,8 +13,13 @@ const float dimGain = 0.55;
 const vec3 unlitGlass = vec3(0.014, 0.044, 0.024);
 
 /// Enlarges into hard-edged blocks, but blends a pixel that straddles two, so that strokes keep an even weight.
+/// A source at least as large as the surface is read where the pixel lies: with an enlargement of 1 the place below
+/// comes to `uv` again, and a software rasterizer reads at an interpolated place in much less time.
 vec3 enlarged()
 {
+#ifdef UNENLARGED
+    return texture(source, uv).rgb;
+#endif
     vec2 size = vec2(textureSize(source, 0));
     vec2 texel = uv * size;
     vec2 seam = floor(texel + 0.5);

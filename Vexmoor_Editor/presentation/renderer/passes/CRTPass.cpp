@@ -11,7 +11,11 @@ constexpr float glowSpread = 1.0F / 102;
 
 }  // namespace
 
-CRTPass::CRTPass() : pass_(makePass("CRTPost.frag", {}, "CRTPost.vert")) {}
+CRTPass::CRTPass()
+    : pass_(makePass("CRTPost.frag", {}, "CRTPost.vert")),
+      unenlargedPass_(makePass("CRTPost.frag", "UNENLARGED", "CRTPost.vert"))
+{
+}
 
 void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration& configuration,
                    const gl::Surface& destination)
@@ -20,15 +24,18 @@ void CRTPass::draw(const gl::Texture& source, const CRTPostProcessConfiguration&
     const float period = std::max(std::round(static_cast<float>(destination.size.height) / scanlineCount), 2.0F);
     const float enlargement = static_cast<float>(destination.size.height) / static_cast<float>(source.size().height);
 
+    const bool isEnlarged = enlargement > 1;
+    const gl::FullScreenPass& pass = isEnlarged ? pass_ : unenlargedPass_;
     destination.bind();
-    pass_.use();
-    pass_.setTexture("source", 0, source, gl::Filter::linear);
-    pass_.setTexture("glow", 1, glow, gl::Filter::linear);
-    pass_.set("effect", gl::Float4{configuration.glowIntensity, configuration.scanlineDepth,
-                                   configuration.vignetteIntensity, period});
-    pass_.set("enlargement", std::max(enlargement, 1.0F));
-    pass_.set("rows", static_cast<float>(destination.size.height));
-    pass_.draw();
+    pass.use();
+    pass.setTexture("source", 0, source, gl::Filter::linear);
+    pass.setTexture("glow", 1, glow, gl::Filter::linear);
+    pass.set("effect", gl::Float4{configuration.glowIntensity, configuration.scanlineDepth,
+                                  configuration.vignetteIntensity, period});
+    if (isEnlarged)
+        pass.set("enlargement", enlargement);
+    pass.set("rows", static_cast<float>(destination.size.height));
+    pass.draw();
 }
 
 }  // namespace vxm

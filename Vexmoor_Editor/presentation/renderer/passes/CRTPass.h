@@ -18,6 +18,7 @@ public:
 
 private:
     gl::FullScreenPass pass_;
+    gl::FullScreenPass unenlargedPass_;
     gl::GaussianBlur glow_;
 };
 

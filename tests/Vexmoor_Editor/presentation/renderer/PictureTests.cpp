@@ -1,6 +1,7 @@
 #include "Platform/graphics/OffscreenContext.h"
 #include "Platform/graphics/RenderTarget.h"
 #include "Platform/scene/FloorNode.h"
+#include "Vexmoor_Editor/presentation/renderer/passes/CRTPass.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/FilmGrain.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/GameplayChain.h"
 #include "tests/support/SceneStage.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 namespace vxm {
 namespace {
@@ -138,6 +140,40 @@ TEST(Picture, OverlaysEscapeTheEffectAndTheBoundedGlitchStaysInItsRegion)
         glitched.paste(clean.cropped(41, 20, 79, 60), 41, 20);
         EXPECT_TRUE(glitched == clean);
     }
+}
+
+TEST(Picture, TheTubeEnlargesIntoBlocksAndReadsALargerPictureWhereEachPixelLies)
+{
+    const gl::OffscreenContext context;
+    CRTPass tube;
+    gl::RenderTarget screen;
+    // A checkerboard of black and white texels, seen with no glow, scanlines or vignette.
+    const auto tones = [&](int sourceSide, int screenSide) {
+        std::vector<std::uint8_t> texels;
+        for (int y = 0; y < sourceSide; ++y) {
+            for (int x = 0; x < sourceSide; ++x) {
+                const std::uint8_t level = (x + y) % 2 == 0 ? 255 : 0;
+                texels.insert(texels.end(), {level, level, level, 255});
+            }
+        }
+        const gl::Texture source({sourceSide, sourceSide}, gl::Format::rgba8, texels.data());
+        const gl::Surface surface = screen.ensure({screenSide, screenSide});
+        tube.draw(source, {}, surface);
+        std::set<int> reds;
+        const std::vector<std::uint8_t> pixels = surface.readPixels();
+        for (std::size_t index = 0; index < pixels.size(); index += 4)
+            reds.insert(pixels[index]);
+        return reds;
+    };
+
+    const std::set<int> whole = tones(16, 16);  // a pixel to a texel: each pixel reads its own
+    ASSERT_EQ(whole.size(), 2);
+    EXPECT_EQ(tones(4, 16), whole);  // four pixels to a texel: hard-edged blocks
+    // Two texels to a pixel: each pixel lies where four texels meet, and shows their mean.
+    const std::set<int> halved = tones(16, 8);
+    ASSERT_EQ(halved.size(), 1);
+    EXPECT_GT(*halved.begin(), *whole.begin());
+    EXPECT_LT(*halved.begin(), *whole.rbegin());
 }
 
 /// The gameplay chain alone, drawing into a picture of the drawable's size.
