@@ -150,15 +150,31 @@ void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& desti
     checkSceneGeometry(frame.presentation, provider->gameplayVisibleSize(), geometry);
 
     const WorkArea area(geometry, alignedCamera(*provider, content, geometry.rasterScale), content.anchorPoint());
+    const std::optional<GameplayLineOfSightState> sight = lineOfSight(content);
+    // The masks need only the sight, so they come first: the device draws them while the layers are painted.
+    const bool isWarm = std::exchange(isWarm_, true);
+    const std::optional<SightMasks::Textures> masks = isWarm ? drawMasks(sight, area) : std::nullopt;
     const Source source{.area = area,
                         .terrain = paintTerrain(frame.presentation, area),
                         .content = paintContent(frame, area),
                         .emissive = paintEmissive(content, area),
-                        .sight = lineOfSight(content),
                         .postProcess = provider->postProcess()};
-    if (!std::exchange(isWarm_, true))
+    if (isWarm) {
+        process(source, masks, destination);
+    } else {
         warmUp(source, destination);
-    process(source, destination);
+        process(source, drawMasks(sight, area), destination);
+    }
+}
+
+std::optional<SightMasks::Textures> GameplayChain::drawMasks(const std::optional<GameplayLineOfSightState>& sight,
+                                                             const WorkArea& area)
+{
+    if (!sight)
+        return std::nullopt;
+    const SightMasks::Textures masks = masks_.draw(*sight, area);
+    submit();
+    return masks;
 }
 
 void GameplayChain::releaseTargets()
@@ -273,22 +289,21 @@ void GameplayChain::warmUp(Source source, const gl::Surface& destination)
                                                .sources = triangle,
                                                .featherWidth = 1,
                                                .edgeIntensity = 1};
-    source.sight = GameplayLineOfSightState{.polygon = triangle, .featherWidth = 1, .reveal = reveal};
+    const auto masks =
+        drawMasks(GameplayLineOfSightState{.polygon = triangle, .featherWidth = 1, .reveal = reveal}, source.area);
     source.emissive = &source.content;
     source.postProcess.glitchIntensity = 1;
-    process(source, destination);
+    process(source, masks, destination);
     source.emissive = nullptr;  // a hit with no motif in sight
-    process(source, destination);
+    process(source, masks, destination);
     masks_.releaseTargets();
     featherKey_.reset();
 }
 
-void GameplayChain::process(const Source& source, const gl::Surface& destination)
+void GameplayChain::process(const Source& source, const std::optional<SightMasks::Textures>& masks,
+                            const gl::Surface& destination)
 {
     const GameplayRasterGeometry& geometry = source.area.geometry();
-    const std::optional<SightMasks::Textures> masks =
-        source.sight ? std::optional(masks_.draw(*source.sight, source.area)) : std::nullopt;
-    submit();
     const GameplayLayers layers{source.terrain.texture,
                                 source.content,
                                 source.emissive ? *source.emissive : transparent_,

@@ -37,7 +37,6 @@ private:
         Terrain terrain;
         const gl::Texture& content;
         const gl::Texture* emissive;
-        std::optional<GameplayLineOfSightState> sight;
         GamePostProcess postProcess;
     };
 
@@ -47,8 +46,12 @@ private:
     const gl::Texture& paintContent(const FrameDescription& frame, const WorkArea& area);
     const gl::Texture* paintEmissive(const Scene& content, const WorkArea& area);
 
+    /// Absent without a line of sight.
+    std::optional<SightMasks::Textures> drawMasks(const std::optional<GameplayLineOfSightState>& sight,
+                                                  const WorkArea& area);
     void warmUp(Source source, const gl::Surface& destination);
-    void process(const Source& source, const gl::Surface& destination);
+    void process(const Source& source, const std::optional<SightMasks::Textures>& masks,
+                 const gl::Surface& destination);
     /// What the light gathers, blurred: the soft mask, the core glow and the wide glow, each white or transparent
     /// where the frame has none.
     struct Blurred {
