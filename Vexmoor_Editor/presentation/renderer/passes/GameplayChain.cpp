@@ -162,7 +162,7 @@ void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& desti
     if (isWarm) {
         process(source, masks, destination);
     } else {
-        warmUp(source, destination);
+        warmUp(source, destination);  // which lets go of the masks it drew, so this frame's come after it
         process(source, drawMasks(sight, area), destination);
     }
 }
