@@ -76,7 +76,7 @@ struct ScenePainter::Resources {
     /// False when it declined to paint a picture that was not pixel exact for `exactFor`. Painting `target` of
     /// `paint` itself, not an effect's picture, counts in the statistics.
     bool paintDescendants(const DrawItem& root, const gl::Surface& target, double exactFor = 0,
-                          bool isPaintTarget = true)
+                          bool isPaintTarget = true, const std::optional<Tint>& background = {})
     {
         const std::vector<DrawItem> items = drawOrder(root);
         const auto dependsOnScale = [&](const DrawItem& item) {
@@ -101,7 +101,7 @@ struct ScenePainter::Resources {
         }
         if (exactFor > 0 && !list.isPixelExact())
             return false;
-        renderer.draw(list, target, time);
+        renderer.draw(list, target, time, background);
         if (isPaintTarget)
             statistics.touched.insert(statistics.touched.end(), list.touched().begin(), list.touched().end());
 
@@ -133,15 +133,24 @@ PaintStatistics ScenePainter::paint(const Scene& scene, const gl::Surface& targe
     const gl::PixelRect whole = gl::PixelRect::of(target.size);
     const Rect viewport = options.viewport.value_or(toRect(whole));
     const gl::PixelRect clip = coveredPixels(viewport).intersection(whole).intersection(options.clip.value_or(whole));
+    const std::optional<Tint> background =
+        options.background ? std::optional(makeTint(*options.background, 1)) : std::nullopt;
+    const auto leaveUnpainted = [&] {
+        if (background)
+            target.clear((*background)[0], (*background)[1], (*background)[2], (*background)[3]);
+        else
+            target.bind();
+    };
     if (scene.isHidden() || scene.size().isEmpty() || clip.isEmpty()) {
-        target.bind();
+        leaveUnpainted();
         return {};
     }
 
     const Transform transform = scene.viewportTransform(viewport);
     resources_->begin(scene);
-    if (!resources_->paintDescendants({&scene, transform, 0, scene.alpha(), clip}, target, options.exactFor)) {
-        target.bind();
+    if (!resources_->paintDescendants({&scene, transform, 0, scene.alpha(), clip}, target, options.exactFor, true,
+                                      background)) {
+        leaveUnpainted();
         return {.declined = true};
     }
     // The counts are the scene's own; the outlines and the counts' display only add to what was touched.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Color.h"
 #include "Platform/base/Geometry.h"
 #include "Platform/graphics/Surface.h"
 
@@ -23,6 +24,8 @@ struct PaintOptions {
     /// (see `painter::isPixelExact`): nothing is drawn when any quad is not, nor for text, shapes and effect pictures,
     /// whose pixels depend on the scale, nor inside a crop.
     double exactFor = 0;
+    /// When set, the whole target is first cleared to this colour, premultiplied, rather than painted over.
+    std::optional<Color> background;
     /// Outlines the scene's bodies.
     bool showsPhysics = false;
     /// Writes the draw, node and quad counts in the bottom right corner.
@@ -51,9 +54,9 @@ public:
     ScenePainter();
     ~ScenePainter();
 
-    /// Blends the scene, premultiplied and with y up, over what the target holds: clearing it to the scene's
-    /// background is the caller's choice. Additive nodes leave the target's alpha alone. Painting does not change the
-    /// scene.
+    /// Blends the scene, premultiplied and with y up, over what the target holds or over `PaintOptions::background`:
+    /// clearing it to the scene's background is the caller's choice. Additive nodes leave the target's alpha alone.
+    /// Painting does not change the scene.
     ///
     /// Sets all the state that it needs. Afterwards the target is bound with its whole viewport, blending and the
     /// scissor test are off, and no program or vertex array is bound.

@@ -109,9 +109,15 @@ BatchRenderer::BatchRenderer()
     glBindVertexArray(0);
 }
 
-void BatchRenderer::draw(const DrawList& list, const gl::Surface& target, double time)
+void BatchRenderer::draw(const DrawList& list, const gl::Surface& target, double time,
+                         const std::optional<Tint>& background)
 {
-    target.bind();
+    // A clear costs a software rasteriser a fraction of what drawing the same pixels does.
+    const bool isCleared = list.cover() && list.cover()->clip == gl::PixelRect::of(target.size);
+    if (const auto clear = isCleared ? list.cover()->tint : background)
+        target.clear((*clear)[0], (*clear)[1], (*clear)[2], (*clear)[3]);
+    else
+        target.bind();
     if (list.batches().empty())
         return;
     const ScopeExit restore([] {
@@ -128,7 +134,13 @@ void BatchRenderer::draw(const DrawList& list, const gl::Surface& target, double
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     const gl::Program* current = nullptr;
-    for (const auto& [material, firstIndex, indexCount] : list.batches()) {
+    for (auto [material, firstIndex, indexCount] : list.batches()) {
+        if (isCleared && firstIndex == 0) {
+            firstIndex = DrawList::indicesPerQuad;
+            indexCount -= DrawList::indicesPerQuad;
+            if (indexCount == 0)
+                continue;
+        }
         const gl::Program& program = programFor(material);
         if (std::exchange(current, &program) != &program) {
             program.use();

@@ -5,6 +5,8 @@
 #include "Platform/graphics/painter/DrawList.h"
 #include "Platform/graphics/painter/ResourceCache.h"
 
+#include <optional>
+
 namespace vxm::painter {
 
 /// Hands draw lists to the device, compiling the nodes' shaders as they appear.
@@ -12,8 +14,10 @@ class BatchRenderer {
 public:
     BatchRenderer();
 
-    /// `time` is what shaders see as `u_time`. Throws `GraphicsError` for a shader that does not compile.
-    void draw(const DrawList& list, const gl::Surface& target, double time);
+    /// `time` is what shaders see as `u_time`. The target is first cleared to `background`, premultiplied, when there
+    /// is one; a list that starts with a cover of the whole target is cleared to the cover's tint instead of drawing
+    /// it. Throws `GraphicsError` for a shader that does not compile.
+    void draw(const DrawList& list, const gl::Surface& target, double time, const std::optional<Tint>& background = {});
     void releaseUnused() { shaders_.releaseUnused(); }
 
 private:

@@ -13,7 +13,7 @@ namespace {
 constexpr double largeArea = 160 * 160;
 /// Edges that differ by less than this many pixels cover the same ones.
 constexpr double edgeTolerance = 1.0 / 1024;
-constexpr std::array<std::uint32_t, 6> quadIndices{0, 1, 2, 2, 1, 3};
+constexpr std::array<std::uint32_t, DrawList::indicesPerQuad> quadIndices{0, 1, 2, 2, 1, 3};
 
 /// Cuts an upright quad down to `area` of the target, where floats can interpolate it exactly enough.
 void trim(Quad& quad, const Rect& area)
@@ -178,6 +178,11 @@ Tint makeTint(Color color, double alpha, BlendMode blendMode)
 void DrawList::clear(double finerScale)
 {
     finerScale_ = finerScale;
+    restart();
+}
+
+void DrawList::restart()
+{
     inexactQuadCount_ = 0;
     hasLooseTriangles_ = false;
     vertices_.clear();
@@ -185,7 +190,19 @@ void DrawList::clear(double finerScale)
     batches_.clear();
     largeQuads_.clear();
     touched_.clear();
+    cover_.reset();
     quadCount_ = 0;
+}
+
+/// Whether the quad, of which `area` is drawn, fills its clip with plain opaque colour over everything before it.
+bool DrawList::covers(const Quad& quad, const Material& material, const Rect& area) const
+{
+    if (!quad.isOpaque || material.texture || material.shaded || !quad.transform.isUpright())
+        return false;
+    const gl::PixelRect filled = material.clip;
+    const auto isInside = [&](const gl::PixelRect& pixels) { return filled.intersection(pixels) == pixels; };
+    return area.inset(-edgeTolerance, -edgeTolerance).contains(toRect(filled)) &&
+           std::ranges::all_of(touched_, isInside);
 }
 
 void DrawList::addQuad(Quad quad, Material material)
@@ -196,6 +213,10 @@ void DrawList::addQuad(Quad quad, Material material)
     const bool isLarge = area.width * area.height >= largeArea;
     if (isLarge && showsNothing(quad, material))
         return;
+    if (covers(quad, material, area)) {
+        restart();
+        cover_ = Cover{quad.tint, material.clip};
+    }
     const bool isExact = !(finerScale_ > 0) || painter::isPixelExact(quad, material, finerScale_);
     inexactQuadCount_ += isExact ? 0 : 1;
     if (quad.transform.isUpright() && isLarge) {
@@ -246,6 +267,8 @@ void DrawList::dropLargeQuadsInside(const Rect& area)
             return false;
         // Triangles without area keep the batches' ranges as they are.
         std::fill_n(&indices_[quad.firstIndex], quadIndices.size(), 0);
+        if (quad.firstIndex == 0)
+            cover_.reset();
         --quadCount_;
         inexactQuadCount_ -= quad.isExact ? 0 : 1;
         return true;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -78,11 +79,20 @@ public:
         std::uint32_t indexCount = 0;
     };
 
+    /// Two triangles.
+    static constexpr std::uint32_t indicesPerQuad = 6;
+
+    /// A quad of plain opaque colour that fills its clip and everything drawn before it.
+    struct Cover {
+        Tint tint;
+        gl::PixelRect clip;
+    };
+
     /// With a finer scale, the list also judges whether its quads are pixel exact for it.
     void clear(double finerScale = 0);
 
     /// A software rasteriser pays for every pixel, so a large opaque quad is drawn without blending and takes the
-    /// large quads that it covers out of the list.
+    /// large quads that it covers out of the list. A cover takes everything out, and is then the list's first quad.
     void addQuad(Quad quad, Material material);
     /// `indices` count from the first of `vertices`.
     void addTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -92,6 +102,8 @@ public:
     const std::vector<std::uint32_t>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
     int quadCount() const { return quadCount_; }
+    /// The cover that the list starts with, if any: a target that it fills can be cleared to its tint instead.
+    const std::optional<Cover>& cover() const { return cover_; }
     /// Around every pixel that the list may change, in the order added.
     const std::vector<gl::PixelRect>& touched() const { return touched_; }
     /// Whether every quad drawn, less those that a later one hides, is pixel exact for the scale given to `clear`.
@@ -107,12 +119,15 @@ private:
 
     void append(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const Material& material);
     void dropLargeQuadsInside(const Rect& area);
+    bool covers(const Quad& quad, const Material& material, const Rect& area) const;
+    void restart();
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Batch> batches_;
     std::vector<LargeQuad> largeQuads_;
     std::vector<gl::PixelRect> touched_;
+    std::optional<Cover> cover_;
     int quadCount_ = 0;
     double finerScale_ = 0;
     int inexactQuadCount_ = 0;

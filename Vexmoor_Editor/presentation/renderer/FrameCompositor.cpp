@@ -106,14 +106,11 @@ void FrameCompositor::drawPresentation(const FrameDescription& frame, const gl::
 void FrameCompositor::drawFlatContent(const FrameDescription& frame, const gl::Surface& destination)
 {
     const Scene& scene = *frame.presentation.contentScene();
-    const Color background = scene.backgroundColor();
     const gl::Surface surface = passes_->content.ensure(contentRenderSize(frame));
     // Opaque whatever the scene says: there is nothing behind the view that should show through.
-    surface.clear(static_cast<float>(background.red), static_cast<float>(background.green),
-                  static_cast<float>(background.blue), 1);
-    gl::flush();  // the device clears while the scene is painted
     passes_->painter.paint(scene, surface,
-                           {.showsPhysics = frame.debugOptions.showsPhysics,
+                           {.background = scene.backgroundColor().withAlpha(1),
+                            .showsPhysics = frame.debugOptions.showsPhysics,
                             .showsStatistics = frame.debugOptions.showsPerformanceStatistics});
     gl::flush();
 

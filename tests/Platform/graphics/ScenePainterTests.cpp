@@ -257,6 +257,60 @@ TEST_F(ScenePainting, LargeMapCostsOnlyWhatIsVisible)
     EXPECT_EQ(rows.front().substr(0, 4) + rows.back().substr(14, 4), "WYWYGGBB");
 }
 
+// A plain opaque quad over the whole target is cleared to rather than drawn, and what lies beneath it is left out;
+// one over a crop hides only what lies inside it. A textured cover of the same colour is drawn quad by quad instead.
+TEST_F(ScenePainting, APlainOpaqueCoverIsClearedToAndHidesWhatLiesBeneathIt)
+{
+    const Color slate = Color::hex(0x336699);
+    const TexturePtr slateTexture = [] {
+        Image image(1, 1);
+        image.at(0, 0) = {0x33, 0x66, 0x99, 255};
+        return Texture::make(std::move(image));
+    }();
+    const auto addCover = [&](Node& parent, bool isTextured, Size size, double z) {
+        isTextured ? addSprite(parent, slateTexture, {0, 0, size.width, size.height}, z)
+                   : addSprite(parent, slate, {0, 0, size.width, size.height}, z);
+    };
+    // The large red quad shares the cover's batch.
+    const auto backdrop = [&](bool isTextured, Size size) {
+        scene.removeAllChildren();
+        addSprite(scene, blue, {0, 0, 3, 3}, -2);
+        addCover(scene, isTextured, size, -1);
+        addSprite(scene, red, {size.width - 3, 2, size.width * 0.75, size.width * 0.75});
+    };
+    const auto cropped = [&](bool isTextured, Size size, double outsideZ) {
+        scene.removeAllChildren();
+        const auto crop = scene.add<CropNode>(Rect{0, 0, size.width / 2, size.height});
+        addSprite(*crop, green, {1, 0, 1, 1});
+        addCover(*crop, isTextured, size, 0);
+        addSprite(*crop, red, {2, 1, 1, 1});
+        addSprite(scene, blue, {size.width - 2, 0, 1, 1}, outsideZ);
+    };
+    const auto compare = [&](const std::function<void(bool)>& build, Size size, int hidden, const std::string& what) {
+        build(true);
+        const Image drawn = paint(size);
+        const int drawnQuads = statistics.quadCount;
+        build(false);
+        EXPECT_TRUE(paint(size) == drawn) << what;
+        EXPECT_EQ(statistics.quadCount, drawnQuads - hidden) << what;
+    };
+
+    for (const Size size : {Size{8, 4}, Size{240, 200}}) {
+        const std::string at = " at " + std::to_string(static_cast<int>(size.width));
+        compare([&](bool isTextured) { backdrop(isTextured, size); }, size, 1, "backdrop" + at);
+        compare([&](bool isTextured) { cropped(isTextured, size, 1); }, size, 1, "crop" + at);
+        compare([&](bool isTextured) { cropped(isTextured, size, -1); }, size, 0, "crop over something outside" + at);
+    }
+    backdrop(false, {8, 4});
+    EXPECT_EQ(rowsOf(paint({8, 4}, 1, {.background = green})), rowsOf(paint({8, 4})));
+    EXPECT_EQ(paint({8, 4}).at(0, 3), (Pixel{0x33, 0x66, 0x99, 255}));
+
+    scene.removeAllChildren();
+    addSprite(scene, blue, {0, 0, 1, 1});
+    EXPECT_THAT(paint({2, 1}, 1, {.background = green.withAlpha(0.6)}).pixels(),
+                testing::ElementsAre(letters.at('B'), Pixel{0, 153, 0, 153}));
+}
+
 TEST_F(ScenePainting, DebugDisplaysAppearOnRequest)
 {
     const auto hidden = scene.add();

@@ -227,6 +227,8 @@ TEST(GameplayChainPicture, TerrainPaintedAPixelToAPointShowsWhatItWouldAtFullRes
     }
     scene->terrainRoot->add<SpriteNode>(Texture::make(std::move(bands)), Size{100, 8})->setPosition({0, 60});
     scene->cropped->add<SpriteNode>(Color{1, 1, 1, 0.5}, Size{20, 20})->setPosition({-10, 10});
+    // Below the sprite that the floor hides: beneath a plain backdrop the painter would leave it out.
+    scene->terrainRoot->children().front()->setZPosition(-2);
     GameplayChainPicture stage;
 
     const auto compare = [&](Size drawableSize, const RenderQualityConfiguration& quality) {
