@@ -135,14 +135,8 @@ PaintStatistics ScenePainter::paint(const Scene& scene, const gl::Surface& targe
     const gl::PixelRect clip = coveredPixels(viewport).intersection(whole).intersection(options.clip.value_or(whole));
     const std::optional<Tint> background =
         options.background ? std::optional(makeTint(*options.background, 1)) : std::nullopt;
-    const auto leaveUnpainted = [&] {
-        if (background)
-            target.clear((*background)[0], (*background)[1], (*background)[2], (*background)[3]);
-        else
-            target.bind();
-    };
     if (scene.isHidden() || scene.size().isEmpty() || clip.isEmpty()) {
-        leaveUnpainted();
+        bindCleared(target, background);
         return {};
     }
 
@@ -150,7 +144,7 @@ PaintStatistics ScenePainter::paint(const Scene& scene, const gl::Surface& targe
     resources_->begin(scene);
     if (!resources_->paintDescendants({&scene, transform, 0, scene.alpha(), clip}, target, options.exactFor, true,
                                       background)) {
-        leaveUnpainted();
+        bindCleared(target, background);
         return {.declined = true};
     }
     // The counts are the scene's own; the outlines and the counts' display only add to what was touched.

@@ -91,6 +91,14 @@ void fillBuffer(GLenum binding, const std::vector<Element>& elements)
 
 }  // namespace
 
+void bindCleared(const gl::Surface& target, const std::optional<Tint>& tint)
+{
+    if (tint)
+        target.clear((*tint)[0], (*tint)[1], (*tint)[2], (*tint)[3]);
+    else
+        target.bind();
+}
+
 BatchRenderer::CompiledShader::CompiledShader(const Shader& shader) : program(compile(shader)) {}
 
 BatchRenderer::BatchRenderer()
@@ -114,10 +122,7 @@ void BatchRenderer::draw(const DrawList& list, const gl::Surface& target, double
 {
     // A clear costs a software rasteriser a fraction of what drawing the same pixels does.
     const bool isCleared = list.cover() && list.cover()->clip == gl::PixelRect::of(target.size);
-    if (const auto clear = isCleared ? list.cover()->tint : background)
-        target.clear((*clear)[0], (*clear)[1], (*clear)[2], (*clear)[3]);
-    else
-        target.bind();
+    bindCleared(target, isCleared ? list.cover()->tint : background);
     if (list.batches().empty())
         return;
     const ScopeExit restore([] {

@@ -9,6 +9,9 @@
 
 namespace vxm::painter {
 
+/// Binds the target, cleared to `tint` (premultiplied) when there is one.
+void bindCleared(const gl::Surface& target, const std::optional<Tint>& tint);
+
 /// Hands draw lists to the device, compiling the nodes' shaders as they appear.
 class BatchRenderer {
 public:
