@@ -7,9 +7,6 @@
 namespace vxm::gl {
 namespace {
 
-/// Small enough that a sprite's block costs little more than the sprite, large enough to keep the runs few.
-constexpr int blockSide = 16;
-
 constexpr std::string_view vertexSource = R"(
 layout(location = 0) in vec2 position;
 
@@ -31,7 +28,7 @@ void main()
 
 int blocksAlong(int pixels)
 {
-    return (pixels + blockSide - 1) / blockSide;
+    return (pixels + DirtyClear::blockSide - 1) / DirtyClear::blockSide;
 }
 
 }  // namespace
@@ -48,7 +45,7 @@ void DirtyClear::clear(const Surface& surface, const Float4& colour)
     }
     cleared_->isReported = false;
     columns_ = blocksAlong(surface.size.width);
-    painted_.assign(static_cast<std::size_t>(columns_ * blocksAlong(surface.size.height)), false);
+    painted_.assign(static_cast<std::size_t>(columns_ * blocksAlong(surface.size.height)), 0);
 }
 
 void DirtyClear::markPainted(std::span<const PixelRect> rects)
@@ -64,9 +61,16 @@ void DirtyClear::markPainted(std::span<const PixelRect> rects)
         const int lastColumn = (inside.x + inside.width - 1) / blockSide;
         for (int row = inside.y / blockSide; row <= lastRow; ++row)
             std::fill_n(painted_.begin() + row * columns_ + inside.x / blockSide, lastColumn - inside.x / blockSide + 1,
-                        true);
+                        1);
     }
     cleared_->isReported = true;
+}
+
+std::span<const std::uint8_t> DirtyClear::paintedBlocks() const
+{
+    if (!cleared_ || !cleared_->isReported)
+        return {};
+    return painted_;
 }
 
 // Each run of painted blocks in a row becomes two triangles; their edges lie on pixel boundaries, so they fill
@@ -81,8 +85,8 @@ void DirtyClear::fillBlocks(const Surface& surface, const Float4& colour)
     const int rows = static_cast<int>(painted_.size()) / std::max(columns_, 1);
     for (int row = 0; row < rows; ++row) {
         const auto begin = painted_.begin() + row * columns_;
-        for (auto run = std::find(begin, begin + columns_, true); run != begin + columns_;) {
-            const auto end = std::find(run, begin + columns_, false);
+        for (auto run = std::find(begin, begin + columns_, 1); run != begin + columns_;) {
+            const auto end = std::find(run, begin + columns_, 0);
             const float left = toClip(static_cast<int>(run - begin) * blockSide, surface.size.width);
             const float right = toClip(static_cast<int>(end - begin) * blockSide, surface.size.width);
             const float bottom = toClip(row * blockSide, surface.size.height);
@@ -90,7 +94,7 @@ void DirtyClear::fillBlocks(const Surface& surface, const Float4& colour)
             vertices_.insert(
                 vertices_.end(),
                 {{left, bottom}, {right, bottom}, {left, top}, {left, top}, {right, bottom}, {right, top}});
-            run = std::find(end, begin + columns_, true);
+            run = std::find(end, begin + columns_, 1);
         }
     }
     if (vertices_.empty())

@@ -4,7 +4,9 @@
 #include "Platform/graphics/Surface.h"
 #include "Platform/graphics/Triangles.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vxm::gl {
@@ -22,6 +24,14 @@ public:
 
     /// What has been drawn over the surface since `clear`; pixels outside the surface are ignored.
     void markPainted(std::span<const PixelRect> rects);
+
+    /// Pixels along each side of the blocks whose painting is kept track of: small enough that a sprite's block costs
+    /// little more than the sprite, large enough to keep the runs few.
+    static constexpr int blockSide = 16;
+    /// Whether painting since `clear` has reached each block, 1 or 0, a row of `blockColumns` after another from the
+    /// bottom; empty when it went unreported.
+    std::span<const std::uint8_t> paintedBlocks() const;
+    int blockColumns() const { return columns_; }
 
     /// To be called when the surface's pixels change otherwise, or its storage is made anew.
     void forget() { cleared_.reset(); }
@@ -46,7 +56,7 @@ private:
     Triangles triangles_;
     std::optional<Cleared> cleared_;
     /// Blocks of `blockSide` pixels, rows from the bottom, painted since the clear.
-    std::vector<bool> painted_;
+    std::vector<std::uint8_t> painted_;
     int columns_ = 0;
     std::vector<Float2> vertices_;
 };

@@ -5,9 +5,12 @@
 
 uniform sampler2D light;
 uniform sampler2D grain;
+uniform sampler2D contentBlocks; // 1 in the blocks of the content that may hold something, 0 in the blank ones
+uniform vec2 blankPlace;         // a place in the content that holds nothing
 uniform vec2 scanlines; // period in pixels, depth
 // From "GameplayComposite.vert".
 noperspective in vec2 position;
+noperspective in vec2 blockPosition;
 noperspective in vec2 terrainPosition;
 noperspective in vec2 grainPosition;
 noperspective in vec2 vignettePosition;
@@ -38,7 +41,8 @@ void main()
 {
     float seen;
     float covered;
-    vec3 picture = visibleColor(position, terrainPosition, seen, covered);
+    vec2 contentPosition = texture(contentBlocks, blockPosition).r > 0.5 ? position : blankPlace;
+    vec3 picture = visibleColorAt(position, contentPosition, terrainPosition, seen, covered);
     vec4 lighting = texture(light, position);
 
     // Whatever is in sight stays readable, even in a sliver too thin for the soft mask to light.

@@ -6,7 +6,9 @@
 uniform vec4 sourceRect;  // what the viewport shows of the layers
 uniform vec4 grainRect;   // the viewport in tiles of the film grain: its place, then its size
 uniform vec4 visibleRect; // what the viewport shows, in units of the visible area
+uniform vec2 blockScale;  // where "contentBlocks" is read for a place in the layers
 noperspective out vec2 position;
+noperspective out vec2 blockPosition;
 noperspective out vec2 terrainPosition;
 noperspective out vec2 grainPosition;
 noperspective out vec2 vignettePosition;
@@ -19,6 +21,7 @@ void coordinates()
 {
     position = sourceRect.xy + uv * sourceRect.zw;
     terrainPosition = terrainAt(position);
+    blockPosition = position * blockScale;
     grainPosition = grainRect.xy + uv * grainRect.zw;
     vignettePosition = visibleRect.xy + uv * visibleRect.zw;
 #ifndef WITHOUT_SCANLINES

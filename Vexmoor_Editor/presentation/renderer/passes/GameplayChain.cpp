@@ -8,6 +8,7 @@
 #include "Vexmoor_Editor/presentation/renderer/passes/FilmGrain.h"
 #include "Vexmoor_Editor/presentation/renderer/passes/PassSupport.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vxm {
@@ -154,11 +155,14 @@ void GameplayChain::draw(const FrameDescription& frame, const gl::Surface& desti
     // The masks need only the sight, so they come first: the device draws them while the layers are painted.
     const bool isWarm = std::exchange(isWarm_, true);
     const std::optional<SightMasks::Textures> masks = isWarm ? drawMasks(sight, area) : std::nullopt;
+    const Terrain terrain = paintTerrain(frame.presentation, area);
+    const auto [contentLayer, blank] = paintContent(frame, area);
     const Source source{.area = area,
-                        .terrain = paintTerrain(frame.presentation, area),
-                        .content = paintContent(frame, area),
+                        .terrain = terrain,
+                        .content = contentLayer,
                         .emissive = paintEmissive(content, area),
-                        .postProcess = provider->postProcess()};
+                        .postProcess = provider->postProcess(),
+                        .blank = blank};
     if (isWarm) {
         process(source, masks, destination);
     } else {
@@ -182,6 +186,8 @@ void GameplayChain::releaseTargets()
     for (gl::RenderTarget* target : {&terrain_, &coarseTerrain_, &content_, &emissive_, &light_, &graded_})
         target->release();
     contentClear_.forget();
+    for (std::optional<gl::Texture>& blocks : contentBlocks_)
+        blocks.reset();
     masks_.releaseTargets();
     coreBloom_.releaseTargets();
     wideBloom_.releaseTargets();
@@ -241,7 +247,8 @@ std::optional<GameplayChain::Terrain> GameplayChain::paintCoarseTerrain(const Sc
                     static_cast<float>(-offset.dy / (scale * pixels.height))}};
 }
 
-const gl::Texture& GameplayChain::paintContent(const FrameDescription& frame, const WorkArea& area)
+std::pair<const gl::Texture&, std::optional<GameplayChain::BlankContent>> GameplayChain::paintContent(
+    const FrameDescription& frame, const WorkArea& area)
 {
     const Scene& content = *frame.presentation.contentScene();
     const Color background = frame.presentation.gameplayTerrainScene() ? Color::clear() : content.backgroundColor();
@@ -254,7 +261,35 @@ const gl::Texture& GameplayChain::paintContent(const FrameDescription& frame, co
     options.showsPhysics = frame.debugOptions.showsPhysics;
     contentClear_.markPainted(painter_.paint(content, surface, options).touched);
     submit();
-    return content_.texture();
+    // Blank content shows the terrain as it is only where it is cleared to nothing.
+    return {content_.texture(), background == Color::clear() ? mapBlankContent(surface.size) : std::nullopt};
+}
+
+std::optional<GameplayChain::BlankContent> GameplayChain::mapBlankContent(PixelSize layer)
+{
+    const std::span<const std::uint8_t> painted = contentClear_.paintedBlocks();
+    const auto blank = std::ranges::find(painted, 0);
+    if (blank == painted.end())
+        return std::nullopt;
+
+    const int columns = contentClear_.blockColumns();
+    const PixelSize blocks{columns, static_cast<int>(painted.size()) / columns};
+    contentBlockTexels_.resize(painted.size() * 4);
+    for (std::size_t block = 0; block < painted.size(); ++block)
+        std::fill_n(contentBlockTexels_.begin() + static_cast<std::ptrdiff_t>(block * 4), 4, painted[block] * 255);
+    contentBlocksIndex_ = (contentBlocksIndex_ + 1) % contentBlocks_.size();
+    std::optional<gl::Texture>& texture = contentBlocks_[contentBlocksIndex_];
+    if (!texture || texture->size() != blocks)
+        texture.emplace(blocks, gl::Format::rgba8);
+    texture->upload(gl::PixelRect::of(blocks), contentBlockTexels_.data());
+
+    constexpr int side = gl::DirtyClear::blockSide;
+    const auto blankBlock = static_cast<int>(blank - painted.begin());
+    return BlankContent{*texture,
+                        {static_cast<float>(layer.width) / static_cast<float>(side * blocks.width),
+                         static_cast<float>(layer.height) / static_cast<float>(side * blocks.height)},
+                        toFloats(((blankBlock % columns) * side + 0.5) / layer.width,
+                                 ((blankBlock / columns) * side + 0.5) / layer.height)};
 }
 
 /// Null when no motif is in the area.
@@ -438,17 +473,24 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     const gl::FullScreenPass& pass = scanlineDepth == 0
                                          ? (source.emissive ? gradedEmissiveCompositePass_ : gradedCompositePass_)
                                          : (source.emissive ? emissiveCompositePass_ : compositePass_);
+    const Rect contentRect = source.area.fromSource(sourceRect);
     pass.use();
     layers.bind(pass);
     pass.setTexture("light", GameplayLayers::freeUnit, light_.texture(), gl::Filter::linear);
     pass.setTexture("grain", GameplayLayers::freeUnit + 1, grain_[frameIndex % grain_.size()], gl::Filter::nearest,
                     gl::Wrap::repeat);
-    pass.set("sourceRect", unitRect(source.area.fromSource(sourceRect), source.area.pixelSize().toSize()));
+    pass.set("sourceRect", unitRect(contentRect, source.area.pixelSize().toSize()));
     pass.set("visibleRect", vignetteRect(geometry, sourceRect));
     pass.set("scanlines", scanlines(geometry.pixelGrid, scanlineDepth));
     pass.set("beamRows", toFloats(viewport.y, viewport.height));
     // The grain lies in tiles from the surface's corner.
     pass.set("grainRect", unitRect(toRect(viewport), Size{filmGrainSide, filmGrainSide}));
+    // Most of a frame's content layer is blank. Where it is, every pixel reads the same blank texel instead of its
+    // own, which leaves the picture as it was and spares the memory most of the layer's reads.
+    pass.setTexture("contentBlocks", GameplayLayers::freeUnit + 2, source.blank ? source.blank->blocks : white_,
+                    gl::Filter::nearest);
+    pass.set("blockScale", source.blank ? source.blank->blockScale : gl::Float2{1, 1});
+    pass.set("blankPlace", source.blank ? source.blank->blankPlace : gl::Float2{});
     pass.draw();
 }
 

@@ -1,3 +1,4 @@
+#include "Platform/base/GeometryText.h"
 #include "Platform/graphics/OffscreenContext.h"
 #include "Platform/graphics/RenderTarget.h"
 #include "Platform/scene/FloorNode.h"
@@ -16,6 +17,7 @@ namespace vxm {
 namespace {
 
 using test::SightScene;
+using text::describe;
 
 /// Three pixels to a point, and two pixels left over.
 constexpr Size viewSize{602, 600};
@@ -66,6 +68,22 @@ TEST_F(GameplayPicture, AnEnemyOutsideThePolygonLeavesNoTraceAtAnyQuality)
             EXPECT_GT(at(picture, {80, 0}).green, 10) << "hidden terrain is dark, not gone";
             EXPECT_EQ(picture.at(0, 300), (Pixel{0, 0, 0, 255}));
         }
+    }
+}
+
+// The composite reads the content only in the blocks of it that something was painted in. Sprites of a point, three
+// pixels, stepped 17 pixels apart so that they lie at every place across a block, show wherever they lie.
+TEST_F(GameplayPicture, ContentShowsWhereverItLiesAcrossTheBlocksThatTheCompositeReads)
+{
+    std::vector<Point> places;
+    for (int step = 0; step < 17; ++step)
+        places.push_back(Point{-45 + step * 17.0 / 3, -46 + step * 17.0 / 3 + (step % 2) / 3.0});
+    for (const Point place : places)
+        scene->cropped->add<SpriteNode>(Color{1, 0, 0}, Size{1, 1})->setPosition(place);
+    const Image picture = stage.capture();
+    for (const Point place : places) {
+        const Pixel shown = at(picture, place);
+        EXPECT_GT(shown.red, 2 * shown.green) << describe(place);
     }
 }
 
