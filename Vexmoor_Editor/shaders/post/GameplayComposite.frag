@@ -5,8 +5,6 @@
 
 uniform sampler2D light;
 uniform sampler2D grain;
-uniform sampler2D contentBlocks; // 1 in the blocks of the content that may hold something, 0 in the blank ones
-uniform vec2 blankPlace;         // a place in the content that holds nothing
 uniform vec2 scanlines; // period in pixels, depth
 // From "GameplayComposite.vert".
 noperspective in vec2 position;
@@ -41,8 +39,7 @@ void main()
 {
     float seen;
     float covered;
-    vec2 contentPosition = texture(contentBlocks, blockPosition).r > 0.5 ? position : blankPlace;
-    vec3 picture = visibleColorAt(position, contentPosition, terrainPosition, seen, covered);
+    vec3 picture = visibleColorIn(position, blockPosition, terrainPosition, seen, covered);
     vec4 lighting = texture(light, position);
 
     // Whatever is in sight stays readable, even in a sliver too thin for the soft mask to light.

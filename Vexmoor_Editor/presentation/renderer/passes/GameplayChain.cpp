@@ -339,12 +339,15 @@ void GameplayChain::process(const Source& source, const std::optional<SightMasks
                             const gl::Surface& destination)
 {
     const GameplayRasterGeometry& geometry = source.area.geometry();
-    const GameplayLayers layers{source.terrain.texture,
-                                source.content,
-                                source.emissive ? *source.emissive : transparent_,
-                                masks ? masks->hard : white_,
-                                source.emissive != nullptr,
-                                source.terrain.mapping};
+    const GameplayLayers layers{.terrain = source.terrain.texture,
+                                .content = source.content,
+                                .emissive = source.emissive ? *source.emissive : transparent_,
+                                .hardMask = masks ? masks->hard : white_,
+                                .hasEmissive = source.emissive != nullptr,
+                                .terrainMapping = source.terrain.mapping,
+                                .contentBlocks = source.blank ? source.blank->blocks : white_,
+                                .blockScale = source.blank ? source.blank->blockScale : gl::Float2{1, 1},
+                                .blankPlace = source.blank ? source.blank->blankPlace : gl::Float2{}};
     gatherLight(layers, masks ? &*masks : nullptr, source.area);
 
     // With nothing to enlarge or displace, the composite is the finished picture.
@@ -485,12 +488,6 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     pass.set("beamRows", toFloats(viewport.y, viewport.height));
     // The grain lies in tiles from the surface's corner.
     pass.set("grainRect", unitRect(toRect(viewport), Size{filmGrainSide, filmGrainSide}));
-    // Most of a frame's content layer is blank. Where it is, every pixel reads the same blank texel instead of its
-    // own, which leaves the picture as it was and spares the memory most of the layer's reads.
-    pass.setTexture("contentBlocks", GameplayLayers::freeUnit + 2, source.blank ? source.blank->blocks : white_,
-                    gl::Filter::nearest);
-    pass.set("blockScale", source.blank ? source.blank->blockScale : gl::Float2{1, 1});
-    pass.set("blankPlace", source.blank ? source.blank->blankPlace : gl::Float2{});
     pass.draw();
 }
 

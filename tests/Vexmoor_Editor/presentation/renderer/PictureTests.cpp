@@ -71,19 +71,27 @@ TEST_F(GameplayPicture, AnEnemyOutsideThePolygonLeavesNoTraceAtAnyQuality)
     }
 }
 
-// The composite reads the content only in the blocks of it that something was painted in. Sprites of a point, three
-// pixels, stepped 17 pixels apart so that they lie at every place across a block, show wherever they lie.
-TEST_F(GameplayPicture, ContentShowsWhereverItLiesAcrossTheBlocksThatTheCompositeReads)
+// The composite and the glow read the content only in the blocks of it that something was painted in. Sprites of a
+// point, three pixels, stepped 17 pixels apart so that they lie at every place across a block, show and glow wherever
+// they lie.
+TEST_F(GameplayPicture, ContentShowsAndGlowsWhereverItLiesAcrossTheBlocksThatAreRead)
 {
+    using enum BloomResolution;
+    stage.renderer().setPendingRenderQualityConfiguration({{1}, half, off});
     std::vector<Point> places;
     for (int step = 0; step < 17; ++step)
         places.push_back(Point{-45 + step * 17.0 / 3, -46 + step * 17.0 / 3 + (step % 2) / 3.0});
+    const NodePtr sprites = scene->cropped->add();
     for (const Point place : places)
-        scene->cropped->add<SpriteNode>(Color{1, 0, 0}, Size{1, 1})->setPosition(place);
+        sprites->add<SpriteNode>(Color{1, 0, 0}, Size{1, 1})->setPosition(place);
     const Image picture = stage.capture();
+    sprites->setHidden(true);
+    const Image without = stage.capture();
     for (const Point place : places) {
         const Pixel shown = at(picture, place);
         EXPECT_GT(shown.red, 2 * shown.green) << describe(place);
+        const Point beside = place + Vector{1, 0};
+        EXPECT_GE(at(picture, beside).red, at(without, beside).red + 2) << "the glow beside " << describe(place);
     }
 }
 
