@@ -247,7 +247,7 @@ std::optional<GameplayChain::Terrain> GameplayChain::paintCoarseTerrain(const Sc
                     static_cast<float>(-offset.dy / (scale * pixels.height))}};
 }
 
-std::pair<const gl::Texture&, std::optional<GameplayChain::BlankContent>> GameplayChain::paintContent(
+std::pair<const gl::Texture&, std::optional<GameplayLayers::ContentBlocks>> GameplayChain::paintContent(
     const FrameDescription& frame, const WorkArea& area)
 {
     const Scene& content = *frame.presentation.contentScene();
@@ -265,7 +265,7 @@ std::pair<const gl::Texture&, std::optional<GameplayChain::BlankContent>> Gamepl
     return {content_.texture(), background == Color::clear() ? mapBlankContent(surface.size) : std::nullopt};
 }
 
-std::optional<GameplayChain::BlankContent> GameplayChain::mapBlankContent(PixelSize layer)
+std::optional<GameplayLayers::ContentBlocks> GameplayChain::mapBlankContent(PixelSize layer)
 {
     const std::span<const std::uint8_t> painted = contentClear_.paintedBlocks();
     const auto blank = std::ranges::find(painted, 0);
@@ -285,11 +285,11 @@ std::optional<GameplayChain::BlankContent> GameplayChain::mapBlankContent(PixelS
 
     constexpr int side = gl::DirtyClear::blockSide;
     const auto blankBlock = static_cast<int>(blank - painted.begin());
-    return BlankContent{*texture,
-                        {static_cast<float>(layer.width) / static_cast<float>(side * blocks.width),
-                         static_cast<float>(layer.height) / static_cast<float>(side * blocks.height)},
-                        toFloats(((blankBlock % columns) * side + 0.5) / layer.width,
-                                 ((blankBlock / columns) * side + 0.5) / layer.height)};
+    return GameplayLayers::ContentBlocks{*texture,
+                                         {static_cast<float>(layer.width) / static_cast<float>(side * blocks.width),
+                                          static_cast<float>(layer.height) / static_cast<float>(side * blocks.height)},
+                                         toFloats(((blankBlock % columns) * side + 0.5) / layer.width,
+                                                  ((blankBlock / columns) * side + 0.5) / layer.height)};
 }
 
 /// Null when no motif is in the area.
@@ -345,9 +345,7 @@ void GameplayChain::process(const Source& source, const std::optional<SightMasks
                                 .hardMask = masks ? masks->hard : white_,
                                 .hasEmissive = source.emissive != nullptr,
                                 .terrainMapping = source.terrain.mapping,
-                                .contentBlocks = source.blank ? source.blank->blocks : white_,
-                                .blockScale = source.blank ? source.blank->blockScale : gl::Float2{1, 1},
-                                .blankPlace = source.blank ? source.blank->blankPlace : gl::Float2{}};
+                                .contentBlocks = source.blank ? *source.blank : GameplayLayers::ContentBlocks{white_}};
     gatherLight(layers, masks ? &*masks : nullptr, source.area);
 
     // With nothing to enlarge or displace, the composite is the finished picture.
@@ -476,13 +474,12 @@ void GameplayChain::composite(const Source& source, const GameplayLayers& layers
     const gl::FullScreenPass& pass = scanlineDepth == 0
                                          ? (source.emissive ? gradedEmissiveCompositePass_ : gradedCompositePass_)
                                          : (source.emissive ? emissiveCompositePass_ : compositePass_);
-    const Rect contentRect = source.area.fromSource(sourceRect);
     pass.use();
     layers.bind(pass);
     pass.setTexture("light", GameplayLayers::freeUnit, light_.texture(), gl::Filter::linear);
     pass.setTexture("grain", GameplayLayers::freeUnit + 1, grain_[frameIndex % grain_.size()], gl::Filter::nearest,
                     gl::Wrap::repeat);
-    pass.set("sourceRect", unitRect(contentRect, source.area.pixelSize().toSize()));
+    pass.set("sourceRect", unitRect(source.area.fromSource(sourceRect), source.area.pixelSize().toSize()));
     pass.set("visibleRect", vignetteRect(geometry, sourceRect));
     pass.set("scanlines", scanlines(geometry.pixelGrid, scanlineDepth));
     pass.set("beamRows", toFloats(viewport.y, viewport.height));

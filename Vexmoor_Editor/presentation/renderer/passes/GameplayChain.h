@@ -31,14 +31,6 @@ private:
         gl::Float4 mapping{1, 1, 0, 0};
     };
 
-    /// Where the content layer holds nothing: a texture of its blocks, 1 where something may be painted and 0 where
-    /// not, its place for a place in the layer (a scale), and a place in the layer where nothing is.
-    struct BlankContent {
-        const gl::Texture& blocks;
-        gl::Float2 blockScale;
-        gl::Float2 blankPlace;
-    };
-
     /// What the passes after the painting work from.
     struct Source {
         const WorkArea& area;
@@ -47,17 +39,17 @@ private:
         const gl::Texture* emissive;
         GamePostProcess postProcess;
         /// Where the content is blank, when that is known.
-        std::optional<BlankContent> blank;
+        std::optional<GameplayLayers::ContentBlocks> blank;
     };
 
     Terrain paintTerrain(const ScenePresentation& presentation, const WorkArea& area);
     /// At one pixel to a point, aligned to whole points of the world; nothing when that would change the picture.
     std::optional<Terrain> paintCoarseTerrain(const Scene& terrain, const WorkArea& area);
     /// The layer, and where it is blank when it is cleared to nothing.
-    std::pair<const gl::Texture&, std::optional<BlankContent>> paintContent(const FrameDescription& frame,
-                                                                            const WorkArea& area);
+    std::pair<const gl::Texture&, std::optional<GameplayLayers::ContentBlocks>> paintContent(
+        const FrameDescription& frame, const WorkArea& area);
     /// Uploads a map of the content layer's blocks that this frame painted; nothing when it painted all of them.
-    std::optional<BlankContent> mapBlankContent(PixelSize layer);
+    std::optional<GameplayLayers::ContentBlocks> mapBlankContent(PixelSize layer);
     const gl::Texture* paintEmissive(const Scene& content, const WorkArea& area);
 
     /// Absent without a line of sight.

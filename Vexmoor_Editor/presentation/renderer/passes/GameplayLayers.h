@@ -14,11 +14,14 @@ struct GameplayLayers {
     bool hasEmissive = false;
     /// Where the terrain is sampled for a place in the other layers: scale, then offset, in unit coordinates.
     gl::Float4 terrainMapping{1, 1, 0, 0};
-    /// A map of the content's blocks, 1 where something may be painted and 0 where nothing is, with where it is read
-    /// for a place in the layers (a scale) and a place in the content where nothing is.
-    const gl::Texture& contentBlocks;
-    gl::Float2 blockScale{1, 1};
-    gl::Float2 blankPlace{};
+    /// Where the content holds nothing: a map of its blocks, 1 where something may be painted and 0 where nothing
+    /// is, where the map is read for a place in the layers (a scale), and a place in the content where nothing is.
+    struct ContentBlocks {
+        const gl::Texture& map;
+        gl::Float2 scale{1, 1};
+        gl::Float2 blankPlace{};
+    };
+    ContentBlocks contentBlocks;
 
     /// The first texture unit that `bind` leaves free.
     static constexpr int freeUnit = 5;
@@ -30,10 +33,10 @@ struct GameplayLayers {
         program.setTexture("content", 1, content, gl::Filter::nearest);
         program.setTexture("emissive", 2, emissive, gl::Filter::nearest);
         program.setTexture("hardMask", 3, hardMask, gl::Filter::nearest);
-        program.setTexture("contentBlocks", 4, contentBlocks, gl::Filter::nearest);
+        program.setTexture("contentBlocks", 4, contentBlocks.map, gl::Filter::nearest);
         program.set("terrainMapping", terrainMapping);
-        program.set("blockScale", blockScale);
-        program.set("blankPlace", blankPlace);
+        program.set("blockScale", contentBlocks.scale);
+        program.set("blankPlace", contentBlocks.blankPlace);
     }
 };
 
