@@ -8,10 +8,26 @@
 namespace vxm {
 namespace {
 
-constexpr MapCell centre{16, 16};
-/// The interface fixture's eight enemies stand along one side: the tank starts near them, or none would see it.
-constexpr MapCell interfaceStart{16, 9};
-constexpr MapCell exitCell{1, 30};
+/// Where the tank starts. Its drive is a script played blind, and an enemy standing on the script's way bends the
+/// tank's path by however the frames fall. From the middle of the ring of enemies of table 2, one run in a few dozen
+/// ended with the camera short of its travel, and from the middle of table 1 one in eight just made it. From these
+/// cells the first cycle's path runs clear of where the enemies stand, and they follow it firing.
+MapCell startCell(PerformanceFixtureWorkload workload)
+{
+    using enum PerformanceFixtureWorkload;
+    switch (workload) {
+    case representativeCombat: return {18, 18};
+    case movingRendering:
+    case combatBurst: return {9, 16};           // beside the ring's west side, driving out of it
+    case interfaceTransitions: return {16, 9};  // its eight enemies stand along one side: near them, or none sees it
+    case aiCongestion:
+    case aiRoutingOverload: break;  // their travel is not counted: the crossroads they test lie around the middle
+    }
+    return {16, 16};
+}
+
+/// The one corner that no fixture's drive comes near: reaching the exit would end the case.
+constexpr MapCell exitCell{30, 30};
 /// More than any fixture's fire can take away in a case.
 constexpr Int indestructible = 1'000'000;
 
@@ -70,7 +86,7 @@ VXMWAD performanceFixturePackage(const VXMWAD& base, const PerformanceCampaignFi
     level.width = 32;
     level.height = 32;
     const bool isInterfaceFixture = fixture.workload == PerformanceFixtureWorkload::interfaceTransitions;
-    level.startCell = isInterfaceFixture ? interfaceStart : centre;
+    level.startCell = startCell(fixture.workload);
     level.exitCell = exitCell;
     std::vector<MapPlacement> placements;
     std::set<MapCell> blocked;

@@ -1,3 +1,4 @@
+#include "Platform/base/Random.h"
 #include "Vexmoor_Editor/performance/PerformanceAutorunDriver.h"
 #include "Vexmoor_Editor/performance/PerformanceFixtureCampaign.h"
 #include "Vexmoor_Editor/presentation/contract/FeedbackPreferences.h"
@@ -76,7 +77,7 @@ struct SmokeRun {
         driver.emplace(*coordinator, stage.host(), fixtureCampaign, services);
         driver->start(PerformanceRenderSelection::recommended());
         for (int frame = 0; frame < 60 * 120 && !outcome; ++frame) {
-            stage.clock().advance(test::SceneStage::frameInterval);
+            stage.clock().advance(frameInterval ? frameInterval() : test::SceneStage::frameInterval);
             stage.host()->draw(drawable);
             stage.renderer().frameWasPresented(drawable);
             driver->poll();
@@ -94,14 +95,14 @@ struct SmokeRun {
     StageView view{stage};
     GameServices services;
     std::function<void(SmokeRun&)> eachFrame;
+    std::function<double()> frameInterval;  // on the beat when not given
     std::optional<PerformanceAutorunCoordinator> coordinator;
     std::optional<PerformanceAutorunDriver> driver;
 };
 
-TEST(Autorun, smokeRunMeasuresEveryFixture)
+/// A complete run of all seven fixtures, each of whose workload requirements was met.
+void expectCompleteRun(const Outcome& outcome)
 {
-    SmokeRun run;
-    const Outcome outcome = run.play();
     ASSERT_TRUE(std::holds_alternative<PerformanceRunResult>(outcome))
         << std::get<PerformanceAutorunCoordinatorError>(outcome).what();
     const auto& result = std::get<PerformanceRunResult>(outcome);
@@ -110,7 +111,6 @@ TEST(Autorun, smokeRunMeasuresEveryFixture)
     for (const Reason reason : result.invalidationReasons)
         reasons.emplace_back(rawValue(reason));
     EXPECT_EQ(result.status, PerformanceRunStatus::complete) << fmt::format("{}", fmt::join(reasons, ", "));
-    EXPECT_EQ(result.formatVersion, 4);
     ASSERT_EQ(result.scenarioResults.size(), 7u);
     for (const PerformanceScenarioResult& scenario : result.scenarioResults) {
         ASSERT_TRUE(scenario.workloadValidation);
@@ -118,9 +118,39 @@ TEST(Autorun, smokeRunMeasuresEveryFixture)
         for (const auto& requirement : scenario.workloadValidation->requirements)
             EXPECT_TRUE(requirement.isMet()) << scenario.scenario.name << ": " << requirement.name << " "
                                              << requirement.observedCount << " of " << requirement.minimumObservedCount;
-        EXPECT_EQ(scenario.isOverload, scenario.scenario.name == "ai-routing-overload");
     }
+}
+
+TEST(Autorun, smokeRunMeasuresEveryFixture)
+{
+    SmokeRun run;
+    const Outcome outcome = run.play();
+    expectCompleteRun(outcome);
+    ASSERT_TRUE(std::holds_alternative<PerformanceRunResult>(outcome));
+    const auto& result = std::get<PerformanceRunResult>(outcome);
+    EXPECT_EQ(result.formatVersion, 4);
+    for (const PerformanceScenarioResult& scenario : result.scenarioResults)
+        EXPECT_EQ(scenario.isOverload, scenario.scenario.name == "ai-routing-overload");
     EXPECT_EQ(PerformanceRunResult::decode(result.encode()), result);
+}
+
+// The tank's drive is scripted, but the game moves by the frames' own lengths, so a busy machine plays each fixture a
+// little differently. However the frames fall, the camera must travel as far as each fixture needs.
+TEST(Autorun, everyWorkloadIsMetHoweverTheFramesFall)
+{
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        SmokeRun run;
+        // About half the frames on the beat, most of the rest up to 30 ms late, and three in a hundred stalled for up
+        // to a quarter of a second.
+        run.frameInterval = [random = RandomGenerator(seed)]() mutable {
+            const double draw = random.unit();
+            if (draw < 0.03)
+                return 0.25 * draw / 0.03;
+            return test::SceneStage::frameInterval + (draw < 0.5 ? 0 : 0.03 * draw);
+        };
+        expectCompleteRun(run.play());
+    }
 }
 
 TEST(Autorun, leavingTheWindowDuringACaseInvalidatesTheRun)
