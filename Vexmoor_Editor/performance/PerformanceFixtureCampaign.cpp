@@ -9,9 +9,9 @@ namespace vxm {
 namespace {
 
 /// Where the tank starts. Its drive is a script played blind, and an enemy standing on the script's way bends the
-/// tank's path by however the frames fall. From the middle of the ring of enemies of table 2, one run in a few dozen
-/// ended with the camera short of its travel, and from the middle of table 1 one in eight just made it. From these
-/// cells the first cycle's path runs clear of where the enemies stand, and they follow it firing.
+/// tank's path by however the frames fall. From the middle of the ring of enemies of spawn table 2, one run in a few
+/// dozen ended with the camera short of its travel, and from the middle of spawn table 1 one in eight just made it.
+/// From these cells the first cycle's path runs clear of where the enemies stand, and they follow it firing.
 MapCell startCell(PerformanceFixtureWorkload workload)
 {
     using enum PerformanceFixtureWorkload;

@@ -141,8 +141,8 @@ TEST(Autorun, everyWorkloadIsMetHoweverTheFramesFall)
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         SmokeRun run;
-        // About half the frames on the beat, most of the rest up to 30 ms late, and three in a hundred stalled for up
-        // to a quarter of a second.
+        // About half the frames on the beat, most of the rest up to 30 ms late, and three in a hundred of any length
+        // up to a quarter of a second.
         run.frameInterval = [random = RandomGenerator(seed)]() mutable {
             const double draw = random.unit();
             if (draw < 0.03)
