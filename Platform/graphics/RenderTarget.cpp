@@ -27,6 +27,12 @@ Surface RenderTarget::ensure(PixelSize requested)
     return surface();
 }
 
+Surface RenderTarget::surface() const
+{
+    texture().renewRevision();
+    return {storage().framebuffer.name(), size()};
+}
+
 const RenderTarget::Storage& RenderTarget::storage() const
 {
     return required(storage_, "A render target was used before it was given a size");

@@ -19,10 +19,10 @@ public:
     void release() { storage_.reset(); }
     bool isAllocated() const { return storage_.has_value(); }
 
-    /// These three require an allocated target.
+    /// These three require an allocated target. Handing out its surface renews the texture's revision.
     const Texture& texture() const { return storage().texture; }
     PixelSize size() const { return texture().size(); }
-    Surface surface() const { return {storage().framebuffer.name(), size()}; }
+    Surface surface() const;
 
 private:
     struct Storage {

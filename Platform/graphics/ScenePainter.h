@@ -62,6 +62,12 @@ public:
     /// scissor test are off, and no program or vertex array is bound.
     PaintStatistics paint(const Scene& scene, const gl::Surface& target, const PaintOptions& options = {});
 
+    /// Paints the pictures of the scene's effect nodes that `paint` into a target of this size with these options
+    /// will show, unless they are kept already, so that they can be drawn ahead of other work. A picture stays kept
+    /// until what it shows changes. Afterwards blending and the scissor test are off, no program or vertex array is
+    /// bound, and any framebuffer may be.
+    void preparePictures(const Scene& scene, PixelSize targetSize, const PaintOptions& options = {});
+
 private:
     struct Resources;
 

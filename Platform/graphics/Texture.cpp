@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <atomic>
+
 namespace vxm::gl {
 namespace {
 
@@ -13,6 +15,12 @@ GLenum layoutOf(Format format)
 GLenum componentTypeOf(Format format)
 {
     return format == Format::rgba32f ? GL_FLOAT : GL_UNSIGNED_BYTE;
+}
+
+std::uint64_t nextRevision()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 GLint internalFormatOf(Format format)
@@ -42,6 +50,12 @@ Texture::Texture(PixelSize size, Format format, const std::uint8_t* pixels) : si
                  componentTypeOf(format), pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     applySampling();
+    renewRevision();
+}
+
+void Texture::renewRevision() const
+{
+    revision_ = nextRevision();
 }
 
 void Texture::upload(PixelRect region, const std::uint8_t* pixels)
@@ -50,6 +64,7 @@ void Texture::upload(PixelRect region, const std::uint8_t* pixels)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, layoutOf(format_),
                     componentTypeOf(format_), pixels);
+    renewRevision();
 }
 
 void Texture::bind(int unit, Filter filter, Wrap wrap) const

@@ -24,6 +24,11 @@ public:
     PixelSize size() const { return size_; }
     Format format() const { return format_; }
     unsigned name() const { return handle_.name(); }
+    /// Differs from every other texture's, and changes whenever what this one holds may have: with each upload, and
+    /// whenever its render target hands out a surface to draw into. What was drawn from it may be kept while it holds.
+    std::uint64_t revision() const { return revision_; }
+    /// Gives the texture a new revision, for a change made by drawing into it.
+    void renewRevision() const;
 
     /// Replaces a region with tightly packed rows.
     void upload(PixelRect region, const std::uint8_t* pixels);
@@ -39,6 +44,7 @@ private:
     Format format_;
     mutable Filter filter_ = Filter::nearest;
     mutable Wrap wrap_ = Wrap::clamp;
+    mutable std::uint64_t revision_ = 0;
 };
 
 }  // namespace vxm::gl

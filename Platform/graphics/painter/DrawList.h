@@ -26,6 +26,8 @@ struct Vertex {
     std::array<float, 2> textureCoordinate{};
     std::array<float, 2> local{};
     Tint tint{};
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Everything that the triangles of one draw call have in common.
@@ -77,6 +79,8 @@ public:
         Material material;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Two triangles.
@@ -86,6 +90,8 @@ public:
     struct Cover {
         Tint tint;
         gl::PixelRect clip;
+
+        bool operator==(const Cover&) const = default;
     };
 
     /// With a finer scale, the list also judges whether its quads are pixel exact for it.

@@ -27,6 +27,21 @@ PixelSize contentRenderSize(const FrameDescription& frame)
     return size;
 }
 
+/// Visits the overlays that the frame paints over its content, in order, with the options that each is painted with.
+template <class Visit>
+void forEachOverlay(const FrameDescription& frame, const Visit& visit)
+{
+    const auto& overlay = frame.presentation.overlayScene();
+    if (!overlay || overlay->isHidden())
+        return;
+    PaintOptions options{.showsStatistics = frame.debugOptions.showsPerformanceStatistics, .statisticsLine = 1};
+    visit(*overlay, options);
+    if (const auto& supplemental = frame.presentation.supplementalOverlayScene()) {
+        ++options.statisticsLine;
+        visit(*supplemental, options);
+    }
+}
+
 }  // namespace
 
 struct FrameCompositor::Passes {
@@ -96,6 +111,11 @@ std::optional<double> FrameCompositor::finish()
 
 void FrameCompositor::drawPresentation(const FrameDescription& frame, const gl::Surface& destination)
 {
+    // A draw that reads a picture waits for every pass handed over before it to finish, so the overlays' pictures
+    // are painted before the passes that they are shown over.
+    forEachOverlay(frame, [&](const Scene& overlay, const PaintOptions& options) {
+        passes_->painter.preparePictures(overlay, destination.size, options);
+    });
     if (frame.presentation.effect().kind == ScenePresentationEffect::Kind::gameplay)
         passes_->gameplay.draw(frame, destination);
     else
@@ -135,15 +155,9 @@ void FrameCompositor::drawFlatContent(const FrameDescription& frame, const gl::S
 
 void FrameCompositor::drawOverlays(const FrameDescription& frame, const gl::Surface& destination)
 {
-    const auto& overlay = frame.presentation.overlayScene();
-    if (!overlay || overlay->isHidden())
-        return;
-    PaintOptions options{.showsStatistics = frame.debugOptions.showsPerformanceStatistics, .statisticsLine = 1};
-    passes_->painter.paint(*overlay, destination, options);
-    if (const auto& supplemental = frame.presentation.supplementalOverlayScene()) {
-        ++options.statisticsLine;
-        passes_->painter.paint(*supplemental, destination, options);
-    }
+    forEachOverlay(frame, [&](const Scene& overlay, const PaintOptions& options) {
+        passes_->painter.paint(overlay, destination, options);
+    });
 }
 
 void FrameCompositor::drawHandoff(const FrameDescription& frame)

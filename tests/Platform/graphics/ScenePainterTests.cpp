@@ -194,6 +194,66 @@ TEST_F(ScenePainting, EffectNodeShadesItsChildrenAsOnePicture)
     EXPECT_EQ(rowsOf(paint({5, 2})), (Rows{"YW.B.", "..GR."}));
 }
 
+// A picture that shows what it showed before is not drawn again, so that a frame spares its pass; whatever changes
+// what it would show, its children, a texture, a picture within it or a shader's time, has it drawn afresh.
+TEST_F(ScenePainting, AnEffectsPictureIsKeptUntilWhatItShowsChanges)
+{
+    const auto plain = Shader::make("plain", "vec4 shade() { return texture(u_texture, v_tex_coord); }");
+    const auto effect = scene.add<EffectNode>();
+    effect->setShader(plain);
+    const auto inner = effect->add<EffectNode>();
+    inner->setShader(plain);
+    const auto tile = addSprite(*inner, textureOf({"RG"}), {0, 0, 2, 1});
+    const auto spot = addSprite(*effect, blue, {2, 0, 1, 1});
+    const auto picturesDrawn = [&](const Rows& expected, const std::string& when) {
+        EXPECT_EQ(rowsOf(paint({5, 1})), expected) << when;
+        return statistics.drawCount > 1;
+    };
+    EXPECT_TRUE(picturesDrawn({"RGB.."}, "first"));
+    EXPECT_FALSE(picturesDrawn({"RGB.."}, "unchanged"));
+
+    spot->setColor(green);
+    EXPECT_TRUE(picturesDrawn({"RGG.."}, "a child's colour"));
+    tile->setTexture(textureOf({"BY"}));
+    EXPECT_TRUE(picturesDrawn({"BYG.."}, "a texture within the inner picture"));
+    tile->setPosition({1, 0});
+    EXPECT_TRUE(picturesDrawn({".BG.."}, "moved within both"));
+    EXPECT_FALSE(picturesDrawn({".BG.."}, "unchanged again"));
+    spot->setColor(blue);
+    tile->setPosition({0, 0});
+    EXPECT_TRUE(picturesDrawn({"BYB.."}, "both changed back"));
+    // Kept pictures are drawn into again once there are enough: a kept outer one must not show an inner one's old
+    // content from the same target.
+    for (const std::string colours : {"RR", "GG", "BB", "YY", "RR"}) {
+        tile->setTexture(textureOf({colours}));
+        EXPECT_TRUE(picturesDrawn({colours + "B.."}, "in turn"));
+    }
+
+    addSprite(*effect, Color::white(), {3, 0, 1, 1})
+        ->setShader(Shader::make("timed", "vec4 shade() { return u_time > 0.5 ? vec4(1, 0, 0, 1) : vec4(0); }"));
+    scene.advance(0);
+    EXPECT_TRUE(picturesDrawn({"RRB.."}, "with a shader"));
+    EXPECT_FALSE(picturesDrawn({"RRB.."}, "with a shader, at the same time"));
+    scene.advance(1);
+    EXPECT_TRUE(picturesDrawn({"RRBR."}, "at another time"));
+    inner->setShader(Shader::make("green", "vec4 shade() { return vec4(0, 1, 0, 1); }"));
+    EXPECT_TRUE(picturesDrawn({"GGBR."}, "another shader"));
+}
+
+// The overlays' pictures are painted before the frame's other passes, and painting the overlay then only shows them.
+TEST_F(ScenePainting, PicturesPreparedAheadAreShownAsPaintedWithoutBeingDrawnAgain)
+{
+    const auto effect = scene.add<EffectNode>();
+    effect->setShader(Shader::make("plain", "vec4 shade() { return texture(u_texture, v_tex_coord); }"));
+    effect->setPosition({1, 0});
+    addSprite(*effect, textureOf({"RG"}), {0, 0, 2, 1});
+    scene.setSize({4, 1});
+    painter.preparePictures(scene, {4, 1});
+    EXPECT_EQ(rowsOf(paint({4, 1})), Rows{".RG."});
+    EXPECT_EQ(statistics.drawCount, 1);
+    EXPECT_EQ(statistics.nodeCount, 2);
+}
+
 TEST_F(ScenePainting, ShapesAreFilledAndStroked)
 {
     const auto box = scene.add<ShapeNode>(Path::rectangle({0.5, 0.5, 3, 2}));
