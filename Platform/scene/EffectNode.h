@@ -5,7 +5,8 @@
 
 namespace vxm {
 
-/// Draws its descendants into a picture, afresh on every frame, and shows that through its shader.
+/// Draws its descendants into a picture, and shows that through its shader. The painter draws the picture again
+/// whenever what it would show changes, which on a frame is as if it were drawn afresh.
 ///
 /// The picture covers `subtreeBounds` in whole pixels of the target and takes this node's place in the z order.
 /// Opaque and without a shader, it keeps that order and saves the cost of the picture.
