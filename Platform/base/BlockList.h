@@ -20,6 +20,11 @@ namespace vxm {
 ///
 /// No block is empty, and no two neighbouring blocks would fit in one together, so that the index stays short
 /// however the list was edited. Equality skips the blocks that two lists share.
+///
+/// Iterators, `blocks()` and the references that `operator[]`, `front()` and `back()` give point into the index and
+/// the blocks that this list holds: they stay valid while the list is copied or read, and become invalid when it is
+/// changed (through any of its edits or an `Editing`), assigned to or destroyed, since a change copies, moves or
+/// frees the blocks it touches and may copy the index.
 template <class Element>
 class BlockList {
 public:
@@ -99,7 +104,11 @@ public:
     };
     using iterator = const_iterator;
 
-    /// Changes the list's elements in place, block by block. Do not keep a reference across a copy of the list.
+    /// Changes the list's elements in place, block by block; it must not outlive the list.
+    ///
+    /// A reference from `operator[]` or `back()` lies in a block that this list then holds alone. It is valid until
+    /// the list is next changed, assigned to or destroyed, and must not be written through once the list has been
+    /// copied: the copy shares that block, and would change with it.
     class Editing {
     public:
         void push_back(Element element) { list_.push_back(std::move(element)); }

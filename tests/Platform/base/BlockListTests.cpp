@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <numeric>
 #include <ranges>
 
@@ -111,22 +112,118 @@ TEST(BlockList, AnEditCopiesOnlyTheBlocksItTouches)
     EXPECT_TRUE(unchanged.isSameObject(original)) << "an edit that matches nothing keeps the list shared";
 }
 
+/// `numbers(count)` cut into other blocks: the first holds `first` elements.
+List numbersCutAfter(int first, int count)
+{
+    constexpr int marker = -1000;
+    std::vector<int> elements;
+    for (int value = 0; value < count; ++value) {
+        elements.push_back(value);
+        if (value + 1 == first)
+            elements.insert(elements.end(), capacity - static_cast<std::size_t>(first), marker);
+    }
+    List list(elements);
+    list.removeIf([](int value) { return value == marker; });
+    return list;
+}
+
+std::vector<std::size_t> layout(const List& list)
+{
+    std::vector<std::size_t> sizes;
+    for (const auto& block : list.blocks())
+        sizes.push_back(block->size());
+    return sizes;
+}
+
 TEST(BlockList, ComparesElementsWhateverTheBlocks)
 {
-    const List whole = numbers(3 * capacity);
-    List rebuilt = numbers(3 * capacity);
-    EXPECT_EQ(whole, rebuilt);
+    constexpr int count = 5 * capacity + 8;
+    const List whole = numbers(count);
+    const List cut = numbersCutAfter(30, count);
+    ASSERT_EQ(layout(whole), (std::vector<std::size_t>{64, 64, 64, 64, 64, 8}));
+    ASSERT_EQ(layout(cut), (std::vector<std::size_t>{30, 64, 64, 64, 64, 42}));
 
-    List split = numbers(3 * capacity + 1);
-    split.erase(capacity / 2);  // the first block is now short, so the others sit at different positions
-    List shifted = numbers(3 * capacity);
-    shifted.erase(capacity / 2);
-    shifted.push_back(3 * capacity);
-    EXPECT_EQ(split, shifted);
-    shifted.set(2 * capacity, -1);
-    EXPECT_NE(split, shifted);
-    EXPECT_NE(whole, numbers(3 * capacity - 1));
+    struct Case {
+        const char* change;
+        std::function<void(List&)> apply;
+        bool equal;
+    };
+    const std::vector<Case> cases{
+        {"none", [](List&) {}, true},
+        {"the first element", [](List& list) { list.set(0, -1); }, false},
+        {"the last of a block in one list, inside one in the other", [](List& list) { list.set(63, -1); }, false},
+        {"the first of a block in one list, inside one in the other", [](List& list) { list.set(64, -1); }, false},
+        {"inside a block in both", [](List& list) { list.set(3 * capacity - 10, -1); }, false},
+        {"the last element", [](List& list) { list.set(count - 1, -1); }, false},
+        {"one element fewer", [](List& list) { list.erase(count - 1); }, false},
+        {"one more", [](List& list) { list.push_back(-1); }, false},
+        {"one taken out and put back", [](List& list) { list.set(100, -1), list.set(100, 100); }, true},
+    };
+    for (const Case& test : cases) {
+        List changed = cut;
+        test.apply(changed);
+        EXPECT_EQ(whole == changed, test.equal) << test.change;
+        EXPECT_EQ(changed == whole, test.equal) << test.change;
+        List changedWhole = whole;
+        test.apply(changedWhole);
+        EXPECT_EQ(cut == changedWhole, test.equal) << test.change << ", on the other side";
+    }
     EXPECT_EQ(List{}, numbers(0));
+    EXPECT_NE(List{}, numbers(1));
+}
+
+/// An element that counts how often it is compared.
+struct Counted {
+    int value = 0;
+    static inline std::size_t comparisons = 0;
+    bool operator==(const Counted& other) const
+    {
+        ++comparisons;
+        return value == other.value;
+    }
+};
+
+TEST(BlockList, ComparesOnlyTheBlocksThatTwoListsDoNotShare)
+{
+    std::vector<Counted> elements(10 * capacity);
+    for (std::size_t position = 0; position < elements.size(); ++position)
+        elements[position].value = static_cast<int>(position);
+    const BlockList<Counted> original(elements);
+
+    struct Case {
+        const char* edit;
+        std::function<void(BlockList<Counted>&)> apply;
+        bool equal;
+        /// Elements of the blocks that the edit copied.
+        std::size_t compared;
+    };
+    const std::vector<Case> cases{
+        {"none", [](auto&) {}, true, 0},
+        {"one element changed", [](auto& list) { list.set(5 * capacity + 3, {-1}); }, false, 4},
+        {"one element set to itself", [](auto& list) { list.set(5 * capacity + 3, {5 * capacity + 3}); }, true,
+         capacity},
+        {"one taken out of the first block", [](auto& list) { list.erase(10); }, false, 0},
+    };
+    for (const Case& test : cases) {
+        BlockList<Counted> edited = original;
+        test.apply(edited);
+        Counted::comparisons = 0;
+        EXPECT_EQ(edited == original, test.equal) << test.edit;
+        EXPECT_EQ(Counted::comparisons, test.compared) << test.edit;
+    }
+
+    // The same edit made to two copies: the first blocks differ in identity, the rest are shared.
+    BlockList<Counted> one = original;
+    BlockList<Counted> other = original;
+    one.erase(10);
+    other.erase(10);
+    Counted::comparisons = 0;
+    EXPECT_EQ(one, other);
+    EXPECT_EQ(Counted::comparisons, capacity - 1);
+    one.set(one.size() - capacity, {-1});  // the first of the last block
+    Counted::comparisons = 0;
+    EXPECT_NE(one, other);
+    EXPECT_EQ(Counted::comparisons, capacity - 1 + 1);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
+#include "Platform/base/Random.h"
 #include "VXMMapCore/codec/LevelCodec.h"
 #include "VXMMapCore/codec/ManifestCodec.h"
 #include "VXMMapCore/codec/MobCodec.h"
 #include "VXMMapCore/codec/TriggerCodec.h"
+#include "VXMMapCore/editing/LevelEditor.h"
+#include "VXMMapCore/editing/MapEditing.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/SampleCampaigns.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
+#include <ranges>
 
 namespace vxm {
 namespace {
@@ -156,6 +161,57 @@ TEST(ManifestCodec, RandomCampaignsSurviveUnchanged)
         ASSERT_TRUE(decoded == map) << seed;
         ASSERT_EQ(encodeManifest(decoded), text) << seed;
     }
+}
+
+TEST(ManifestCodec, ALevelEditedAcrossItsBlocksSurvivesByteForByte)
+{
+    VXMMap map = test::sampleCampaign();
+    const Uuid& levelID = test::sampleLevelID;
+    const auto placements = [&]() -> const BlockList<MapPlacement>& { return map.level(levelID)->placements; };
+    map.editLevel(levelID).width = 40;
+    map.editLevel(levelID).height = 20;
+    const std::array tiles{"floor", "wall", "brick"};
+    LevelEditor painter(map, levelID);
+    for (Int y = 10; y < 20; ++y) {
+        for (Int x = 0; x < 40; ++x)
+            painter.setTile(tiles[static_cast<std::size_t>(x + y) % tiles.size()], {x, y});
+    }
+    painter.commit();
+    ASSERT_EQ(placements().size(), 403U);
+
+    // Each edit erases, or moves to the end, the item at a multiple of the block size or the one before it, where a
+    // freshly cut list starts and ends its blocks; paints on empty cells add to the last block.
+    RandomGenerator random(11);
+    constexpr auto capacity = static_cast<Int>(BlockList<MapPlacement>::blockCapacity);
+    for (int step = 0; step < 150; ++step) {
+        const Int size = std::ssize(placements());
+        const Int edge = random.integer(1, (size - 1) / capacity) * capacity - random.integer(0, 1);
+        const MapCell cell = placements()[static_cast<std::size_t>(edge)].cell();
+        switch (random.integer(0, 2)) {
+        case 0: removePlacements(map, cell, levelID); break;
+        case 1: setTile(map, random.pick(tiles), cell, levelID); break;
+        case 2: setTile(map, random.pick(tiles), {random.integer(12, 39), random.integer(0, 9)}, levelID); break;
+        }
+    }
+    std::vector<std::size_t> cuts;
+    for (const auto& block : placements().blocks())
+        cuts.push_back(block->size());
+    ASSERT_GT(placements().size(), 300U);
+    ASSERT_TRUE(std::ranges::any_of(cuts | std::views::take(cuts.size() - 1), [&](std::size_t size) {
+        return size != BlockList<MapPlacement>::blockCapacity;
+    })) << "the edits leave the blocks cut otherwise than a freshly read list";
+
+    const std::string text = encodeManifest(map);
+    const VXMMap decoded = decodeManifest(text);
+    EXPECT_TRUE(std::ranges::equal(decoded.level(levelID)->placements, placements()));
+    EXPECT_TRUE(decoded == map);
+    EXPECT_EQ(encodeManifest(decoded), text);
+
+    VXMMap rebuilt = map;
+    rebuilt.editLevel(levelID).placements = std::vector(placements().begin(), placements().end());
+    EXPECT_EQ(encodeManifest(rebuilt), text);
+    rebuilt.editLevel(levelID).placements.set(200, {"wall", 0, 0});
+    EXPECT_FALSE(decoded == rebuilt);
 }
 
 TEST(ManifestCodec, IgnoresADecimalCommaLocale)
