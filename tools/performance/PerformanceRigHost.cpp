@@ -65,7 +65,7 @@ PerformanceRigHost::PerformanceRigHost(MetalSceneView& view, Options options,
     rig_ = std::make_shared<PerformanceRigScene>(
         displayScale,
         [this](PerformanceRunMode mode, const PerformanceRenderSelection& selection) { start(mode, selection); },
-        [this] { exportResults(); });
+        [this] { exportResults(); }, options_.request.runMode);
     const TerminalFontScope font(campaign->terminalFont);
     view_.host()->present({{}, [rig = rig_] { return rig->scenePresentation(); }});
 

@@ -32,6 +32,7 @@ public:
                        PerformanceAutorunCoordinator::Dependencies dependencies);
     ~PerformanceRigHost() override;
 
+    const PerformanceRigScene& scene() const { return *rig_; }
     /// Whether the last outcome was a complete run.
     bool succeeded() const { return succeeded_; }
 
