@@ -64,8 +64,11 @@ std::string uppercase(std::string_view text)
 
 PerformanceRigScene::PerformanceRigScene(
     Int displayScale, std::function<void(PerformanceRunMode, const PerformanceRenderSelection&)> onStart,
-    std::function<void()> onExportResults)
-    : displayScale_(displayScale), onStart_(std::move(onStart)), onExportResults_(std::move(onExportResults))
+    std::function<void()> onExportResults, PerformanceRunMode runMode)
+    : displayScale_(displayScale),
+      onStart_(std::move(onStart)),
+      onExportResults_(std::move(onExportResults)),
+      runMode_(runMode)
 {
     require(displayScale >= 1, "Performance rig display scale must be positive");
     Node& root = contentRoot();

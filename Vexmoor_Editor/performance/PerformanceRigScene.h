@@ -46,9 +46,11 @@ public:
         exportResults,
     };
 
+    /// Opens on `runMode`, the mode that the harness was asked for.
     PerformanceRigScene(Int displayScale,
                         std::function<void(PerformanceRunMode, const PerformanceRenderSelection&)> onStart,
-                        std::function<void()> onExportResults);
+                        std::function<void()> onExportResults,
+                        PerformanceRunMode runMode = PerformanceRunMode::characterize);
 
     void update(double currentTime) override;
     void updateHover(const std::optional<PresentationHoverSample>& sample) override;

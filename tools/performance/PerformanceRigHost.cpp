@@ -65,7 +65,7 @@ PerformanceRigHost::PerformanceRigHost(MetalSceneView& view, Options options,
     rig_ = std::make_shared<PerformanceRigScene>(
         displayScale,
         [this](PerformanceRunMode mode, const PerformanceRenderSelection& selection) { start(mode, selection); },
-        [this] { exportResults(); });
+        [this] { exportResults(); }, options_.request.runMode);
     const TerminalFontScope font(campaign->terminalFont);
     view_.host()->present({{}, [rig = rig_] { return rig->scenePresentation(); }});
 
@@ -98,6 +98,7 @@ PerformanceRigHost::~PerformanceRigHost()
     pollTimer_.stop();
     countdownTask_.stop();
     driver_.reset();
+    displaySleepInhibition_.reset();
 }
 
 MetalSceneRenderer* PerformanceRigHost::sceneRenderer()
@@ -146,6 +147,8 @@ void PerformanceRigHost::countDown()
 
 void PerformanceRigHost::beginRun()
 {
+    // A screen blanker would invalidate the run's frames.
+    displaySleepInhibition_.emplace("vexmoor-performance", "Measuring the game's frames");
     const auto players = std::make_shared<SilentPlayers>();
     const GameServices services{players, players, players, std::make_shared<InMemoryFeedbackPreferencesController>(),
                                 std::make_shared<InMemoryRenderQualityPreferencesController>(
@@ -175,6 +178,7 @@ void PerformanceRigHost::finish(PerformanceAutorunCoordinator::Outcome outcome)
 {
     pollTimer_.stop();
     driver_.reset();
+    displaySleepInhibition_.reset();
     std::vector<std::string> lines;
     std::string detail;
     if (const auto* result = std::get_if<PerformanceRunResult>(&outcome)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/qt/DisplaySleepInhibition.h"
 #include "Vexmoor_Editor/performance/PerformanceAutorunDriver.h"
 #include "Vexmoor_Editor/performance/PerformanceRigScene.h"
 
@@ -13,7 +14,8 @@ namespace vxm {
 class MetalSceneView;
 
 /// Owns one harness run: shows the rig scene in its view, counts down, plays the run, shows its outcome and writes
-/// the result. A run is invalidated as soon as the application stops being the active one.
+/// the result. A run is invalidated as soon as the application stops being the active one, and the display is kept
+/// from sleeping while it goes on.
 class PerformanceRigHost final : public QObject, private PerformanceRunView {
 public:
     struct Options {
@@ -32,6 +34,7 @@ public:
                        PerformanceAutorunCoordinator::Dependencies dependencies);
     ~PerformanceRigHost() override;
 
+    const PerformanceRigScene& scene() const { return *rig_; }
     /// Whether the last outcome was a complete run.
     bool succeeded() const { return succeeded_; }
 
@@ -58,6 +61,7 @@ private:
     std::shared_ptr<PerformanceRigScene> rig_;
     std::unique_ptr<PerformanceAutorunCoordinator> coordinator_;
     std::unique_ptr<PerformanceAutorunDriver> driver_;
+    std::optional<DisplaySleepInhibition> displaySleepInhibition_;
     QTimer countdownTask_;
     QTimer pollTimer_;
     int secondsRemaining_ = 0;

@@ -37,6 +37,15 @@ std::string joinedDiagnostics(const std::vector<std::string>& diagnostics)
 
 }  // namespace
 
+PlaytestWindowSizing playtestWindowSizing(QSize room, QSize rest)
+{
+    const QSize least(std::max(gameMinimumSize.width(), rest.width()), gameMinimumSize.height() + rest.height());
+    if (least.width() <= room.width() && least.height() <= room.height())
+        return {gameMinimumSize, defaultWindowSize.expandedTo(least).boundedTo(room)};
+    const QSize game = largestLetterboxed(room - QSize(0, rest.height()));
+    return {game, QSize(std::max(game.width(), rest.width()), game.height() + rest.height())};
+}
+
 EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlaytestRegistry& registry,
                                            const EditorPlaytestServices& services)
     : token_(token), registry_(registry)
@@ -71,7 +80,37 @@ EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlay
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
     ui::refresh(this);
-    resize(defaultWindowSize.expandedTo(minimumSizeHint()));
+    if (game_) {
+        // The diagnostics take room when they appear.
+        ui::onRefresh(this, [this] { fitToScreen(); });
+        fitToScreen();
+    } else {
+        resize(defaultWindowSize.expandedTo(minimumSizeHint()));
+    }
+}
+
+void EditorPlaytestWindow::fitToScreen()
+{
+    const QSize room = ui::roomOnScreen(*this);
+    const int restHeight = layout()->totalMinimumSize().height() - game_->minimumHeight();
+    const PlaytestWindowSizing sizing =
+        playtestWindowSizing(room, QSize(controlBar_->minimumSizeHint().width(), restHeight));
+    if (game_->minimumSize() != sizing.gameMinimum) {
+        game_->setMinimumSize(sizing.gameMinimum);
+        // The game accepts the smaller view: it is the largest that the screen has room for.
+        PresentationGeometryProfile profile = PresentationGeometryProfile::editorPlaytest();
+        profile.minimumViewSize = profile.minimumUsableSize = {static_cast<double>(sizing.gameMinimum.width()),
+                                                               static_cast<double>(sizing.gameMinimum.height())};
+        sceneView_->host()->setPresentationGeometryProfile(std::move(profile));
+        // The layouts between the game and the window hear of the change by posted requests; the window's least size
+        // must follow now, before it is resized.
+        for (QWidget* widget = game_; widget != this; widget = widget->parentWidget())
+            widget->updateGeometry();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+    }
+    // Once shown, the window keeps the size that the user gave it, as far as the screen allows.
+    resize(isVisible() ? size().boundedTo(room) : sizing.window);
 }
 
 EditorPlaytestWindow::~EditorPlaytestWindow()
@@ -100,15 +139,16 @@ QWidget* EditorPlaytestWindow::makePlaytestContent()
 {
     sceneView_ = new MetalSceneView;
     sceneView_->host()->setPresentationGeometryProfile(PresentationGeometryProfile::editorPlaytest());
-    auto* game = new Letterbox(sceneView_);
-    game->setMinimumSize(gameMinimumSize);
+    game_ = new Letterbox(sceneView_);
+    game_->setMinimumSize(gameMinimumSize);
 
     ui::onRefresh(sceneView_, [this] {
         sceneView_->setShowsPhysics(controller_->showsPhysics());
         sceneView_->setShowsPerformanceStatistics(controller_->showsPerformance());
     });
 
-    return ui::column({ui::View(game).grow(), ui::divider(), makeDiagnostics(), makeControlBar()}, {.spacing = 0});
+    controlBar_ = makeControlBar();
+    return ui::column({ui::View(game_).grow(), ui::divider(), makeDiagnostics(), controlBar_}, {.spacing = 0});
 }
 
 QWidget* EditorPlaytestWindow::makeDiagnostics()

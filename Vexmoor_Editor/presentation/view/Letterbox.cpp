@@ -4,6 +4,12 @@
 
 namespace vxm {
 
+QSize largestLetterboxed(QSize room)
+{
+    constexpr QSize shape(16, 9);
+    return shape * std::max(std::min(room.width() / shape.width(), room.height() / shape.height()), 1);
+}
+
 Letterbox::Letterbox(QWidget* view, QWidget* parent) : QWidget(parent), view_(view)
 {
     view_->setParent(this);
@@ -17,8 +23,7 @@ Letterbox::Letterbox(QWidget* view, QWidget* parent) : QWidget(parent), view_(vi
 
 void Letterbox::resizeEvent(QResizeEvent*)
 {
-    constexpr QSize shape(16, 9);
-    const QSize fitted = shape * std::max(std::min(width() / shape.width(), height() / shape.height()), 1);
+    const QSize fitted = largestLetterboxed(size());
     view_->setGeometry({QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted});
 }
 

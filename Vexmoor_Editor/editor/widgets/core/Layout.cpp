@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -148,15 +149,41 @@ void setContent(QWidget* host, View content)
     layout->addWidget(content);
 }
 
+FrameMargins frameMargins(const QWidget* window)
+{
+    if (!window)
+        return {};
+    const QRect content = window->geometry();
+    const QRect frame = window->frameGeometry();
+    return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom()),
+            std::max(0, frame.width() - content.width())};
+}
+
+FrameMargins expectedFrameMargins(const QWidget& window)
+{
+    return frameMargins(window.isVisible() ? &window : QApplication::activeWindow());
+}
+
+QSize roomOnScreen(const QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - expectedFrameMargins(window).size();
+}
+
 void centreOnScreen(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    QRect frame = window.rect();
+    const FrameMargins margins = expectedFrameMargins(window);
+    QRect frame({}, window.size() + margins.size());
     frame.moveCenter(available.center());
-    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    const QPoint place(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    // A shown window's position is that of its frame; before the window manager has framed it, that of its content.
+    window.move(window.isVisible() ? place : place + QPoint(margins.across / 2, margins.above));
 }
 
 }  // namespace vxm::ui

@@ -4,6 +4,7 @@
 #include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
 
 #include <QMargins>
+#include <QSize>
 
 #include <vector>
 
@@ -51,7 +52,25 @@ void keepInTabOrder(QWidget* holder);
 /// Makes `content` fill `host`, for a widget class that is built from a description.
 void setContent(QWidget* host, View content);
 
-/// Moves a window to the middle of the main screen, keeping its top left corner in sight when it is the larger.
+/// How far the window manager's frame reaches around a window's content.
+struct FrameMargins {
+    int above = 0;
+    int below = 0;
+    /// Left and right together.
+    int across = 0;
+
+    QSize size() const { return {across, above + below}; }
+};
+
+/// The frame of a shown window; none for a null one, or one that the window manager has not framed yet.
+FrameMargins frameMargins(const QWidget* window);
+/// The frame that `window` has or will have: a window not shown yet gets the kind of frame that the active window has.
+FrameMargins expectedFrameMargins(const QWidget& window);
+/// The most that a window's content can take of the main screen's available area, its frame around it.
+QSize roomOnScreen(const QWidget& window);
+
+/// Moves a window, its frame included, to the middle of the main screen, keeping its top left corner in sight when
+/// it is the larger.
 void centreOnScreen(QWidget& window);
 
 }  // namespace vxm::ui

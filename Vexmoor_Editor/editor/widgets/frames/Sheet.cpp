@@ -23,25 +23,6 @@ namespace {
 constexpr int shortestHeightLimit = 320;
 constexpr int clearanceInWindow = 48;
 
-/// How far the window manager's frame reaches around a window's content.
-struct FrameMargins {
-    int above = 0;
-    int below = 0;
-    /// Left and right together.
-    int across = 0;
-};
-
-/// The sheet's frame is the window's kind of frame, which is known before the sheet is shown.
-FrameMargins frameMargins(const QWidget* window)
-{
-    if (!window)
-        return {};
-    const QRect content = window->geometry();
-    const QRect frame = window->frameGeometry();
-    return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom()),
-            std::max(0, frame.width() - content.width())};
-}
-
 /// The content of a sheet: as tall as it asks to be, but scrolling where a control of fixed height, such as a text
 /// box, would otherwise push the buttons below the screen. A form scrolls by itself, so it never makes this scroll.
 class SheetContent : public QScrollArea {

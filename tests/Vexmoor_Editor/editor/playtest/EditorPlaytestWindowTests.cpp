@@ -121,6 +121,52 @@ TEST_F(PlaytestWindowTest, TheGameKeepsToSixteenByNineAtAnySize)
     }
 }
 
+TEST(PlaytestWindowSizing, TheGameShrinksToItsShapeOnlyWhereTheScreenCannotHoldItsLeastSize)
+{
+    struct Case {
+        QSize room;
+        QSize rest;
+        PlaytestWindowSizing sizing;
+    };
+    for (const Case& screen : std::vector<Case>{
+             {{1920, 1170}, {360, 47}, {{1280, 720}, {1280, 780}}},
+             {{1290, 775}, {360, 47}, {{1280, 720}, {1280, 775}}},
+             {{1280, 767}, {360, 47}, {{1280, 720}, {1280, 767}}},
+             // 1366x768 points, less the title bar.
+             {{1364, 755}, {360, 47}, {{1248, 702}, {1248, 749}}},
+             {{1364, 755}, {360, 257}, {{880, 495}, {880, 752}}},
+             {{1000, 1200}, {360, 47}, {{992, 558}, {992, 605}}},
+         }) {
+        EXPECT_EQ(playtestWindowSizing(screen.room, screen.rest), screen.sizing)
+            << screen.room.width() << "x" << screen.room.height() << " rest " << screen.rest.height();
+    }
+}
+
+TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
+{
+    // A play-test is started from the editor's window, whose frame tells what frame the play-test's will have.
+    QWidget editor;
+    test::showWindow(editor, {400, 300});
+    ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->isAttached(); }));
+
+    const QRect available = window.screen()->availableGeometry();
+    const QRect bar(named(window, "Performance").mapToGlobal(QPoint()), named(window, "Performance").size());
+    const QSize game = window.sceneView()->size();
+    const bool holdsLeastSize = available.height() >= 800;
+    SCOPED_TRACE(
+        fmt::format("{}x{} screen, {}x{} game", available.width(), available.height(), game.width(), game.height()));
+    EXPECT_TRUE(available.contains(window.geometry()));
+    EXPECT_LE(window.frameGeometry().height(), available.height());
+    EXPECT_TRUE(available.contains(bar));
+    EXPECT_EQ(game.width() * 9, game.height() * 16);
+    EXPECT_EQ(game.width() >= 1280, holdsLeastSize);
+    const auto& admission = window.sceneView()->host()->presentationGeometryAdmission();
+    ASSERT_TRUE(admission.has_value());
+    EXPECT_TRUE(std::holds_alternative<PresentationGeometrySnapshot>(*admission)) << "the game plays in it";
+}
+
 TEST_F(PlaytestWindowTest, AWindowWithoutAPlaytestSaysSo)
 {
     EditorPlaytestWindow& window = *windows.open(Uuid(5, 5));
