@@ -1,0 +1,231 @@
+#include "VXMMapCore/geometry/LevelReachability.h"
+#include "VXMMapCore/geometry/MapSightTopology.h"
+#include "tools/starter/StarterCampaign.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <ranges>
+
+// The first two levels are where a newcomer learns to drive and shoot, so these checks hold them to what they teach.
+namespace vxm::starter {
+namespace {
+
+/// An enemy that is there from the start, with where it can put a shot.
+struct Enemy {
+    MapCell cell;
+    double range;
+    /// How far from its cell a mobile enemy's patrol takes it; a turret stays.
+    double patrolRadius;
+};
+
+/// What the tank meets on one level: where it can drive and shoot, and what enemies can see.
+class Level {
+public:
+    Level(const VXMMap& map, const MapLevel& level) : level_(level), stopsTank_(level)
+    {
+        std::set<MapCell> blocksSight;
+        for (const MapPlacement& placement : level.placements) {
+            const MapTile* tile = map.tile(placement.tileID);
+            if (tile->collidable)
+                stopsShot_.insert(placement.cell());
+            if (tile->collidable && tile->source.kind != MapTileSource::Kind::touchWall)  // a nudge opens these
+                stopsTank_.insert(placement.cell());
+            if (tile->blocksVision)
+                blocksSight.insert(placement.cell());
+            for (const auto& [id, step] : arrowSteps) {
+                if (placement.tileID == id)
+                    arrows_.push_back({placement.cell(), step});
+            }
+        }
+        sight_.emplace(level.width, level.height, std::move(blocksSight));
+        for (const MapEntityPlacement& entity : level.entities) {
+            if (!entity.isMob())
+                continue;
+            const MapMob& mob = *map.mob(entity.id);
+            const auto& mobile = map.persona(mob.personaID)->configuration.archetype.mobile;
+            enemies_.push_back({entity.cell, mob.configuration.firingRange, mobile ? mobile->patrolRadius : 0});
+        }
+    }
+
+    const MapLevel& level() const { return level_; }
+    const std::vector<Enemy>& enemies() const { return enemies_; }
+
+    /// Whether an enemy could fire at the tank anywhere in the cell: in range, and, for a turret, in sight.
+    bool canFireAt(const Enemy& enemy, MapCell cell) const
+    {
+        const double x = enemy.cell.x + 0.5;
+        const double y = enemy.cell.y + 0.5;
+        const double dx = x - std::clamp(x, double(cell.x), cell.x + 1.0);
+        const double dy = y - std::clamp(y, double(cell.y), cell.y + 1.0);
+        if (std::hypot(dx, dy) > enemy.range + enemy.patrolRadius)
+            return false;
+        if (enemy.patrolRadius > 0)
+            return true;  // it moves, so walls are no shelter
+        for (const double u : {0.1, 0.5, 0.9}) {
+            for (const double v : {0.1, 0.5, 0.9}) {
+                if (sight_->canSee({x, y}, {cell.x + u, cell.y + v}))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    bool canBeFiredAt(MapCell cell) const
+    {
+        return std::ranges::any_of(enemies_, [&](const Enemy& enemy) { return canFireAt(enemy, cell); });
+    }
+
+    /// Where the tank can drive from the start without setting foot on a trigger's cells.
+    CellMask before(const MapTrigger& trigger) const
+    {
+        CellMask blocked = stopsTank_;
+        for (const MapCell cell : trigger.cells)
+            blocked.insert(cell);
+        return reachableCells(level_, blocked);
+    }
+
+    /// A shortest drive to any of the goals, from the start to the first one it reaches; cells outside `within`
+    /// are never entered. Empty when no goal can be reached.
+    static std::vector<MapCell> route(MapCell from, const std::set<MapCell>& goals, const CellMask& within)
+    {
+        std::map<MapCell, MapCell> cameFrom{{from, from}};
+        for (std::deque<MapCell> frontier{from}; !frontier.empty(); frontier.pop_front()) {
+            const MapCell cell = frontier.front();
+            if (goals.contains(cell)) {
+                std::vector<MapCell> path{cell};
+                while (path.back() != from)
+                    path.push_back(cameFrom.at(path.back()));
+                std::ranges::reverse(path);
+                return path;
+            }
+            for (const MapCell next :
+                 {MapCell{cell.x + 1, cell.y}, {cell.x - 1, cell.y}, {cell.x, cell.y + 1}, {cell.x, cell.y - 1}}) {
+                if ((within.contains(next) || goals.contains(next)) && cameFrom.emplace(next, cell).second)
+                    frontier.push_back(next);
+            }
+        }
+        return {};
+    }
+
+    /// The open cells a floor arrow points along, up to the first that stops a shot.
+    struct Line {
+        MapCell arrow;
+        std::vector<MapCell> cells;
+    };
+
+    std::vector<Line> arrowLines() const
+    {
+        std::vector<Line> lines;
+        for (const auto& [start, step] : arrows_) {
+            Line line{start, {}};
+            for (MapCell cell{start.x + step.x, start.y + step.y}; level_.contains(cell) && !stopsShot_.contains(cell);
+                 cell = {cell.x + step.x, cell.y + step.y})
+                line.cells.push_back(cell);
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    }
+
+private:
+    static constexpr std::array<std::pair<std::string_view, MapCell>, 4> arrowSteps{
+        {{"arrow-up", {0, -1}}, {"arrow-right", {1, 0}}, {"arrow-down", {0, 1}}, {"arrow-left", {-1, 0}}}};
+
+    const MapLevel& level_;
+    CellMask stopsTank_;
+    std::set<MapCell> stopsShot_;
+    std::optional<MapSightTopology> sight_;
+    std::vector<std::pair<MapCell, MapCell>> arrows_;
+    std::vector<Enemy> enemies_;
+};
+
+double distanceBetween(MapCell a, MapCell b)
+{
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+}
+
+const MapTrigger* firingLesson(const MapLevel& level)
+{
+    const auto found = std::ranges::find_if(level.triggers, [](const MapTrigger& trigger) {
+        return trigger.action.isManagerMessage() && trigger.action.message().contains("SPACE fires");
+    });
+    return found == level.triggers.end() ? nullptr : &*found;
+}
+
+TEST(FirstLevel, NothingCanFireBeforeTheFiringLesson)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels.front());
+    const MapTrigger* lesson = firingLesson(level.level());
+    ASSERT_NE(lesson, nullptr);
+    for (const MapCell cell : level.before(*lesson).cells())
+        EXPECT_FALSE(level.canBeFiredAt(cell)) << cell.x << "," << cell.y;
+}
+
+// The floor arrows are the way a newcomer drives, and a shot flies straight along a row or a column.
+TEST(FirstLevel, TheArrowsLeadThroughTheFiringLessonStraightAtTheFirstTarget)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels.front());
+    const MapTrigger* found = firingLesson(level.level());
+    ASSERT_NE(found, nullptr);
+    const MapTrigger& lesson = *found;
+    const Enemy& first = *std::ranges::min_element(level.enemies(), {}, [&](const Enemy& enemy) {
+        return std::ranges::min(lesson.cells |
+                                std::views::transform([&](MapCell cell) { return distanceBetween(cell, enemy.cell); }));
+    });
+    const auto leadsThroughTheLesson = [&](const Level::Line& line) {
+        const auto crossing =
+            std::ranges::find_if(line.cells, [&](MapCell cell) { return lesson.cells.contains(cell); });
+        return crossing != line.cells.end() && std::find(crossing, line.cells.end(), first.cell) != line.cells.end();
+    };
+    EXPECT_TRUE(std::ranges::any_of(level.arrowLines(), leadsThroughTheLesson));
+}
+
+TEST(FirstLevel, EverySentryStandsAtTheEndOfAnArrowsLineBeyondItsReach)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels.front());
+    for (const Enemy& enemy : level.enemies()) {
+        const auto linesUp = [&](const Level::Line& line) {
+            return std::ranges::find(line.cells, enemy.cell) != line.cells.end() && !level.canFireAt(enemy, line.arrow);
+        };
+        EXPECT_TRUE(std::ranges::any_of(level.arrowLines(), linesUp)) << enemy.cell.x << "," << enemy.cell.y;
+    }
+}
+
+// The first trigger on the way out of the start is the mouth of the corridor into the stores.
+TEST(SecondLevel, TheTankReachesTheCorridorsMouthOutOfReachWithEnergyAtHand)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels[1]);
+    const MapTrigger* mouth = nullptr;
+    std::vector<MapCell> route;
+    for (const MapTrigger& trigger : level.level().triggers) {
+        std::vector<MapCell> drive = Level::route(level.level().startCell, trigger.cells, level.before(trigger));
+        if (!drive.empty() && (route.empty() || drive.size() < route.size()))
+            std::tie(mouth, route) = std::pair{&trigger, std::move(drive)};
+    }
+    ASSERT_NE(mouth, nullptr);
+    for (const MapCell cell : route)
+        EXPECT_FALSE(level.canBeFiredAt(cell)) << cell.x << "," << cell.y;
+
+    // Energy that the tank passes by is wasted on a full gun, so it lies aside, a short drive back from the mouth.
+    constexpr std::size_t shortDrive = 10;
+    const CellMask before = level.before(*mouth);
+    std::set<MapCell> energy;
+    for (const MapEntityPlacement& entity : level.level().entities) {
+        if (entity.isPowerup() && map.powerup(entity.id)->effect.kind == MapPowerupEffect::Kind::restoreEnergy &&
+            before.contains(entity.cell) && std::ranges::find(route, entity.cell) == route.end())
+            energy.insert(entity.cell);
+    }
+    const std::vector<MapCell> back = Level::route(route[route.size() - 2], energy, before);
+    EXPECT_FALSE(back.empty());
+    EXPECT_LE(back.size(), shortDrive + 1);
+}
+
+}  // namespace
+}  // namespace vxm::starter
