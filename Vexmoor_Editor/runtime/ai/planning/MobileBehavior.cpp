@@ -113,10 +113,13 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
     }
     const RouteProgress progress = routeProgress(driver, EnemyRouteMotionOwner::investigation,
                                                  investigation.lastSeenPosition, driver.mobile().chaseSpeed);
-    if (progress == RouteProgress::arrived)
+    if (progress == RouteProgress::arrived) {
         dwellingUntil = now + driver.mobile().giveUpTime;
-    else if (progress == RouteProgress::unreachable)
+    } else if (progress == RouteProgress::unreachable) {
+        driver.enemy.unreachableSighting = EnemyUnreachableSighting{
+            driver.tick.world.grid().gridPosition(investigation.lastSeenPosition), now + retryDelay};
         giveUp();
+    }
 }
 
 void planReturnToBase(EnemyDriver& driver)
