@@ -75,6 +75,7 @@ void Enemy::behaviorTransition(EnemyBehavior next)
 void Enemy::invalidateNavigation()
 {
     recovery.reset();
+    unreachableSighting.reset();
     discardRoute();
     if (auto* chase = behaviorAs<EnemyChaseState>())
         chase->combat.invalidateNavigation();

@@ -4,6 +4,7 @@
 #include "Platform/base/Geometry.h"
 #include "Platform/base/Identifier.h"
 #include "VXMMapCore/model/CombatSoundEffects.h"
+#include "VXMMapCore/model/MapCell.h"
 #include "VXMMapCore/model/MobRuntimeConfiguration.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyBehavior.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyNavigationState.h"
@@ -37,6 +38,14 @@ struct EnemyKnockback {
     Vector velocity;
 };
 
+/// The cell of a sighting that an enemy has found it cannot reach, so that the same sighting does not send it there
+/// again on every pass.
+struct EnemyUnreachableSighting {
+    MapCell cell;
+    /// When the enemy is to ask again whether a route leads there.
+    double recheckTime = 0;
+};
+
 /// One live enemy, and all that the AI remembers of it from tick to tick.
 struct Enemy {
     /// At rest on its post, with full hit points and its persona's first behaviour. The configuration must be valid.
@@ -60,6 +69,7 @@ struct Enemy {
     EnemyBehavior behavior;
     double nextFireTime = 0;
     std::optional<EnemyKnockback> knockback;
+    std::optional<EnemyUnreachableSighting> unreachableSighting;
 
     bool isTurret() const { return configuration.archetype.isTurret(); }
     /// Not for a turret.
@@ -89,7 +99,8 @@ struct Enemy {
     /// Replaces the behaviour. A route never survives a change of its kind.
     void behaviorTransition(EnemyBehavior next);
     void discardRoute() { navigation = EnemyNeedsRoute{}; }
-    /// Forgets every plan of movement, after the walls have changed or the enemy has been thrown off its course.
+    /// Forgets every plan of movement, and what it found it could not reach, after the walls have changed or the enemy
+    /// has been thrown off its course.
     void invalidateNavigation();
 };
 

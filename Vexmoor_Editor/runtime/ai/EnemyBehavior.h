@@ -22,11 +22,13 @@ struct EnemyPatrolState {
     struct ChoosingDestination {};
     struct Traveling {
         Point destination;
-        /// The nearest the enemy has come to the destination, when it came there, and whether traffic has held it
-        /// up since then.
+        /// The nearest the enemy has come to the destination, when it came there, and for how many seconds since
+        /// then traffic has held it up.
         double closestApproach = std::numeric_limits<double>::infinity();
         std::optional<double> closestApproachTime;
-        bool isHeldUpByTraffic = false;
+        double heldUpByTraffic = 0;
+        /// When traffic last limited the enemy's motion.
+        std::optional<double> trafficLimitTime;
     };
     struct Dwelling {
         double until = 0;

@@ -31,6 +31,11 @@ inline constexpr double steeringTolerance = 1e-6;
 inline constexpr double retryDelay = 1.0;
 /// An enemy that makes no progress for this long is stuck.
 inline constexpr double stallTime = 0.35;
+/// A patrol enemy that travels and gets nowhere for this long is reported to the designer.
+inline constexpr double patrolWatchdogDelay = 30.0;
+/// A patrol destination that traffic has kept an enemy from for this long is given up: long before the watchdog would
+/// report the enemy.
+inline constexpr double patrolGiveUpDelay = patrolWatchdogDelay / 2;
 
 constexpr double acceleration(double maximumSpeed)
 {

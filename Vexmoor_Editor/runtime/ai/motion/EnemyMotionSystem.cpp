@@ -2,6 +2,7 @@
 
 #include "Platform/base/Fatal.h"
 #include "Platform/base/Utility.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyAITickSchedule.h"
 #include "Vexmoor_Editor/runtime/ai/motion/MotionRequest.h"
 #include "Vexmoor_Editor/runtime/ai/motion/MovementRecovery.h"
 
@@ -14,6 +15,10 @@ namespace {
 using traffic::Command;
 
 constexpr double predictionHorizon = 0.75;
+/// A third of the patrol watchdog's delay, in AI ticks: in ordinary traffic one of two enemies that wait for each other
+/// moves on well within it, and one that crowds its way out is long gone before the watchdog would speak up.
+constexpr Int deadlockResolutionCount =
+    static_cast<Int>(EnemyMetrics::patrolWatchdogDelay / 3 / EnemyAITickSchedule::enemyAITickInterval + 0.5);
 
 /// Answers the resolver's questions from the world and from the retreating enemies' constraints.
 class WorldValidator final : public traffic::MovementValidator {
@@ -75,6 +80,11 @@ void grant(const EnemyMotionIntent& intent, Enemy& enemy)
 }
 
 }  // namespace
+
+EnemyMotionSystem::EnemyMotionSystem(const Clock& performanceClock)
+    : motionCoordinator_({.deadlockResolutionCount = deadlockResolutionCount}), performanceClock_(performanceClock)
+{
+}
 
 EnemyAIDiagnostics EnemyMotionSystem::resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions,
                                               const EnemyTick& tick)

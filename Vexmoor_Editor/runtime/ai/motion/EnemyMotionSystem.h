@@ -15,7 +15,7 @@ namespace vxm {
 /// The moving half of a tick: has the enemies' wishes resolved against each other, and applies the outcome.
 class EnemyMotionSystem {
 public:
-    explicit EnemyMotionSystem(const Clock& performanceClock) : performanceClock_(performanceClock) {}
+    explicit EnemyMotionSystem(const Clock& performanceClock);
 
     /// Takes one plan for each enemy, in the same order. A tick without duration grants every wish as it is.
     EnemyAIDiagnostics resolve(std::span<Enemy> enemies, std::span<const EnemyMotionPlan> motions,

@@ -14,7 +14,7 @@ using traffic::Disposition;
 using traffic::LimitingConstraints;
 
 constexpr double patrolProgressDistance = EnemyMetrics::tileLength / 16;
-constexpr double patrolReportDelay = 30.0;
+using EnemyMetrics::patrolWatchdogDelay;
 constexpr double slowResolution = 0.004;
 constexpr double slowReportInterval = 1.0;
 
@@ -32,7 +32,7 @@ std::string stallReport(const Enemy& enemy, Point destination, const Command& co
                        "velocity={} desiredVelocity={}\n"
                        "navigation={} disposition={} constraints={}\n"
                        "recovery={}",
-                       patrolReportDelay, enemy.id.rawValue, enemy.definitionID, coordinates(position.x, position.y),
+                       patrolWatchdogDelay, enemy.id.rawValue, enemy.definitionID, coordinates(position.x, position.y),
                        enemy.heading, coordinates(destination.x, destination.y), coordinates(velocity.dx, velocity.dy),
                        coordinates(desiredVelocity.dx, desiredVelocity.dy), description(enemy.navigation),
                        rawValue(command.disposition), command.limitingConstraints.description(),
@@ -51,7 +51,7 @@ std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& com
         watchdog.reset();
     } else if (!watchdog || distance(enemy.body.position, watchdog->progressPosition) >= patrolProgressDistance) {
         watchdog = {enemy.body.position, currentTime};
-    } else if (!watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolReportDelay) {
+    } else if (!watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay) {
         watchdog->reported = true;
         return stallReport(enemy, traveling->destination, command, desiredVelocity);
     }

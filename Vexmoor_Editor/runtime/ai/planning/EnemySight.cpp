@@ -1,6 +1,7 @@
 #include "Vexmoor_Editor/runtime/ai/planning/EnemySight.h"
 
 #include "VXMMapCore/geometry/AimMath.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 
 #include <algorithm>
@@ -139,8 +140,36 @@ EnemySight::WitnessIndex::Span EnemySight::WitnessIndex::rowsOf(double minY, dou
     return {squareOf(minY, area_.minY(), side_, rows_), squareOf(maxY, area_.minY(), side_, rows_)};
 }
 
+namespace {
+
+/// Whether the enemy has found that it cannot go where the target is, and no route has led there since. It asks again
+/// once every retry delay, and at once when the sighting moves to another cell.
+bool isKnownUnreachable(Enemy& enemy, const EnemyTick& tick)
+{
+    std::optional<EnemyUnreachableSighting>& known = enemy.unreachableSighting;
+    if (!known)
+        return false;
+    const Point target = tick.target.position;
+    if (known->cell == tick.world.grid().gridPosition(target)) {
+        if (tick.currentTime < known->recheckTime)
+            return true;
+        ++tick.workCounters.routeSearchCount;
+        if (!tick.world.hasGridPath(enemy.body.position, target)) {
+            known->recheckTime = tick.currentTime + EnemyMetrics::retryDelay;
+            return true;
+        }
+    }
+    known.reset();
+    return false;
+}
+
+}  // namespace
+
 void receiveSharedSighting(Enemy& enemy, const EnemyTick& tick)
 {
+    // Sent again and again to a cell that it cannot reach, an enemy would never get anywhere.
+    if (isKnownUnreachable(enemy, tick))
+        return;
     const double now = tick.currentTime;
     const Point target = tick.target.position;
     const EnemyAwareness alerted{std::min(now, enemy.awareness().detectionTime.value_or(now))};

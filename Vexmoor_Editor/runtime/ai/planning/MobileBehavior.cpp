@@ -52,11 +52,14 @@ void updateAwareness(Enemy& enemy, bool seesTarget, const EnemyTick& tick)
 
 /// Nearer than this to a patrol destination, an enemy has got somewhere.
 constexpr double patrolApproachStep = EnemyMetrics::tileLength / 16;
-/// Half the patrol watchdog's delay.
-constexpr double patrolGiveUpDelay = 15;
+/// Stopped by traffic, an enemy's route stalls; it backs off along a recovery route, turns and tries again, or waits a
+/// retry delay. All that while traffic holds it up.
+constexpr double trafficHoldUp = 2 * retryDelay;
 
-/// Notes how near the enemy has come, and whether traffic held it up. A destination that it has not come any nearer
-/// to for a while, its neighbours in the way, has proved as unreachable as one without a route.
+/// Notes how near the enemy has come, and how long traffic has held it up since. A destination that it has not come
+/// any nearer to for a while, its neighbours in its way for most of that while, has proved as unreachable as one
+/// without a route. An enemy that walls hold up, or that takes a long way round, keeps its destination, and the
+/// watchdog still sees it if it stalls.
 bool isKeptFrom(EnemyPatrolState::Traveling& traveling, const EnemyDriver& driver)
 {
     const double now = driver.tick.currentTime;
@@ -64,11 +67,14 @@ bool isKeptFrom(EnemyPatrolState::Traveling& traveling, const EnemyDriver& drive
     if (!traveling.closestApproachTime || gap <= traveling.closestApproach - patrolApproachStep) {
         traveling.closestApproach = gap;
         traveling.closestApproachTime = now;
-        traveling.isHeldUpByTraffic = false;
+        traveling.heldUpByTraffic = 0;
     }
     if (std::ranges::find(driver.tick.limitedByTraffic, driver.enemy.id) != driver.tick.limitedByTraffic.end())
-        traveling.isHeldUpByTraffic = true;
-    return traveling.isHeldUpByTraffic && now - *traveling.closestApproachTime >= patrolGiveUpDelay;
+        traveling.trafficLimitTime = now;
+    if (traveling.trafficLimitTime && now - *traveling.trafficLimitTime <= trafficHoldUp)
+        traveling.heldUpByTraffic += driver.tick.deltaTime;
+    const double sinceClosest = now - *traveling.closestApproachTime;
+    return sinceClosest >= patrolGiveUpDelay && traveling.heldUpByTraffic > sinceClosest / 2;
 }
 
 void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator)
@@ -113,10 +119,13 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
     }
     const RouteProgress progress = routeProgress(driver, EnemyRouteMotionOwner::investigation,
                                                  investigation.lastSeenPosition, driver.mobile().chaseSpeed);
-    if (progress == RouteProgress::arrived)
+    if (progress == RouteProgress::arrived) {
         dwellingUntil = now + driver.mobile().giveUpTime;
-    else if (progress == RouteProgress::unreachable)
+    } else if (progress == RouteProgress::unreachable) {
+        driver.enemy.unreachableSighting = EnemyUnreachableSighting{
+            driver.tick.world.grid().gridPosition(investigation.lastSeenPosition), now + retryDelay};
         giveUp();
+    }
 }
 
 void planReturnToBase(EnemyDriver& driver)

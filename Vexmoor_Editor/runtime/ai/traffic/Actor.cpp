@@ -7,9 +7,6 @@ namespace {
 
 /// Moving less than this share of its radius, an actor gets nowhere.
 constexpr double heldDistanceShare = 0.5;
-/// Ten seconds of ticks. In ordinary traffic one of two actors that wait for each other moves on well within this;
-/// the patrol watchdog speaks up after thirty.
-constexpr Int deadlockHeldCount = 300;
 
 /// For how many seconds an actor keeps to the side on which it began to pass.
 constexpr double passingDuration = 0.75;
@@ -57,15 +54,20 @@ void Actor::rememberSelection()
         memory_.heldCount = 0;
         return;
     }
-    if (!memory_.holdOrigin || distance(request_.position, *memory_.holdOrigin) > request_.radius * heldDistanceShare) {
+    // Only traffic may hold an actor up in this count: one that wants nothing, or that walls alone keep where it is,
+    // has no neighbour to crowd.
+    const bool isLimitedByTraffic = command().limitingConstraints.contains(LimitingConstraints::traffic);
+    const bool wantsToGetAbout =
+        request_.purpose == Purpose::navigate &&
+        (moves(request_.desiredVelocity) || !isSameHeading(request_.desiredHeading, request_.heading));
+    if (!memory_.holdOrigin || distance(request_.position, *memory_.holdOrigin) > request_.radius * heldDistanceShare ||
+        !wantsToGetAbout || !isLimitedByTraffic) {
         memory_.holdOrigin = request_.position;
         memory_.heldCount = 0;
-    } else if (request_.purpose == Purpose::navigate &&
-               (moves(request_.desiredVelocity) || !isSameHeading(request_.desiredHeading, request_.heading))) {
+    } else {
         ++memory_.heldCount;
     }
 
-    const bool isLimitedByTraffic = command().limitingConstraints.contains(LimitingConstraints::traffic);
     if (isLimitedByTraffic && command().disposition == Disposition::yielding) {
         require(yieldPriority() < intMax, "Enemy motion yield count overflowed");
         memory_.yield = YieldState{request_.purpose, yieldPriority() + 1};
@@ -87,7 +89,8 @@ std::optional<int> Actor::activePassingSide() const
 
 bool Actor::isStuck() const
 {
-    return !request_.isForced && request_.purpose == Purpose::navigate && memory_.heldCount >= deadlockHeldCount;
+    return !request_.isForced && request_.purpose == Purpose::navigate &&
+           memory_.heldCount >= timing_.deadlockResolutionCount;
 }
 
 bool Actor::isDeadlocked() const

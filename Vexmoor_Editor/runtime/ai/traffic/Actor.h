@@ -60,8 +60,8 @@ public:
     std::optional<int> activePassingSide() const;
     Int yieldPriority() const;
 
-    /// Has wanted to move, but got nowhere for so long that its neighbours must be waiting for it as it waits for
-    /// them.
+    /// Has wanted to move, but traffic has held it where it stands for so long that its neighbours must be waiting for
+    /// it as it waits for them.
     bool isStuck() const;
     /// Stuck, and wants to move now.
     bool isDeadlocked() const;

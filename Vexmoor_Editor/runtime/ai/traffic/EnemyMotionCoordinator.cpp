@@ -51,7 +51,7 @@ std::span<const traffic::Command> EnemyMotionCoordinator::resolve(std::span<cons
         diagnostics_.emplace();
     PhaseTimer timer(*options_.clock, diagnostics_);
 
-    const traffic::Timing timing{frameDuration, predictionHorizon};
+    const traffic::Timing timing{frameDuration, predictionHorizon, options_.deadlockResolutionCount};
     sortRequests(requests);
     traffic::validate(requests, timing);
     enrollActors(requests, timing, validator);

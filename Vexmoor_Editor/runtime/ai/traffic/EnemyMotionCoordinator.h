@@ -39,6 +39,9 @@ public:
         bool forcesExhaustiveInteractions = false;
         /// Read only for the diagnostics.
         const Clock* clock = &systemClock();
+        /// After this many resolutions in a row in which traffic held an actor where it stands, it may crowd its
+        /// neighbours, so that actors which wait for each other do not wait for ever. Never, unless it is set.
+        Int deadlockResolutionCount = intMax;
     };
 
     EnemyMotionCoordinator() = default;

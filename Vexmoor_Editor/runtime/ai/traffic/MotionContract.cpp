@@ -61,7 +61,8 @@ void validateLimits(const Request& request)
 
 void validate(std::span<const Request> requests, Timing timing)
 {
-    const auto [frameDuration, predictionHorizon] = timing;
+    const double frameDuration = timing.frameDuration;
+    const double predictionHorizon = timing.predictionHorizon;
     require(areFinite({frameDuration, predictionHorizon}) && frameDuration > 0 && predictionHorizon >= frameDuration,
             "Enemy motion prediction requires finite durations with prediction no shorter than the frame");
     for (const Request& request : requests) {

@@ -101,11 +101,14 @@ struct Command {
     bool operator==(const Command&) const = default;
 };
 
-/// The two durations of a resolution, in seconds.
+/// The durations of a resolution.
 struct Timing {
+    /// In seconds.
     double frameDuration = 0;
-    /// How far ahead actors must stay apart; never shorter than the frame.
+    /// How far ahead actors must stay apart, in seconds; never shorter than the frame.
     double predictionHorizon = 0;
+    /// An actor that traffic has held where it stands in this many resolutions in a row may crowd its neighbours.
+    Int deadlockResolutionCount = intMax;
 };
 
 /// Two distinct actors, the smaller identifier first.

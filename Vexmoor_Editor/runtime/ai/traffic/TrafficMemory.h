@@ -53,8 +53,8 @@ struct ActorMemory {
     std::optional<YieldState> yield;
     std::optional<PassingState> passing;
     std::optional<StaticEscapeState> escape;
-    /// Where the actor was when it last got anywhere, and in how many resolutions since then it wanted to move or
-    /// to turn.
+    /// Where the actor stood when traffic began to hold it up, and in how many resolutions in a row since then traffic
+    /// has kept it there while it wanted to move or to turn.
     std::optional<Point> holdOrigin;
     Int heldCount = 0;
     /// The version of the static environment against which the actor's position was last audited.

@@ -269,6 +269,40 @@ TEST(MobileEnemy, GivesUpAPatrolDestinationThatTrafficKeepsItFrom)
     EXPECT_GT(distance(enemy.body.position, givenUpAt), 8);
 }
 
+/// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.
+/// Having found the cell unreachable once, the patroller goes on patrolling until a route leads there.
+TEST(MobileEnemy, PatrolsOnWhileASharedSightingCannotBeReached)
+{
+    EnemyArena arena({15, 7}, test::wallsOf({
+                                  "...............",
+                                  "...............",
+                                  "...........###.",
+                                  "...........#.#.",
+                                  "...........###.",
+                              }));
+    arena.world.setSightTopology(std::make_shared<MapSightTopology>(15, 7, std::set<MapCell>{}));
+    arena.target.position = arena.centre(12, 3);
+    arena.add(test::turretPersona(), {8, 3});
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    persona.visionDistance = 8;
+    test::chassisOf(persona).initialState = MobInitialState::patrol;
+    Enemy& enemy = arena.add(persona, {4, 3});
+
+    double farthest = 0;
+    arena.runUntil(10, [&] {
+        farthest = std::max(farthest, distance(enemy.body.position, enemy.spawnPosition));
+        return false;
+    });
+    EXPECT_GT(farthest, 24) << "it patrols";
+
+    // The glass gone, the sighting sends it on its way.
+    arena.setWalls({});
+    arena.tick();
+    const auto* investigation = enemy.behaviorAs<EnemyInvestigationState>();
+    ASSERT_TRUE(investigation);
+    EXPECT_EQ(investigation->lastSeenPosition, arena.target.position);
+}
+
 TEST(MobileEnemy, ReturningToItsPostItPivotsFastAndFiresWithoutANewDelay)
 {
     EnemyArena arena({15, 5});

@@ -98,6 +98,40 @@ TEST(PatrolWatchdog, ReportsEachStallOnce)
     EXPECT_TRUE(watch(121));
 }
 
+/// A turret stands beside a patroller's way, too near to pass, and then walls that its routes know nothing of box the
+/// patroller in. Traffic held it up now and then, the walls do the rest: it keeps its destination, and the watchdog
+/// reports the stall.
+TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
+{
+    EnemyArena arena({15, 5});
+    arena.add(test::turretPersona(), {6, 1});
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    test::chassisOf(persona).initialState = MobInitialState::patrol;
+    Enemy& enemy = arena.add(persona, {4, 2});
+    const Point destination = arena.centre(12, 2);
+    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{destination}};
+    const auto traveling = [&] {
+        return std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
+    };
+    arena.runUntil(5, [] { return false; });
+    ASSERT_TRUE(traveling() && traveling()->trafficLimitTime) << "the turret is in its way";
+
+    const MapCell boxed = arena.grid().gridPosition(enemy.body.position);
+    std::vector<MapCell> walls;
+    for (const MapCell step : {MapCell{-1, -1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+        walls.push_back({boxed.x + step.x, boxed.y + step.y});
+    arena.world.setSolidCells(walls);
+    std::vector<std::string> reports;
+    while (reports.empty() && arena.time < 40) {
+        reports = arena.think().diagnostics.errors;
+        arena.move();
+    }
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_TRUE(reports[0].starts_with("Patrol enemy made no positional progress")) << reports[0];
+    ASSERT_TRUE(traveling());
+    EXPECT_EQ(traveling()->destination, destination);
+}
+
 TEST(SlowResolutionReporter, WritesAtMostOneLineASecond)
 {
     const std::array commands{

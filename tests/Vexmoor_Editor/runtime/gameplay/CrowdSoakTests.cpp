@@ -1,11 +1,14 @@
 // Crowds of patrolling enemies packed round a glass cage, in which the tank waits out the whole run, are played
-// through the real gameplay scene: physics, sight, routes and traffic. No enemy may stand still for the patrol
-// watchdog's 30 seconds while it has somewhere to go, so any watchdog report fails the test.
+// through the real gameplay scene: physics, sight, routes and traffic. Every patroller must get somewhere: each
+// reaches patrol destinations and travels, none gives up two destinations without reaching one in between, and no
+// enemy stands still for the patrol watchdog's 30 seconds, so any watchdog report fails the test too. In some rooms
+// turrets see the tank through the glass and tell the crowd, which has no route to it.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (60 by default; the long form is 300), VXM_SOAK_SEED the
 // first seed and VXM_SOAK_ITERATIONS how many seeds each room is played with.
 
 #include "Platform/base/Random.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/PlayableCampaigns.h"
@@ -14,12 +17,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <string>
 
 namespace vxm::test {
 namespace {
 
 constexpr std::string_view watchdogReport = "Patrol enemy made no positional progress";
+/// Every patroller covers at least this much ground, and the crowd reaches a destination for each of its patrollers
+/// at least once in so many seconds.
+constexpr double minimumTravel = 4 * MapGrid::tileLength;
+constexpr double secondsPerArrival = 120;
 
 /// A walled room with a 3 × 3 cage of glass in its middle round the tank and the exit, and enemies on a lattice
 /// round it. Glass stops tanks but not sight.
@@ -35,6 +45,10 @@ struct Room {
     Int turretEvery;
     /// Interior wall cells, given relative to the room's corner.
     std::vector<MapCell> pillars{};
+    /// Turrets besides those on the posts.
+    std::vector<MapCell> turrets{};
+    /// Whether the turrets see the tank through the glass, or are blind.
+    bool turretsWatch = false;
 };
 
 struct Crowd {
@@ -53,13 +67,17 @@ Crowd makeCrowd(const Room& room)
     const auto inCage = [&](Int x, Int y) { return std::abs(x - middleX) <= 2 && std::abs(y - middleY) <= 2; };
     for (const MapCell pillar : room.pillars)
         rows[pillar.y][pillar.x] = '#';
+    Crowd crowd;
+    for (const MapCell turret : room.turrets) {
+        rows[turret.y][turret.x] = 't';
+        ++crowd.enemyCount;
+    }
     rows[middleY][middleX] = 'S';
     rows[middleY - 1][middleX - 1] = 'E';
 
-    Crowd crowd;
     Int post = 0;
     for (Int y = 2; y < room.height - 1; y += room.spacingY) {
-        for (Int x = 2; x < room.width - 1 && crowd.enemyCount < room.maximumEnemyCount; x += room.spacingX) {
+        for (Int x = 2; x < room.width - 1 && post < static_cast<Int>(room.maximumEnemyCount); x += room.spacingX) {
             if (inCage(x, y) || rows[y][x] != '.')
                 continue;
             ++post;
@@ -77,14 +95,16 @@ Crowd makeCrowd(const Room& room)
     return crowd;
 }
 
-/// The patroller of the crowd: it keeps to its round, blind to the tank behind the glass.
-void crowdPersona(VXMMap& map)
+/// The patroller of the crowd: it keeps to its round, blind to the tank behind the glass. The turrets hold their fire,
+/// and watch over the room or are as blind.
+void crowdPersona(VXMMap& map, bool turretsWatch)
 {
     map.tiles.edit().push_back(
         {"glass", "Glass", WADImagePath::fromLeafName("decal.png"), MapTileSource::staticTile(0, 0), true, false});
-    // The turrets too are blind, so that no sighting draws the crowd off its rounds.
-    for (MapMobPersona& each : map.personas.edit())
-        each.configuration.visionDistance = 0.5;
+    for (MapMobPersona& each : map.personas.edit()) {
+        const bool isTurret = each.configuration.archetype.kind() == MapMobArchetype::Kind::turret;
+        each.configuration.visionDistance = isTurret && turretsWatch ? 8 : 0.5;
+    }
     for (MapMob& mob : map.mobs.edit())
         mob.configuration.firingRange = 0.5;
     MapMobPersonaConfiguration& persona = map.personas.edit()[0].configuration;
@@ -98,11 +118,69 @@ void crowdPersona(VXMMap& map)
     mobile.standoffDistance = 0;
 }
 
+/// How the patrollers of one room fared.
 struct SoakFigures {
-    /// Summed over the rooms played.
     std::size_t enemies = 0;
-    double seconds = 0;
+    std::size_t arrivals = 0;
+    std::size_t giveUps = 0;
+    /// Give-ups with no arrival since the enemy's last give-up.
+    std::size_t repeatedGiveUps = 0;
+    /// The longest that any patroller went without reaching a destination, from the start to the end of play.
+    double longestWithoutArrival = 0;
     std::size_t reports = 0;
+};
+
+/// Follows one patroller's legs from frame to frame.
+class PatrolRecord {
+public:
+    /// Nearer than this to its destination as a leg ends, the patroller has got there.
+    static constexpr double arrivalDistance = MapGrid::tileLength / 2;
+
+    void observe(const Enemy& enemy, double time)
+    {
+        if (previous_)
+            travelled_ += distance(enemy.body.position, *previous_);
+        previous_ = enemy.body.position;
+        const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+        const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
+        if (destination_ && (!traveling || traveling->destination != *destination_) && patrol) {
+            if (distance(enemy.body.position, *destination_) <= arrivalDistance) {
+                ++arrivals_;
+                longestWithoutArrival_ = std::max(longestWithoutArrival_, time - lastArrivalTime_);
+                lastArrivalTime_ = time;
+                lastGiveUpTime_.reset();
+            } else {
+                ++giveUps_;
+                if (lastGiveUpTime_) {
+                    ++repeatedGiveUps_;
+                    hastyGiveUps_ += time - *lastGiveUpTime_ < EnemyMetrics::patrolGiveUpDelay;
+                }
+                lastGiveUpTime_ = time;
+            }
+        }
+        destination_ = traveling ? std::optional(traveling->destination) : std::nullopt;
+    }
+
+    std::size_t arrivals() const { return arrivals_; }
+    std::size_t giveUps() const { return giveUps_; }
+    std::size_t repeatedGiveUps() const { return repeatedGiveUps_; }
+    /// Repeated give-ups that came sooner after the last than a give-up may.
+    std::size_t hastyGiveUps() const { return hastyGiveUps_; }
+    double travelled() const { return travelled_; }
+    double longestWithoutArrival(double end) const { return std::max(longestWithoutArrival_, end - lastArrivalTime_); }
+
+private:
+    std::optional<Point> previous_;
+    std::optional<Point> destination_;
+    double travelled_ = 0;
+    std::size_t arrivals_ = 0;
+    std::size_t giveUps_ = 0;
+    std::size_t repeatedGiveUps_ = 0;
+    /// Of the last give-up since the last arrival.
+    std::optional<double> lastGiveUpTime_;
+    std::size_t hastyGiveUps_ = 0;
+    double lastArrivalTime_ = 0;
+    double longestWithoutArrival_ = 0;
 };
 
 /// Plays the room for that long, at frames that wander about 60 a second as a real window's do.
@@ -110,52 +188,75 @@ SoakFigures play(const Room& room, std::uint64_t seed, double seconds)
 {
     Crowd crowd = makeCrowd(room);
     VXMMap map = playableCampaign({std::move(crowd.level)});
-    crowdPersona(map);
+    crowdPersona(map, room.turretsWatch);
     GameplayStage game(prepared(map), {.seed = seed});
     game.renderer().setRenderTelemetryHandler([](const auto&) {});
     game.start();
     RandomGenerator frames(seed);
+    std::map<Int, PatrolRecord> records;
     double played = 0;
     while (played < seconds) {
         const double frame = frames.uniform(0.8, 1.25) / 60;
         game.step(frame);
         played += frame;
+        for (const Enemy& enemy : game.enemies().enemies()) {
+            if (!enemy.isTurret())
+                records[enemy.id.rawValue].observe(enemy, played);
+        }
     }
     EXPECT_EQ(game.enemies().enemies().size(), crowd.enemyCount);
-    SoakFigures figures{.enemies = crowd.enemyCount, .seconds = played};
+
+    SoakFigures figures{.enemies = records.size()};
+    const std::string where = fmt::format("{} seed {}: ", room.name, seed);
+    for (const auto& [id, record] : records) {
+        figures.arrivals += record.arrivals();
+        figures.giveUps += record.giveUps();
+        figures.repeatedGiveUps += record.repeatedGiveUps();
+        figures.longestWithoutArrival = std::max(figures.longestWithoutArrival, record.longestWithoutArrival(played));
+        EXPECT_GE(record.travelled(), minimumTravel) << where << "enemy " << id << " hardly moved";
+        EXPECT_EQ(record.hastyGiveUps(), 0U) << where << "enemy " << id << " gave up again and again without arriving";
+    }
+    EXPECT_GE(static_cast<double>(figures.arrivals), static_cast<double>(figures.enemies) * played / secondsPerArrival)
+        << where << "the crowd reached too few destinations";
     for (const std::string& error : game.session->errors) {
         if (error.starts_with(watchdogReport)) {
             ++figures.reports;
-            ADD_FAILURE() << room.name << " seed " << seed << ":\n" << error;
+            ADD_FAILURE() << where << error;
         }
     }
     return figures;
 }
 
-TEST(CrowdSoak, NoEnemyOfAPackedCrowdStandsStillForTheWatchdog)
+TEST(CrowdSoak, EveryPatrollerOfAPackedCrowdGetsSomewhere)
 {
     const double seconds = static_cast<double>(environmentNumber("VXM_SOAK_SECONDS", 60));
     const std::uint64_t firstSeed = environmentNumber("VXM_SOAK_SEED", 1);
     const std::uint64_t seedCount = environmentNumber("VXM_SOAK_ITERATIONS", 1);
+    // Ten turrets among sixteen patrollers, as a designer might guard a room.
+    const std::vector<MapCell> guards = {{4, 3}, {8, 3}, {12, 3}, {16, 3}, {20, 3},
+                                         {4, 9}, {8, 9}, {12, 9}, {16, 9}, {20, 9}};
     const std::vector<Room> rooms = {
         {"cage in a 20 by 11 room", 22, 13, 4, 3, 16, 0},
+        {"cage watched by ten turrets", 22, 13, 4, 3, 16, 0, {}, guards, true},
         {"dense square with turrets", 16, 16, 3, 3, 24, 5},
+        {"dense square with watching turrets", 16, 16, 3, 3, 24, 5, {}, {}, true},
         {"corridor", 34, 9, 3, 2, 24, 7},
         {"pillared hall", 26, 15, 4, 4, 20, 6, {{6, 4}, {19, 4}, {6, 10}, {19, 10}, {7, 4}, {18, 10}}},
     };
-    SoakFigures total;
+    std::size_t reports = 0;
     const auto start = std::chrono::steady_clock::now();
+    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19}\n", "room", "seed", "enemies", "arrivals", "give-ups",
+               "repeated", "longest without (s)");
     for (const Room& room : rooms) {
         for (std::uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
             const SoakFigures figures = play(room, seed, seconds);
-            total.enemies += figures.enemies;
-            total.seconds += figures.seconds;
-            total.reports += figures.reports;
+            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19.1f}\n", room.name, seed, figures.enemies,
+                       figures.arrivals, figures.giveUps, figures.repeatedGiveUps, figures.longestWithoutArrival);
+            reports += figures.reports;
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fmt::print("{} enemies, {:.0f} s simulated, {} watchdog reports, {:.1f} s of wall time\n", total.enemies,
-               total.seconds, total.reports, wall);
+    fmt::print("{:.0f} s simulated per room, {} watchdog reports, {:.1f} s of wall time\n", seconds, reports, wall);
 }
 
 }  // namespace

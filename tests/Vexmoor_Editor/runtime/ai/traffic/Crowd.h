@@ -65,7 +65,7 @@ private:
 
     RandomGenerator random_;
     Arena arena_;
-    EnemyMotionCoordinator coordinator_;
+    EnemyMotionCoordinator coordinator_{{.deadlockResolutionCount = deadlockResolutions}};
     std::vector<Member> members_;
     std::vector<Request> requests_;
     Int nextID_ = 0;

@@ -41,7 +41,8 @@ protected:
     }
 
     RuledWorld world;
-    EnemyMotionCoordinator coordinator{{.capturesResolutionDiagnostics = true}};
+    EnemyMotionCoordinator coordinator{
+        {.capturesResolutionDiagnostics = true, .deadlockResolutionCount = deadlockResolutions}};
 };
 
 TEST_F(Traffic, LoneActorsGetTheirWishInRequestOrderAndAskTheWorldOnce)
@@ -170,14 +171,28 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     EXPECT_EQ(mover.limitingConstraints, LimitingConstraints{traffic});
     EXPECT_EQ(mover.navigationEffect, NavigationEffect::wait);
 
-    // Getting somewhere ends it; wanting nothing neither adds to it nor ends it.
+    // Getting somewhere ends it, and so does wanting nothing.
     requests[0].position = {0, 4};
     resolve(requests);
     EXPECT_EQ(memory(1).heldCount, 0);
     EXPECT_EQ(memory(2).heldCount, 302);
     requests[1].desiredVelocity = {};
     resolve(requests);
-    EXPECT_EQ(memory(2).heldCount, 302);
+    EXPECT_EQ(memory(2).heldCount, 0);
+}
+
+/// Only traffic counts towards leave to crowd: walls that keep a lone actor where it is give it none.
+TEST_F(Traffic, AnActorThatAWallHoldsUpIsNeverGivenLeaveToCrowd)
+{
+    world.buildWall(8);
+    Request pressed = starting(1, {0, 0});
+    for (int resolution = 0; resolution < 2 * deadlockResolutions; ++resolution) {
+        const Command command = resolve({pressed})[0];
+        pressed.position += command.velocity * frame;
+        pressed.velocity = command.velocity;
+        ASSERT_EQ(memory(1).heldCount, 0) << "resolution " << resolution;
+    }
+    EXPECT_LT(pressed.position.x, 8);
 }
 
 /// A goal one cell from a turret lies inside the turret's spacing, though a tank fits there. A tank that has got into

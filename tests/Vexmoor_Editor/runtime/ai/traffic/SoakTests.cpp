@@ -89,7 +89,7 @@ TEST(TrafficSoak, TwoTanksMeetingHeadOnPassEachOther)
     for (MobMovementStyle style :
          {MobMovementStyle::cautious, MobMovementStyle::ordinary, MobMovementStyle::reckless}) {
         RuledWorld world;
-        EnemyMotionCoordinator coordinator;
+        EnemyMotionCoordinator coordinator({.deadlockResolutionCount = deadlockResolutions});
         std::vector requests = {driving(1, {}), driving(2, {300, 0}, pi)};
         const Point goals[] = {{1000, 0}, {-700, 0}};
         for (int step = 0; step < 240; ++step) {

@@ -8,7 +8,9 @@
 namespace vxm::traffic {
 
 inline constexpr double frame = 1.0 / 30;
-inline constexpr Timing tick{frame, 0.75};
+/// Ten seconds of resolutions, as the game has them.
+inline constexpr Int deadlockResolutions = 300;
+inline constexpr Timing tick{frame, 0.75, deadlockResolutions};
 
 /// A tank at rest that may drive at up to `speed`.
 inline Request standing(Int id, Point position, double heading = 0, double speed = 64)
