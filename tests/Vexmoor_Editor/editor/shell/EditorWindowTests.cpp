@@ -10,8 +10,10 @@
 namespace vxm::test {
 namespace {
 
+using testing::AnyOfArray;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 using Window = ShellFixture;
 
 TEST_F(Window, AFindingLeadsToItsLevelOnANewCanvasThatKeepsTheFocus)
@@ -85,6 +87,30 @@ TEST_F(Window, ZoomShortcutsFireOnceWhereverTheFocusIs)
     for (const Qt::Key key : {Qt::Key_0, Qt::Key_ParenRight})
         pressKey(window, key, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(zoom.zoomScale(), 1);
+}
+
+TEST_F(Window, AMenuOpenedWithTheMouseActsOnTheControlThatHasTheFocus)
+{
+    EditorWindow& window = openWindow();
+    const CanvasZoom& zoom = window.document().workspace().canvas.zoom;
+    const std::vector<std::string> zoomItems{"Zoom In", "Zoom Out", "Actual Size", "Zoom to Fit"};
+    const std::vector<std::string> textItems{"Cut", "Copy", "Paste", "Select All"};
+
+    click(window, "Canvas");
+    QMenu* menu = &clickMenu(window, "Canvas");
+    EXPECT_THAT(enabledMenuTitles(*menu), IsSupersetOf(zoomItems));
+    chooseMenuItem(*menu, "Zoom In");
+    EXPECT_EQ(zoom.zoomScale(), 1.25);
+    EXPECT_THAT(enabledMenuTitles(clickMenu(window, "Edit")), Not(Contains(AnyOfArray(textItems))));
+    openMenu()->hide();
+
+    click(window, "Search");
+    EXPECT_THAT(enabledMenuTitles(clickMenu(window, "Edit")), IsSupersetOf(textItems));
+    openMenu()->hide();
+    menu = &clickMenu(window, "Canvas");
+    EXPECT_THAT(enabledMenuTitles(*menu), Not(Contains(AnyOfArray(zoomItems))));
+    chooseMenuItem(*menu, "Zoom In");
+    EXPECT_EQ(zoom.zoomScale(), 1.25);
 }
 
 TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
