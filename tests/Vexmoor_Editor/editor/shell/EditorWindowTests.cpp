@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QSplitter>
 
+#include <fmt/format.h>
+
 namespace vxm::test {
 namespace {
 
@@ -133,6 +135,39 @@ TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
         emptyState = emptyState->parentWidget();
     EXPECT_GE(list.viewport()->height(), emptyState->minimumSizeHint().height());
     EXPECT_EQ(emptyState->geometry(), list.viewport()->rect());
+}
+
+TEST_F(Window, TheIssuesDividerFollowsThePointerAndMovesNothingElse)
+{
+    EditorWindow& window = openWindow();
+    QWidget& pane = *findVisible<DiagnosticsPanel>(window);
+    auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
+    QWidget& canvas = named(window, "Canvas");
+    const auto top = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint(0, 0)).y(); };
+    // A window with room to give, and one where the canvas's page and the issues pane are both at their least: a
+    // 1366 by 768 screen at 200 %.
+    struct Case {
+        QSize size;
+        int drag;
+        int moved;
+    };
+    for (const auto& [size, drag, moved] :
+         {Case{{1200, 800}, -40, -40}, Case{{1200, 800}, 30, 30}, Case{{546, 326}, 40, 0}, Case{{546, 326}, -40, 0}}) {
+        window.resize(size);
+        flushEvents();
+        QWidget& handle = *splitter.handle(1);
+        const int paneTop = top(pane);
+        const int canvasTop = top(canvas);
+        const QPoint grip = handle.rect().center();
+        ::vxm::test::drag(handle, grip, grip + QPoint(0, drag));
+        const std::string place = fmt::format("{} by {}, dragged {}", size.width(), size.height(), drag);
+        // The grip of a thin divider is a little wider than the divider itself, and Qt measures from its edge.
+        EXPECT_NEAR(top(pane) - paneTop, moved, 2) << place;
+        EXPECT_EQ(top(canvas), canvasTop) << place;
+        const QWidget& above = *splitter.widget(0);
+        EXPECT_EQ(above.y(), 0) << place;
+        EXPECT_EQ(pane.y(), above.y() + above.height() + splitter.handleWidth()) << place;
+    }
 }
 
 /// The shown panes of the window (not the pages inside them), each with whether it lies wholly inside the window.
