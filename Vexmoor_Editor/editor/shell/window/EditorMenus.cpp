@@ -141,7 +141,7 @@ QMenuBar* makeMenuBar(EditorWindow& window)
     addEditMenu(ui::addMenu(bar, "Edit"), window.editCommands(), workspace.triggerWorkspace);
     addViewMenu(ui::addMenu(bar, "View"), window);
     addLevelMenu(ui::addMenu(bar, "Level"), workspace);
-    ui::addMenu(bar, "Developer").item("Delete macOS Campaign Saves…", [&window] {
+    ui::addMenu(bar, "Developer").item("Delete Campaign Saves…", [&window] {
         DeveloperCommands::confirmDeleteCampaignSaves(window.controller().settings());
     });
     addCanvasMenu(ui::addMenu(bar, "Canvas"), workspace, window.editCommands());
