@@ -1,10 +1,14 @@
 #include "Vexmoor_Editor/editor/shell/window/ContentView.h"
 #include "Vexmoor_Editor/editor/shell/window/DiagnosticsPanel.h"
+#include "Vexmoor_Editor/editor/shell/window/EditorMenus.h"
 #include "Vexmoor_Editor/editor/shell/window/PageHost.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QSplitter>
 
 #include <fmt/format.h>
@@ -113,6 +117,40 @@ TEST_F(Window, AMenuOpenedWithTheMouseActsOnTheControlThatHasTheFocus)
     EXPECT_THAT(enabledMenuTitles(*menu), Not(Contains(AnyOfArray(zoomItems))));
     chooseMenuItem(*menu, "Zoom In");
     EXPECT_EQ(zoom.zoomScale(), 1.25);
+}
+
+TEST_F(Window, APlaytestWindowsMenusOfferWhatItCanDoAndLeaveItsOwnKeysToIt)
+{
+    // A window that answers Ctrl+R and Ctrl+W itself, as a play-test window does.
+    QWidget window;
+    ui::setContent(&window, ui::label("The game"));
+    int restarts = 0;
+    auto* restart = new QAction("Restart", &window);
+    restart->setShortcut(Qt::CTRL | Qt::Key_R);
+    QObject::connect(restart, &QAction::triggered, [&] { ++restarts; });
+    auto* close = new QAction("Close", &window);
+    close->setShortcut(QKeySequence::Close);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addActions({restart, close});
+    window.layout()->setMenuBar(makePlaytestMenuBar(controller, window, *close));
+    showWindow(window, {800, 400});
+
+    const auto enabled = [&](const std::string& menu) {
+        QMenu& shown = clickMenu(window, menu);
+        std::vector<std::string> titles = enabledMenuTitles(shown);
+        shown.hide();
+        return titles;
+    };
+    EXPECT_THAT(enabled("File"), IsSupersetOf({"Open…", "Close", "Quit"}));
+    EXPECT_THAT(enabled("Edit"), testing::ElementsAre("Undo", "Redo"));
+    EXPECT_THAT(enabled("Level"), testing::IsEmpty());
+    EXPECT_THAT(enabled("Canvas"), testing::IsEmpty());
+    EXPECT_THAT(enabled("Developer"), testing::ElementsAre("Delete Campaign Saves…"));
+
+    pressKey(window, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(restarts, 1) << "Play Current Level, disabled here, leaves the key to Restart";
+    pressKey(window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)

@@ -58,7 +58,7 @@ void ShellFixture::chooseCommand(EditorWindow& window, const std::string& menu, 
     }
 }
 
-QMenu& ShellFixture::clickMenu(EditorWindow& window, const std::string& menu)
+QMenu& ShellFixture::clickMenu(QWidget& window, const std::string& menu)
 {
     auto& bar = *window.findChild<QMenuBar*>();
     for (QAction* action : bar.actions()) {
