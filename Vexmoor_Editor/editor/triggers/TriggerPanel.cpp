@@ -216,7 +216,9 @@ ui::View TriggerPanel::enemiesPane()
             const std::string place = row.cell ? cellText(*row.cell) : std::string("Waiting for a cell");
             return ui::Row{.title = fmt::format("{}. {} · {} · {}", index + 1, mobName(campaign(), row.mobID), place,
                                                 title(row.facing)),
-                           .image = mob ? spriteImage(document(), *mob) : QImage()};
+                           .image = mob ? spriteImage(document(), *mob) : QImage(),
+                           // A spawn whose mob is gone keeps its title in line with the others.
+                           .reservesSymbolSpace = true};
         };
         section.select = [this, rows](std::size_t index) {
             workspace().triggerWorkspace.selectSpawn((*rows)[index].first);

@@ -98,6 +98,11 @@ View scrolling(View content)
     return area;
 }
 
+View footnoted(View list, View note)
+{
+    return column({list.grow(), divider(), column({note}, {.margins = inset(16, 8)})}, {.spacing = 0});
+}
+
 View surface(Surface kind, View content)
 {
     auto* fill = new Fill(kind);

@@ -41,6 +41,9 @@ View divider();
 View verticalDivider();
 /// Scrolls `content` vertically.
 View scrolling(View content);
+/// A list that fills the room above a footnote, with a line between them, so that a row cut off at the list's edge
+/// reads as the list's and not as covered by the note.
+View footnoted(View list, View note);
 /// Fills the background behind `content`.
 View surface(Surface kind, View content);
 /// A window's bar of icon buttons and pickers, with a line below; `center` keeps to the middle while there is room.

@@ -53,6 +53,7 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
               (std::vector{levels[0].id, levels[9].id, levels[10].id, levels[11].id}));
 
     typeText(named(editor.window, "Search Levels"), "");
+    const ui::Row first = levelList().row({0, 0});
     click(editor.window, "Add Level");
     editor.perform([&] { actions::validateForGameplay(workspace); });
     EXPECT_THAT(answerAlert(editor.window), StartsWith("Gameplay Validation: The campaign has"));
@@ -61,6 +62,8 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
     EXPECT_EQ(added.symbolHelp, "3 Gameplay Errors");
     EXPECT_EQ(levelList().sections().back().selected, 12u);
     EXPECT_EQ(levelList().row({0, 0}).symbol, "") << "a level without findings shows no glyph";
+    EXPECT_TRUE(first.reservesSymbolSpace && levelList().row({0, 0}).reservesSymbolSpace)
+        << "its title keeps its place when another level gains a glyph";
 }
 
 TEST_F(LevelPanels, ARowsMenuMovesItsLevelThroughTheMoveSheet)
