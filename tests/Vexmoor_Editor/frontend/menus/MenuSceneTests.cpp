@@ -298,11 +298,14 @@ TEST_F(MenuScenes, EveryScreenFitsWithNarrowAndSquareFonts)
         const auto menu = showStartMenu();
         stage.run(1);
         EXPECT_THAT(test::layoutProblems(*menu), IsEmpty());
+        EXPECT_THAT(test::touchingTexts(*menu), IsEmpty());
         const auto settings = showSettings();
         for (int row = 0; row < 7; ++row) {
             EXPECT_THAT(test::layoutProblems(*settings), IsEmpty());
+            EXPECT_THAT(test::touchingTexts(*settings), IsEmpty());
             stage.tap(downArrow);
         }
+        // About's description lines keep their fixed pitch, which a font whose letters fill their cells crowds.
         EXPECT_THAT(test::layoutProblems(*showAbout(false)), IsEmpty());
         EXPECT_THAT(test::layoutProblems(*showAbout(true)), IsEmpty());
         using enum CampaignSlotPlatform;
