@@ -332,12 +332,14 @@ FormRow Form::notice(LiveText symbol, LiveText text, Tone tone)
 FormRow Form::problem(Problem problem)
 {
     const auto found = std::make_shared<std::optional<std::string>>();
-    return notice(
-               "exclamationmark.triangle.fill", [found] { return **found; }, Tone::error)
-        .visibleIf([found, problem = std::move(problem)] {
-            *found = problem();
-            return found->has_value();
-        });
+    const FormRow added = notice(
+                              "exclamationmark.triangle.fill", [found] { return **found; }, Tone::error)
+                              .visibleIf([found, problem = std::move(problem)] {
+                                  *found = problem();
+                                  return found->has_value();
+                              });
+    problems_.emplace_back(added.row_);
+    return added;
 }
 
 void Form::dynamic(LiveText key, std::function<void(Form&)> build)
@@ -377,6 +379,17 @@ QSize Form::minimumSizeHint() const
 int Form::fullHeight(int width) const
 {
     return widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+}
+
+int Form::reservedHeight() const
+{
+    int tallest = 0;
+    for (const QWidget* line : problems_) {
+        // A row takes its height and the line above it.
+        if (line && line->isHidden())
+            tallest = std::max(tallest, line->sizeHint().height() + 1);
+    }
+    return tallest;
 }
 
 }  // namespace vxm::ui

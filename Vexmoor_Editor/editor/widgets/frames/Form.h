@@ -44,6 +44,8 @@ public:
     View control() const { return control_; }
 
 private:
+    friend class Form;
+
     Form* form_;
     QWidget* row_;
     QBoxLayout* line_;
@@ -106,6 +108,9 @@ public:
     QSize minimumSizeHint() const override;
     /// The height that shows every row at this width.
     int fullHeight(int width) const;
+    /// The room that a hidden problem line of one line of text would take. A form that keeps its size saves it, so
+    /// that the line appears without moving or hiding the rest.
+    int reservedHeight() const;
 
 private:
     friend class FormRow;
@@ -117,6 +122,7 @@ private:
 
     Commit commit_;
     std::vector<QPointer<QWidget>> units_;
+    std::vector<QPointer<QWidget>> problems_;
     int unitWidth_;
     QBoxLayout* sections_ = nullptr;
     QBoxLayout* rows_ = nullptr;

@@ -48,13 +48,18 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     flushEvents();
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     QWidget& field = named(*sheet, "X");
-    const int height = sheet->height();
+    QWidget& save = named(*sheet, "Save");
+    const QSize size = sheet->size();
+    const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
 
+    // The problem line takes the room that the sheet saved for it: nothing grows, moves or scrolls.
     typeText(field, "-1\n");
     EXPECT_THAT(visibleTexts(*sheet), Contains("<b>Too small</b>"));
-    EXPECT_FALSE(named(*sheet, "Save").isEnabled());
-    EXPECT_TRUE(waitUntil([&] { return sheet->height() > height; }));
-    EXPECT_TRUE(waitUntil([&] { return sheet->form().verticalScrollBar()->maximum() == 0; }));
+    EXPECT_FALSE(save.isEnabled());
+    flushEvents();
+    EXPECT_EQ(sheet->size(), size);
+    EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt);
+    EXPECT_EQ(sheet->form().verticalScrollBar()->maximum(), 0);
 
     typeText(field, "129\n");
     EXPECT_EQ(answerAlert(window), "Tile Error: Too large.");
@@ -84,7 +89,7 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     sheet->reject();
 }
 
-TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
+TEST(Sheet, KeepsItsSizeAndPlaceWhileRowsAppearAndGo)
 {
     QWidget window;
     const QRect area = window.screen()->availableGeometry();
@@ -99,17 +104,19 @@ TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
     sheet->present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     flushEvents();
-    const QPoint placed = sheet->pos();
-    const int shortHeight = sheet->height();
-
-    click(*sheet, "Long");
-    ASSERT_TRUE(waitUntil([&] { return sheet->height() > shortHeight; }));
-    flushEvents();
-    EXPECT_EQ(sheet->pos(), placed);
-    EXPECT_TRUE(area.contains(sheet->frameGeometry())) << sheet->frameGeometry().bottom() << " " << area.bottom();
+    const QRect placed = sheet->geometry();
+    EXPECT_TRUE(area.contains(sheet->frameGeometry()));
     QWidget& save = named(*sheet, "Save");
-    EXPECT_TRUE(area.contains(QRect(save.mapToGlobal(QPoint()), save.size())));
-    EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
+    const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
+
+    for (const bool shown : {true, false}) {
+        click(*sheet, "Long");
+        ASSERT_EQ(findNamed(*sheet, "Value 0") != nullptr, shown);
+        flushEvents();
+        EXPECT_EQ(sheet->geometry(), placed) << shown;
+        EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt) << shown;
+        EXPECT_EQ(sheet->form().verticalScrollBar()->maximum() > 0, shown);
+    }
     sheet->reject();
 }
 
