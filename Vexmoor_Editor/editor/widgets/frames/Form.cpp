@@ -11,6 +11,7 @@
 #include <QAbstractSlider>
 #include <QBoxLayout>
 #include <QPainter>
+#include <QStyle>
 
 namespace vxm::ui {
 namespace {
@@ -364,6 +365,16 @@ void Form::dynamic(LiveText key, std::function<void(Form&)> build)
         rows_ = nullptr;
         keepInTabOrder(holder);
     });
+}
+
+void Form::keepScrollBarRoom()
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The bar stands in the right margin, which keeps the rest.
+    QLayout& content = *widget()->layout();
+    QMargins margins = content.contentsMargins();
+    margins.setRight(std::max(0, margins.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
+    content.setContentsMargins(margins);
 }
 
 QSize Form::sizeHint() const

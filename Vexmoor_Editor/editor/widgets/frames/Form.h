@@ -104,6 +104,10 @@ public:
     /// It may add whole sections, or rows only, which then form one untitled group. Begin a section afterwards.
     void dynamic(LiveText key, std::function<void(Form&)> build);
 
+    /// For a form of a fixed size: the scroll bar's room is kept while there is nothing to scroll, so that the rows do
+    /// not move sideways when it appears.
+    void keepScrollBarRoom();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     /// The height that shows every row at this width.

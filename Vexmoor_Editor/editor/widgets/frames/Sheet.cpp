@@ -119,6 +119,7 @@ Form& Sheet::form()
 {
     if (!form_) {
         form_ = new Form(Commit::continuously);
+        form_->keepScrollBarRoom();
         content_->addWidget(form_, 1);
     }
     return *form_;

@@ -107,14 +107,18 @@ TEST(Sheet, KeepsItsSizeAndPlaceWhileRowsAppearAndGo)
     const QRect placed = sheet->geometry();
     EXPECT_TRUE(area.contains(sheet->frameGeometry()));
     QWidget& save = named(*sheet, "Save");
+    QWidget& toggle = named(*sheet, "Long");
     const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
+    const QPoint toggleAt = toggle.mapTo(sheet.data(), QPoint());
 
+    // Neither the rows nor the scroll bar that comes with them moves what was there.
     for (const bool shown : {true, false}) {
         click(*sheet, "Long");
         ASSERT_EQ(findNamed(*sheet, "Value 0") != nullptr, shown);
         flushEvents();
         EXPECT_EQ(sheet->geometry(), placed) << shown;
         EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt) << shown;
+        EXPECT_EQ(toggle.mapTo(sheet.data(), QPoint()), toggleAt) << shown;
         EXPECT_EQ(sheet->form().verticalScrollBar()->maximum() > 0, shown);
     }
     sheet->reject();
