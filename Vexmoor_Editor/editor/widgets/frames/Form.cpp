@@ -209,6 +209,9 @@ Form::Form(Commit commit) : commit_(commit), unitWidth_(unitWidth)
 FormSection Form::section(LiveText title)
 {
     const View header = row({label(title, TextRole::headline), spacer()}, {.margins = {2, 0, 2, 0}});
+    // A section that starts hidden is measured, as its sheet opens, before its header is first asked about.
+    if (title.isConstant() && title().empty())
+        header->hide();
     auto* group = new RowGroup;
     const View section =
         column({header.visibleIf([title = std::move(title)] { return !title().empty(); }), group}, {.spacing = 7});
@@ -396,9 +399,20 @@ int Form::reservedHeight() const
 {
     int tallest = 0;
     for (const QWidget* line : problems_) {
-        // A row takes its height and the line above it.
-        if (line && line->isHidden())
-            tallest = std::max(tallest, line->sizeHint().height() + 1);
+        if (!line || line->isVisibleTo(widget()))
+            continue;
+        // The outermost of the hidden boxes around the line, such as its own section, appears with it.
+        const QWidget* outer = line;
+        for (const QWidget* box = line->parentWidget(); box && box != widget(); box = box->parentWidget()) {
+            if (box->isHidden())
+                outer = box;
+        }
+        // A box measures only what is not hidden inside it.
+        int height =
+            (outer != line ? outer->sizeHint().height() : 0) + (line->isHidden() ? line->sizeHint().height() : 0);
+        if (const QLayout* around = outer->parentWidget() ? outer->parentWidget()->layout() : nullptr)
+            height += around->spacing();
+        tallest = std::max(tallest, height);
     }
     return tallest;
 }

@@ -112,8 +112,8 @@ public:
     QSize minimumSizeHint() const override;
     /// The height that shows every row at this width.
     int fullHeight(int width) const;
-    /// The room that a hidden problem line of one line of text would take. A form that keeps its size saves it, so
-    /// that the line appears without moving or hiding the rest.
+    /// The room that a hidden problem line of one line of text would take, with the section that appears with it. A
+    /// form that keeps its size saves it, so that the line appears without moving or hiding the rest.
     int reservedHeight() const;
 
 private:

@@ -48,18 +48,10 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     flushEvents();
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     QWidget& field = named(*sheet, "X");
-    QWidget& save = named(*sheet, "Save");
-    const QSize size = sheet->size();
-    const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
 
-    // The problem line takes the room that the sheet saved for it: nothing grows, moves or scrolls.
     typeText(field, "-1\n");
     EXPECT_THAT(visibleTexts(*sheet), Contains("<b>Too small</b>"));
-    EXPECT_FALSE(save.isEnabled());
-    flushEvents();
-    EXPECT_EQ(sheet->size(), size);
-    EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt);
-    EXPECT_EQ(sheet->form().verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(named(*sheet, "Save").isEnabled());
 
     typeText(field, "129\n");
     EXPECT_EQ(answerAlert(window), "Tile Error: Too large.");
@@ -70,6 +62,39 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     pressKey(named(*sheet, "Cancel"), Qt::Key_Return);
     EXPECT_THAT(saved, ElementsAre(7));
     EXPECT_FALSE(sheet);
+}
+
+TEST(Sheet, AProblemLineTakesTheRoomSavedForIt)
+{
+    QWidget window;
+    showWindow(window, {600, 400});
+    // In the section of the field, and in a section of its own that appears with it.
+    for (const bool ownSection : {false, true}) {
+        QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
+        auto& x = sheet->keep<std::int64_t>(4);
+        const Problem problem = [&] { return x < 0 ? std::optional<std::string>("Too small.") : std::nullopt; };
+        sheet->form().section("Position");
+        sheet->form().integer("X", x);
+        if (ownSection)
+            sheet->form().section().visibleIf([problem] { return problem().has_value(); });
+        sheet->form().problem(problem);
+        sheet->confirm("Save", problem, [] {});
+        sheet->present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        flushEvents();
+        QWidget& save = named(*sheet, "Save");
+        const QSize size = sheet->size();
+        const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
+
+        typeText(named(*sheet, "X"), "-1");
+        ASSERT_THAT(visibleTexts(*sheet), Contains("Too small.")) << ownSection;
+        flushEvents();
+        EXPECT_EQ(sheet->size(), size) << ownSection;
+        EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt) << ownSection;
+        EXPECT_EQ(sheet->form().verticalScrollBar()->maximum(), 0) << ownSection;
+        EXPECT_EQ(sheet->form().widget()->sizeHint().height(), sheet->form().viewport()->height()) << ownSection;
+        sheet->reject();
+    }
 }
 
 TEST(Sheet, ALongFormScrollsInsideItsWindow)
