@@ -91,10 +91,10 @@ TriggerPanel::TriggerPanel(Workspace& workspace, QWidget* parent) : Page(workspa
             .visibleIf([this, hasLevel] { return hasLevel() && !isEditing(); });
     const ui::View edited = ui::scrolling(editor()).visibleIf([this] { return isEditing(); }).grow();
 
-    ui::setContent(
-        this, ui::surface(ui::Surface::window, ui::column({header, triggerList().visibleIf(hasLevel), ui::divider(),
-                                                           edited, nothingChosen.grow(), noLevel.grow()},
-                                                          {.spacing = 0})));
+    const ui::View below =
+        ui::column({triggerList().visibleIf(hasLevel), ui::divider(), edited, nothingChosen.grow(), noLevel.grow()},
+                   {.spacing = 0});
+    ui::setContent(this, ui::surface(ui::Surface::window, ui::headerOverContent(header, below)));
 }
 
 void TriggerPanel::settle()

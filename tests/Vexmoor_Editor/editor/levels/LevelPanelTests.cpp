@@ -233,10 +233,15 @@ TEST_F(LevelPanels, TheResizeSheetReportsThePlanAndRefusesWhatCannotBe)
     QWidget& resize = named(sheet, "Resize");
     EXPECT_TRUE(resize.isEnabled());
     EXPECT_THAT(visibleTexts(sheet), testing::IsSupersetOf({"6 × 3", "(0, 0)", "No"}));
+    // The form has its own size, which the report's rows and the error that takes their place leave as it is.
+    EXPECT_EQ(sheet.findChild<ui::Form*>()->size(), QSize(460, 520));
+    const QSize opened = sheet.size();
 
     typeText(named(sheet, "Width"), "0");
     EXPECT_THAT(visibleTexts(sheet), testing::Contains("Level width and height must both be at least 1."));
     EXPECT_FALSE(resize.isEnabled());
+    flushEvents();
+    EXPECT_EQ(sheet.size(), opened);
     typeText(named(sheet, "Width"), "4");
     typeText(named(sheet, "Height"), "129");
     EXPECT_FALSE(resize.isEnabled()) << "too tall, though the plan is shown";
