@@ -3,6 +3,7 @@
 #include "Platform/base/Files.h"
 #include "Platform/base/Log.h"
 #include "Platform/qt/Strings.h"
+#include "Vexmoor_Editor/editor/widgets/frames/Alerts.h"
 #include "Vexmoor_Editor/presentation/contract/FeedbackPreferences.h"
 #include "Vexmoor_Editor/presentation/contract/RenderQualityPreferences.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
@@ -239,6 +240,7 @@ void PerformanceRigHost::exportResults()
     dialog->setDefaultSuffix("json");
     dialog->selectFile(QString::fromStdString(fmt::format("{}-result.json", rawValue(chosenMode_))));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->resize(ui::sizeOnScreen(view_.window(), dialog->sizeHint()));
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& file) { write(pathFromQString(file)); });
     connect(dialog, &QDialog::finished, this, [this] { exportIsPresented_ = false; });
     dialog->open();

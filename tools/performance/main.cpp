@@ -6,10 +6,10 @@
 #include "Vexmoor_Editor/resources/WADResourceStore.h"
 #include "tools/performance/PerformanceCommandLine.h"
 #include "tools/performance/PerformanceRigHost.h"
+#include "tools/performance/PerformanceWindow.h"
 #include "tools/starter/StarterCampaign.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include <chrono>
 #include <cstdio>
@@ -73,13 +73,12 @@ int run(int argc, char** argv)
     window.setWindowTitle("Vexmoor Performance");
     window.setMinimumSize(static_cast<int>(smallestPerformanceView.width),
                           static_cast<int>(smallestPerformanceView.height));
-    window.resize(static_cast<int>(line->windowSize.width), static_cast<int>(line->windowSize.height));
+    const QSize viewSize = showPerformanceWindow(
+        window, {static_cast<int>(line->windowSize.width), static_cast<int>(line->windowSize.height)});
     PerformanceRigHost::Options options = line->options;
-    const double pixelsPerPoint = window.devicePixelRatioF();
-    options.drawableSize = line->windowSize * pixelsPerPoint;
+    // The rig offers the geometry choices of the drawable that the view really has.
+    options.drawableSize = Size{double(viewSize.width()), double(viewSize.height())} * window.devicePixelRatioF();
     PerformanceRigHost host(*view, options, fixtureCampaigns, dependencies);
-    window.show();
-    window.activateWindow();
     return QApplication::exec() == 0 && host.succeeded() ? 0 : 1;
 }
 

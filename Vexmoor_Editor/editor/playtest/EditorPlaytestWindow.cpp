@@ -41,11 +41,11 @@ std::string joinedDiagnostics(const std::vector<std::string>& diagnostics)
 
 PlaytestWindowSizing playtestWindowSizing(QSize room, QSize rest)
 {
-    const QSize least(std::max(gameMinimumSize.width(), rest.width()), gameMinimumSize.height() + rest.height());
-    if (least.width() <= room.width() && least.height() <= room.height())
-        return {gameMinimumSize, defaultWindowSize.expandedTo(least).boundedTo(room)};
-    const QSize game = largestLetterboxed(room - QSize(0, rest.height()));
-    return {game, QSize(std::max(game.width(), rest.width()), game.height() + rest.height())};
+    const QSize game = letterboxedFitting(gameMinimumSize, room, rest);
+    const QSize least(std::max(game.width(), rest.width()), game.height() + rest.height());
+    if (game == gameMinimumSize)
+        return {game, defaultWindowSize.expandedTo(least).boundedTo(room)};
+    return {game, least};
 }
 
 EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlaytestRegistry& registry,

@@ -10,6 +10,13 @@ QSize largestLetterboxed(QSize room)
     return shape * std::max(std::min(room.width() / shape.width(), room.height() / shape.height()), 1);
 }
 
+QSize letterboxedFitting(QSize wanted, QSize room, QSize rest)
+{
+    if (std::max(wanted.width(), rest.width()) <= room.width() && wanted.height() + rest.height() <= room.height())
+        return wanted;
+    return largestLetterboxed(room - QSize(0, rest.height()));
+}
+
 Letterbox::Letterbox(QWidget* view, QWidget* parent) : QWidget(parent), view_(view)
 {
     view_->setParent(this);
