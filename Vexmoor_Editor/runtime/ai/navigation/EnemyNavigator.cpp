@@ -116,7 +116,8 @@ std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) 
     for (Int row = first.y; row <= last.y; ++row) {
         for (Int column = first.x; column <= last.x; ++column) {
             const Point centre = grid.scenePosition({column, row});
-            if (graph->hasNode({column, row}) && distance(centre, post) <= radius)
+            if (graph->hasNode({column, row}) && distance(centre, post) <= radius &&
+                std::ranges::find(tick_.turretCells, MapCell{column, row}) == tick_.turretCells.end())
                 centres.push_back(centre);
         }
     }
