@@ -6,6 +6,7 @@
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
 #include "Vexmoor_Editor/editor/shell/DocumentController.h"
 #include "Vexmoor_Editor/editor/shell/documents/EditorLaunchDocumentPolicy.h"
+#include "Vexmoor_Editor/editor/shell/window/EditorMenus.h"
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
 #include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
 #include "Vexmoor_Editor/frontend/menus/DesktopAboutURLOpener.h"
@@ -97,8 +98,13 @@ int run(QApplication& application)
     ui::ViewPreferences preferences(settings);
     BackgroundQueue analysis;
     BackgroundQueue background;
-    EditorPlaytestWindows playtests(
-        {.makeFeedback = playtestFeedback, .aboutURLOpener = std::make_shared<DesktopAboutURLOpener>(mainQueue())});
+    // Made below; no play-test window opens before it is.
+    DocumentController* documents = nullptr;
+    EditorPlaytestWindows playtests({.makeFeedback = playtestFeedback,
+                                     .aboutURLOpener = std::make_shared<DesktopAboutURLOpener>(mainQueue()),
+                                     .makeMenuBar = [&documents](QWidget& window, QAction& close) {
+                                         return makePlaytestMenuBar(*documents, window, close);
+                                     }});
     const WorkspaceServices services{.main = mainQueue(),
                                      .analysis = analysis,
                                      .background = background,
@@ -106,6 +112,7 @@ int run(QApplication& application)
                                      .startPlaytest = playtests.starter()};
 
     DocumentController controller(services, settings, editorPages());
+    documents = &controller;
     controller.launch(packages, qgetenv(EditorLaunchDocumentPolicy::pathVariable).toStdString());
     return QApplication::exec();
 }

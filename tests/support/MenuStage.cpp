@@ -7,6 +7,7 @@
 #include "Platform/scene/Scene.h"
 #include "Platform/scene/ShapeNode.h"
 #include "Platform/scene/SpriteNode.h"
+#include "Vexmoor_Editor/presentation/crt/TerminalText.h"
 
 #include <fmt/format.h>
 
@@ -106,6 +107,16 @@ double veilZ(const Scene& scene)
     return z;
 }
 
+/// What arithmetic may leave of a position that a layout set exactly, in scene units.
+constexpr double rounding = 1e-9;
+
+/// How far apart two rectangles that do not overlap lie, along the axis on which they are apart the most.
+double distance(const Rect& one, const Rect& other)
+{
+    return std::max(std::max(one.minX() - other.maxX(), other.minX() - one.maxX()),
+                    std::max(one.minY() - other.maxY(), other.minY() - one.maxY()));
+}
+
 bool isInside(const Node& node, const Node& ancestor)
 {
     for (const Node* parent = node.parent(); parent; parent = parent->parent()) {
@@ -147,7 +158,8 @@ std::vector<std::string> layoutProblems(const Scene& scene)
         if (!scene.frame().contains(frame))
             problems.push_back(fmt::format("'{}' leaves the scene", label.text()));
         for (std::size_t other = 0; other < index; ++other) {
-            if (frame.intersects(frameInScene(*labels[other], scene)))
+            const Rect otherFrame = frameInScene(*labels[other], scene);
+            if (frame.intersects(otherFrame))
                 problems.push_back(fmt::format("'{}' overlaps '{}'", label.text(), labels[other]->text()));
         }
         // Text may sit inside a panel's outline, or inside its own button's, but never across one.
@@ -157,6 +169,23 @@ std::vector<std::string> layoutProblems(const Scene& scene)
                 continue;
             problems.push_back(
                 fmt::format("'{}' {} {}", label.text(), isOwnButton ? "leaves" : "overlaps", outline.name));
+        }
+    }
+    return problems;
+}
+
+std::vector<std::string> touchingTexts(const Scene& scene)
+{
+    std::vector<LabelNode*> labels = shownLabels(scene);
+    std::erase_if(labels, [](const LabelNode* label) { return drawsFrame(*label); });
+    std::vector<std::string> problems;
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const Rect frame = frameInScene(*labels[index], scene);
+        for (std::size_t other = 0; other < index; ++other) {
+            const Rect otherFrame = frameInScene(*labels[other], scene);
+            if (!frame.intersects(otherFrame) &&
+                distance(frame, otherFrame) < leastTextGap(frame, otherFrame) - rounding)
+                problems.push_back(fmt::format("'{}' touches '{}'", labels[index]->text(), labels[other]->text()));
         }
     }
     return problems;

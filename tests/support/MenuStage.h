@@ -28,6 +28,10 @@ std::vector<std::string> visibleTexts(const Node& root);
 /// of which it is no part.
 std::vector<std::string> layoutProblems(const Scene& scene);
 
+/// One line for each pair of shown texts that do not overlap but lie closer than the least text gap, so that the glow
+/// runs them together. Box-drawing lines are frames, which may join.
+std::vector<std::string> touchingTexts(const Scene& scene);
+
 /// Runs the body with the campaign's font and with a square-celled 8×8 one, each at 1280×720 and at 1920×1080, on a
 /// stage cleared of presentations. The body is told which of the four it runs in.
 void forEveryFontAndSize(SceneStage& stage, const PreparedTerminalFont& font,

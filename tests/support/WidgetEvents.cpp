@@ -177,6 +177,16 @@ std::vector<std::string> menuTitles(QMenu& menu)
     return titles;
 }
 
+std::vector<std::string> enabledMenuTitles(QMenu& menu)
+{
+    std::vector<std::string> titles;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator() && action->isEnabled())
+            titles.push_back(titleOf(*action));
+    }
+    return titles;
+}
+
 void chooseMenuItem(QMenu& menu, const std::string& title)
 {
     for (QAction* action : menu.actions()) {

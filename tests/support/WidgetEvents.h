@@ -57,6 +57,7 @@ QMenu* openContextMenu(ui::SectionedView& view, ui::ItemIndex index);
 /// The menu that is open, as after a click on a menu button, or null.
 QMenu* openMenu();
 std::vector<std::string> menuTitles(QMenu& menu);
+std::vector<std::string> enabledMenuTitles(QMenu& menu);
 void chooseMenuItem(QMenu& menu, const std::string& title);
 
 /// The topmost open sheet or alert of the window, or null.

@@ -73,11 +73,6 @@ void LevelNavigator::followScrolling()
 
 std::vector<ui::RowSection> LevelNavigator::sections()
 {
-    // Once any level shows a glyph, the titles of the others keep its room, and stay in line.
-    const std::vector<IndexedLevel> all = model_.allIndexedLevels();
-    alignsTitles_ = std::ranges::any_of(all, [this](const IndexedLevel& entry) {
-        return model_.status(*entry.level).diagnosticCategory != Category::ready;
-    });
     std::vector<ui::RowSection> shown;
     if (const auto outside = model_.selectedLevelOutsideFilter())
         shown.push_back(outsideFilterSection(*outside));
@@ -127,7 +122,8 @@ ui::RowSection LevelNavigator::levelSection()
 ui::Row LevelNavigator::levelRow(const IndexedLevel& entry) const
 {
     const LevelNavigatorStatus status = model_.status(*entry.level);
-    ui::Row shown{.title = fmt::format("Level {}", entry.ordinal), .reservesSymbolSpace = alignsTitles_};
+    // Every row keeps the glyph's room, so that no title moves when a level gains or loses its glyph.
+    ui::Row shown{.title = fmt::format("Level {}", entry.ordinal), .reservesSymbolSpace = true};
     if (status.diagnosticCategory != Category::ready) {
         shown.symbol = status.diagnosticSystemImage;
         shown.symbolTone = status.diagnosticCategory == Category::error ? ui::Tone::error : ui::Tone::warning;

@@ -38,7 +38,6 @@ private:
     /// The selection that the list last scrolled to.
     std::optional<Uuid> shownSelection_;
     bool hasScrolled_ = false;
-    bool alignsTitles_ = false;
 };
 
 }  // namespace vxm

@@ -149,7 +149,8 @@ void addResultRows(ui::Form& form, const ResizeInput& input)
 
 void ResizeLevelSheet::present(QWidget* origin, Workspace& workspace, const MapLevel& level)
 {
-    auto& sheet = ui::Sheet::create(origin, {.title = "Resize Level", .errorTitle = "Resize Error", .width = 460});
+    auto& sheet =
+        ui::Sheet::create(origin, {.title = "Resize Level", .errorTitle = "Resize Error", .width = 460, .height = 520});
     auto& input = sheet.keep(ResizeInput(workspace, level));
 
     ui::Form& form = sheet.form();

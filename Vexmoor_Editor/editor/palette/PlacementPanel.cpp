@@ -110,13 +110,15 @@ PlacementPanel::PlacementPanel(Workspace& workspace, QWidget* parent) : Page(wor
     });
 
     ui::setContent(
-        this,
-        ui::surface(ui::Surface::window,
-                    ui::column({new ui::EditorPaneSearchField("Search Palette", palette_.searchText),
-                                ui::row({scopePicker.grow()}, {.margins = {ui::metrics::margin, ui::metrics::spacing,
-                                                                           ui::metrics::margin, scopeBelow}}),
-                                tools, hint, ui::divider(), ui::View(cards).accessibleName("Palette").grow()},
-                               {.spacing = 0})));
+        this, ui::surface(
+                  ui::Surface::window,
+                  ui::headerOverContent(
+                      ui::column({new ui::EditorPaneSearchField("Search Palette", palette_.searchText),
+                                  ui::row({scopePicker.grow()}, {.margins = {ui::metrics::margin, ui::metrics::spacing,
+                                                                             ui::metrics::margin, scopeBelow}}),
+                                  tools, hint, ui::divider()},
+                                 {.spacing = 0}),
+                      ui::View(cards).accessibleName("Palette"))));
 }
 
 std::vector<ui::CardSection> PlacementPanel::sections()

@@ -5,8 +5,13 @@
 #include "Vexmoor_Editor/frontend/game/GameStart.h"
 #include "Vexmoor_Editor/presentation/contract/PresentationFeedback.h"
 
+#include <functional>
 #include <string>
 #include <vector>
+
+class QAction;
+class QMenuBar;
+class QWidget;
 
 namespace vxm {
 
@@ -19,6 +24,8 @@ struct EditorPlaytestServices {
     std::function<PresentationFeedbackFactory(const PreparedCampaignPtr& campaign)> makeFeedback;
     /// Opens the About screen's links.
     std::shared_ptr<AboutURLOpening> aboutURLOpener;
+    /// The application's menu bar for a window, which shows the window's Close; a window has none when this is empty.
+    std::function<QMenuBar*(QWidget& window, QAction& close)> makeMenuBar;
 };
 
 /// The state of one play-test window without its widgets: the game it runs in its scene view, what its controls show,

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -79,6 +81,8 @@ EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlay
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    if (services.makeMenuBar)
+        layout()->setMenuBar(services.makeMenuBar(*this, *close));
     ui::refresh(this);
     if (game_) {
         // The diagnostics take room when they appear.

@@ -85,8 +85,7 @@ ui::View GameAudioPanel::soundEffects()
     const ui::View note =
         ui::paragraph("The game does not start until the Kestrix and every powerup have their sounds.",
                       ui::TextRole::caption, ui::Tone::secondary);
-    return ui::column({ui::View(assignments_).grow(), ui::column({note}, {.margins = ui::inset(16, 8)})},
-                      {.spacing = 0});
+    return ui::footnoted(assignments_, note);
 }
 
 void GameAudioPanel::regroup()

@@ -39,8 +39,7 @@ LevelMusicAssignmentsPanel::LevelMusicAssignmentsPanel(Workspace& workspace)
     const ui::View note = ui::paragraph("Idle and fight music must match the drone track's length, sample rate and "
                                         "channel count. A level does not start without both.",
                                         ui::TextRole::caption, ui::Tone::secondary);
-    ui::setContent(
-        this, ui::column({ui::View(list_).grow(), ui::column({note}, {.margins = ui::inset(16, 8)})}, {.spacing = 0}));
+    ui::setContent(this, ui::footnoted(list_, note));
 }
 
 std::optional<WADMusicPath> LevelMusicAssignmentsPanel::stored(const Slot& slot) const

@@ -31,7 +31,7 @@ ui::Alert deleteAndDescribe(PreferenceStore& editorSettings)
 
 void confirmDeleteCampaignSaves(PreferenceStore& editorSettings)
 {
-    ui::showAlert(nullptr, {"Delete macOS Campaign Saves?",
+    ui::showAlert(nullptr, {"Delete Campaign Saves?",
                             "This permanently deletes all four campaign save slots from Vexmoor and Vexmoor Editor.",
                             {{"Delete", [&] { ui::showAlert(nullptr, deleteAndDescribe(editorSettings)); }},
                              {"Cancel", {}, ui::AlertButton::Role::cancel}}});

@@ -91,10 +91,10 @@ TriggerPanel::TriggerPanel(Workspace& workspace, QWidget* parent) : Page(workspa
             .visibleIf([this, hasLevel] { return hasLevel() && !isEditing(); });
     const ui::View edited = ui::scrolling(editor()).visibleIf([this] { return isEditing(); }).grow();
 
-    ui::setContent(
-        this, ui::surface(ui::Surface::window, ui::column({header, triggerList().visibleIf(hasLevel), ui::divider(),
-                                                           edited, nothingChosen.grow(), noLevel.grow()},
-                                                          {.spacing = 0})));
+    const ui::View below =
+        ui::column({triggerList().visibleIf(hasLevel), ui::divider(), edited, nothingChosen.grow(), noLevel.grow()},
+                   {.spacing = 0});
+    ui::setContent(this, ui::surface(ui::Surface::window, ui::headerOverContent(header, below)));
 }
 
 void TriggerPanel::settle()
@@ -216,7 +216,9 @@ ui::View TriggerPanel::enemiesPane()
             const std::string place = row.cell ? cellText(*row.cell) : std::string("Waiting for a cell");
             return ui::Row{.title = fmt::format("{}. {} · {} · {}", index + 1, mobName(campaign(), row.mobID), place,
                                                 title(row.facing)),
-                           .image = mob ? spriteImage(document(), *mob) : QImage()};
+                           .image = mob ? spriteImage(document(), *mob) : QImage(),
+                           // A spawn whose mob is gone keeps its title in line with the others.
+                           .reservesSymbolSpace = true};
         };
         section.select = [this, rows](std::size_t index) {
             workspace().triggerWorkspace.selectSpawn((*rows)[index].first);

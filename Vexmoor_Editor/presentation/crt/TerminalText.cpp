@@ -95,6 +95,20 @@ double fitLabel(LabelNode& label, double fontSize, double width)
     return fitLabel(label, fontSize, Size{width, infinity});
 }
 
+double leastTextGap(const Rect& one, const Rect& other)
+{
+    return std::min(one.height, other.height) / 2;
+}
+
+double keepBelow(LabelNode& label, const LabelNode& upper)
+{
+    const Rect frame = label.frame();
+    const Rect above = upper.frame();
+    const double drop = std::max(frame.maxY() - (above.minY() - leastTextGap(frame, above)), 0.0);
+    label.setPosition(label.position() - Vector{0, drop});
+    return drop;
+}
+
 double fitLabels(const std::vector<LabelPtr>& labels, double fontSize, double width)
 {
     for (const LabelPtr& label : labels)

@@ -35,6 +35,13 @@ void placeLabel(LabelNode& label, double fontSize, Point position);
 double fitLabel(LabelNode& label, double fontSize, Size room);
 double fitLabel(LabelNode& label, double fontSize, double width);
 
+/// The least room between two texts, so that the glow leaves them apart: half the height of the lower one's ink.
+double leastTextGap(const Rect& one, const Rect& other);
+
+/// Moves a label down from where it stands, as far as it must go to keep the least text gap under `upper`, a label
+/// of the same parent. Returns how far it moved: nothing for a font whose letters leave room at the given place.
+double keepBelow(LabelNode& label, const LabelNode& upper);
+
 /// The same for lines that must keep one size between them.
 double fitLabels(const std::vector<LabelPtr>& labels, double fontSize, double width);
 

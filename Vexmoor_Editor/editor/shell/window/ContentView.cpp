@@ -7,6 +7,7 @@
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
 
+#include <QLayoutItem>
 #include <QSplitter>
 
 #include <algorithm>
@@ -102,6 +103,13 @@ QSplitter* split(Qt::Orientation orientation, ui::View main, ui::View side, Pane
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({1, extent.ideal});
     return splitter;
+}
+
+/// The height that a column gives a widget that does not grow: its hint within its own limits (the status bar's
+/// fixed height is taller than its hint), and nothing while it is hidden.
+int laidOutHeight(QWidget& widget)
+{
+    return QWidgetItem(&widget).sizeHint().height();
 }
 
 const PageFactory* campaignPage(const EditorPages& pages, EditorDestination::Kind kind)
@@ -216,9 +224,8 @@ void ContentView::fitToRoom()
     // What the panes beside it leave the level page, down to nothing when the window is smaller than any page.
     const SidePanes fitting = fittingPanes();
     const int besides = leastSidePanesWidth(fitting, leastInspectorWidth());
-    const int across = height() - (toolbar_->isVisible() ? toolbar_->sizeHint().height() : 0) -
-                       statusBar_->sizeHint().height() - dividerWidth - leastIssuesHeight() -
-                       inspectorSplit_->handleWidth();
+    const int across = height() - laidOutHeight(*toolbar_) - laidOutHeight(*statusBar_) - dividerWidth -
+                       leastIssuesHeight() - inspectorSplit_->handleWidth();
     levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),
                                std::clamp(across, 0, minimumLevelPageHeight));
     if (fitting != fitting_)

@@ -1,12 +1,18 @@
 #pragma once
 
+class QAction;
 class QMenuBar;
+class QWidget;
 
 namespace vxm {
 
+class DocumentController;
 class EditorWindow;
 
 /// The window's own menu bar: File, Edit, View, Level, Developer and Canvas.
 QMenuBar* makeMenuBar(EditorWindow& window);
+/// A play-test window's menu bar: the same menus, whose items that act on a document or its canvas are disabled.
+/// File shows the window's own Close.
+QMenuBar* makePlaytestMenuBar(DocumentController& controller, QWidget& window, QAction& close);
 
 }  // namespace vxm

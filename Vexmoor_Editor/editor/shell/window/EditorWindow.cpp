@@ -32,11 +32,14 @@ EditorWindow::EditorWindow(DocumentController& controller, EditorDocument& docum
 {
     attachWorkspace(this, document.workspace());
     ui::onRefresh(this, [this] { refreshTitle(); });
-    ui::setContent(this, new ContentView(document.workspace(), pages, chrome_));
+    auto* content = new ContentView(document.workspace(), pages, chrome_);
+    ui::setContent(this, content);
     layout()->setMenuBar(makeMenuBar(*this));
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    // A click on a bare part of the content takes the focus from a field. A click on the menu bar, which lies outside
+    // the content, leaves the focus where it is: the Edit and Canvas menus act on the control that has it.
+    content->setFocusPolicy(Qt::ClickFocus);
     // The window holds the focus until a control is chosen, so that no field starts out with it.
-    setFocusPolicy(Qt::ClickFocus);
     setFocus();
 }
 

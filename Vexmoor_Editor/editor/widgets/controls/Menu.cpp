@@ -76,6 +76,11 @@ void Menu::separator()
     menu_->addSeparator();
 }
 
+void Menu::add(QAction* action)
+{
+    menu_->addAction(action);
+}
+
 Menu Menu::submenu(const std::string& title)
 {
     QMenu* submenu = menu_->addMenu(plainTitle(title));

@@ -45,6 +45,8 @@ public:
     /// One item for each choice there is now, the current one marked.
     void choices(const Options& options);
     void separator();
+    /// An action that something else owns, such as a window that answers its shortcut itself.
+    void add(QAction* action);
     Menu submenu(const std::string& title);
     MenuItem submenu(const std::string& title, MenuContent content);
 

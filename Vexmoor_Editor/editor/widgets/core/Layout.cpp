@@ -1,7 +1,10 @@
 #include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 
+#include "Vexmoor_Editor/editor/widgets/core/Settling.h"
+
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,6 +28,87 @@ protected:
 
 private:
     Surface kind_;
+};
+
+/// A header over content. Short of room for both, the content gives way and the header stays whole.
+class HeaderOverContent : public QWidget {
+public:
+    HeaderOverContent(QWidget* header, QWidget* content)
+        : header_(header), content_(content), contentMinimum_(content->minimumSize())
+    {
+        // The content's least size is this widget's to keep while it has the room, since a widget cannot be made
+        // smaller than its own.
+        content_->setMinimumSize(0, 0);
+        header_->setParent(this);
+        content_->setParent(this);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        onRefresh(this, [this] { layOut(); });
+    }
+
+    /// What the layout around should keep for the two.
+    QSize wholeMinimum() const
+    {
+        return stacked(header_->minimumSizeHint(), content_->minimumSizeHint().expandedTo(contentMinimum_));
+    }
+    /// Below this the header would be crushed, so the scroll area around scrolls instead.
+    QSize minimumSizeHint() const override { return {wholeMinimum().width(), headerHeight(width())}; }
+    QSize sizeHint() const override { return stacked(header_->sizeHint(), content_->sizeHint()); }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            layOut();
+        return QWidget::event(event);
+    }
+
+private:
+    static QSize stacked(QSize top, QSize bottom)
+    {
+        top = top.expandedTo({0, 0});
+        bottom = bottom.expandedTo({0, 0});
+        return {std::max(top.width(), bottom.width()), top.height() + bottom.height()};
+    }
+
+    /// Lines of text in the header may wrap at this width.
+    int headerHeight(int width) const
+    {
+        const int least = std::max(header_->minimumSizeHint().height(), 0);
+        return header_->hasHeightForWidth() ? std::max(least, header_->heightForWidth(width)) : least;
+    }
+
+    void layOut()
+    {
+        const int headerHeight = std::min(height(), this->headerHeight(width()));
+        header_->setGeometry(0, 0, width(), headerHeight);
+        content_->setGeometry(0, headerHeight, width(), height() - headerHeight);
+    }
+
+    QWidget* header_;
+    QWidget* content_;
+    QSize contentMinimum_;
+};
+
+/// Holds a header over content; shorter than the header alone, it scrolls the two as one.
+class HeaderOverContentArea : public QScrollArea {
+public:
+    HeaderOverContentArea(QWidget* header, QWidget* content) : stack_(new HeaderOverContent(header, content))
+    {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(stack_);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    QSize minimumSizeHint() const override { return stack_->wholeMinimum(); }
+    QSize sizeHint() const override { return stack_->sizeHint(); }
+
+private:
+    HeaderOverContent* stack_;
 };
 
 View stack(QBoxLayout::Direction direction, const std::vector<View>& children, const StackStyle& style)
@@ -98,6 +182,11 @@ View scrolling(View content)
     return area;
 }
 
+View footnoted(View list, View note)
+{
+    return column({list.grow(), divider(), column({note}, {.margins = inset(16, 8)})}, {.spacing = 0});
+}
+
 View surface(Surface kind, View content)
 {
     auto* fill = new Fill(kind);
@@ -112,6 +201,11 @@ View toolbar(const std::vector<View>& leading, const std::vector<View>& center, 
     const View after = row({spacer(), row(trailing, group)}, {.spacing = 0}).grow();
     const View bar = row({before, row(center, group), after}, {.margins = inset(10, 0)}).height(toolbarHeight);
     return surface(Surface::window, column({bar, divider()}, {.spacing = 0})).height(toolbarHeight + 1);
+}
+
+View headerOverContent(View header, View content)
+{
+    return new HeaderOverContentArea(header, content);
 }
 
 void keepInTabOrder(QWidget* holder)

@@ -41,10 +41,17 @@ View divider();
 View verticalDivider();
 /// Scrolls `content` vertically.
 View scrolling(View content);
+/// A list that fills the room above a footnote, with a line between them, so that a row cut off at the list's edge
+/// reads as the list's and not as covered by the note.
+View footnoted(View list, View note);
 /// Fills the background behind `content`.
 View surface(Surface kind, View content);
 /// A window's bar of icon buttons and pickers, with a line below; `center` keeps to the middle while there is room.
 View toolbar(const std::vector<View>& leading, const std::vector<View>& center, const std::vector<View>& trailing);
+
+/// A header over content, such as a list, that fills the rest. Short of room for both, the content gives way, to
+/// nothing, and the header keeps its height, all of its controls whole; shorter than the header, the two scroll.
+View headerOverContent(View header, View content);
 
 /// Puts controls that were added to `holder` late at its place in the tab order, instead of at the window's end.
 void keepInTabOrder(QWidget* holder);

@@ -11,6 +11,7 @@
 #include <QAbstractSlider>
 #include <QBoxLayout>
 #include <QPainter>
+#include <QStyle>
 
 namespace vxm::ui {
 namespace {
@@ -208,6 +209,9 @@ Form::Form(Commit commit) : commit_(commit), unitWidth_(unitWidth)
 FormSection Form::section(LiveText title)
 {
     const View header = row({label(title, TextRole::headline), spacer()}, {.margins = {2, 0, 2, 0}});
+    // A section that starts hidden is measured, as its sheet opens, before its header is first asked about.
+    if (title.isConstant() && title().empty())
+        header->hide();
     auto* group = new RowGroup;
     const View section =
         column({header.visibleIf([title = std::move(title)] { return !title().empty(); }), group}, {.spacing = 7});
@@ -332,12 +336,14 @@ FormRow Form::notice(LiveText symbol, LiveText text, Tone tone)
 FormRow Form::problem(Problem problem)
 {
     const auto found = std::make_shared<std::optional<std::string>>();
-    return notice(
-               "exclamationmark.triangle.fill", [found] { return **found; }, Tone::error)
-        .visibleIf([found, problem = std::move(problem)] {
-            *found = problem();
-            return found->has_value();
-        });
+    const FormRow added = notice(
+                              "exclamationmark.triangle.fill", [found] { return **found; }, Tone::error)
+                              .visibleIf([found, problem = std::move(problem)] {
+                                  *found = problem();
+                                  return found->has_value();
+                              });
+    problems_.emplace_back(added.row_);
+    return added;
 }
 
 void Form::dynamic(LiveText key, std::function<void(Form&)> build)
@@ -364,6 +370,16 @@ void Form::dynamic(LiveText key, std::function<void(Form&)> build)
     });
 }
 
+void Form::keepScrollBarRoom()
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The bar stands in the right margin, which keeps the rest.
+    QLayout& content = *widget()->layout();
+    QMargins margins = content.contentsMargins();
+    margins.setRight(std::max(0, margins.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)));
+    content.setContentsMargins(margins);
+}
+
 QSize Form::sizeHint() const
 {
     return widget()->sizeHint();
@@ -377,6 +393,28 @@ QSize Form::minimumSizeHint() const
 int Form::fullHeight(int width) const
 {
     return widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+}
+
+int Form::reservedHeight() const
+{
+    int tallest = 0;
+    for (const QWidget* line : problems_) {
+        if (!line || line->isVisibleTo(widget()))
+            continue;
+        // The outermost of the hidden boxes around the line, such as its own section, appears with it.
+        const QWidget* outer = line;
+        for (const QWidget* box = line->parentWidget(); box && box != widget(); box = box->parentWidget()) {
+            if (box->isHidden())
+                outer = box;
+        }
+        // A box measures only what is not hidden inside it.
+        int height =
+            (outer != line ? outer->sizeHint().height() : 0) + (line->isHidden() ? line->sizeHint().height() : 0);
+        if (const QLayout* around = outer->parentWidget() ? outer->parentWidget()->layout() : nullptr)
+            height += around->spacing();
+        tallest = std::max(tallest, height);
+    }
+    return tallest;
 }
 
 }  // namespace vxm::ui

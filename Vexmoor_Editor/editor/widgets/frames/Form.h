@@ -44,6 +44,8 @@ public:
     View control() const { return control_; }
 
 private:
+    friend class Form;
+
     Form* form_;
     QWidget* row_;
     QBoxLayout* line_;
@@ -102,10 +104,17 @@ public:
     /// It may add whole sections, or rows only, which then form one untitled group. Begin a section afterwards.
     void dynamic(LiveText key, std::function<void(Form&)> build);
 
+    /// For a form of a fixed size: the scroll bar's room is kept while there is nothing to scroll, so that the rows do
+    /// not move sideways when it appears.
+    void keepScrollBarRoom();
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     /// The height that shows every row at this width.
     int fullHeight(int width) const;
+    /// The room that a hidden problem line of one line of text would take, with the section that appears with it. A
+    /// form that keeps its size saves it, so that the line appears without moving or hiding the rest.
+    int reservedHeight() const;
 
 private:
     friend class FormRow;
@@ -117,6 +126,7 @@ private:
 
     Commit commit_;
     std::vector<QPointer<QWidget>> units_;
+    std::vector<QPointer<QWidget>> problems_;
     int unitWidth_;
     QBoxLayout* sections_ = nullptr;
     QBoxLayout* rows_ = nullptr;

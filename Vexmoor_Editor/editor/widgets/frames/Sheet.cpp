@@ -83,8 +83,7 @@ Sheet::Sheet(QWidget* window, const Description& description)
     layout->setSpacing(0);
     content_->setContentsMargins({});
     content_->setSpacing(0);
-    body_ = new SheetContent(content_);
-    layout->addWidget(body_, 1);
+    layout->addWidget(new SheetContent(content_), 1);
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
@@ -101,8 +100,8 @@ Form& Sheet::form()
 {
     if (!form_) {
         form_ = new Form(Commit::continuously);
+        form_->keepScrollBarRoom();
         content_->addWidget(form_, 1);
-        form_->widget()->installEventFilter(this);
     }
     return *form_;
 }
@@ -156,8 +155,13 @@ void Sheet::onClose(Callback handler)
 void Sheet::present()
 {
     refresh(this);
-    fittedHeight_ = wantedHeight();
-    resize(fittedWidth(), fittedHeight_);
+    // A window that was never shown keeps the sizes its layouts measured before the rows were added or shown, until
+    // it is shown; the sheet takes its size before that, once.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->updateGeometry();
+    for (QLayout* stack : findChildren<QLayout*>())
+        stack->invalidate();
+    resize(fittedWidth(), wantedHeight());
     place();
     show();
 }
@@ -175,12 +179,11 @@ QRect Sheet::screenArea() const
 
 void Sheet::place()
 {
-    // High enough over the middle of the window that the sheet can grow to its limit where it stands: a sheet that
-    // moved as its content grew would move under the pointer. A window's position is that of its frame.
+    // Over the middle of the window, and inside the screen. A window's position is that of its frame.
     const QRect area = screenArea();
     const FrameMargins frame = frameMargins(owner());
     const QRect over = owner() ? owner()->geometry() : area;
-    const int tallest = frame.above + heightLimit() + frame.below;
+    const int tallest = frame.above + height() + frame.below;
     const int widest = width() + frame.across;
     const int x =
         std::clamp(over.center().x() - widest / 2, area.left(), std::max(area.left(), area.right() + 1 - widest));
@@ -198,7 +201,7 @@ int Sheet::wantedHeight() const
         height += description_.height -
                   (content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height());
     else if (form_)
-        height += form_->fullHeight(width) - form_->sizeHint().height();
+        height += form_->fullHeight(width) + form_->reservedHeight() - form_->sizeHint().height();
     return std::min(height, heightLimit());
 }
 
@@ -215,29 +218,7 @@ int Sheet::heightLimit() const
     int limit = area.height() * 85 / 100;
     if (const QWidget* window = owner())
         limit = std::min(limit, std::max(shortestHeightLimit, window->height() - clearanceInWindow));
-    // Where the window manager put the sheet, it grows no further than the bottom of the screen.
-    if (isVisible())
-        limit = std::min(limit, area.bottom() + 1 - frameMargins(owner()).below - geometry().top());
     return limit;
-}
-
-void Sheet::fitContent()
-{
-    if (form_)
-        form_->updateGeometry();
-    content_->invalidate();
-    body_->updateGeometry();
-    layout()->invalidate();
-    if (const int height = wantedHeight(); std::exchange(fittedHeight_, height) != height)
-        resize(width(), height);
-}
-
-bool Sheet::eventFilter(QObject* watched, QEvent* event)
-{
-    if (form_ && watched == form_->widget() && event->type() == QEvent::LayoutRequest && isVisible() &&
-        description_.height == 0)
-        fitContent();
-    return false;
 }
 
 void Sheet::showEvent(QShowEvent* event)

@@ -24,7 +24,9 @@ public:
         /// The title of the alert for errors that the sheet's actions throw.
         std::string errorTitle = "Error";
         int width = 440;
-        /// The height of the content, as far as the screen allows; 0 fits the content, and follows it.
+        /// The height of the content, as far as the screen allows; 0 fits the content as it is when the sheet opens,
+        /// with room for its form's problem line. The sheet keeps its size while open: rows that appear later take
+        /// room it has, or scroll.
         int height = 0;
     };
 
@@ -60,7 +62,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -77,14 +78,11 @@ private:
     int heightLimit() const;
     /// Positions the sheet once, before it is shown.
     void place();
-    void fitContent();
 
     Description description_;
     QBoxLayout* content_;
-    QWidget* body_;
     Form* form_ = nullptr;
     QWidget* confirmButton_ = nullptr;
-    int fittedHeight_ = 0;
     std::vector<std::shared_ptr<void>> kept_;
 };
 

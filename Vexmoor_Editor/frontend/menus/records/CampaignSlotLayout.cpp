@@ -129,8 +129,12 @@ private:
     void placeInformation()
     {
         const Rect area = inner(layout.dossierPane);
+        // The hand-off line has a band of its own over the actions, at the primary size, so that it crosses
+        // neither them nor the preview.
+        layout.handoffRect = {area.minX(), layout.eraseRect.maxY() + layout.gap.height, area.width,
+                              layout.primaryFontSize};
         const Rect information =
-            Rect::fromEdges(area.minX(), layout.eraseRect.maxY() + layout.gap.height, area.maxX(), area.maxY());
+            Rect::fromEdges(area.minX(), layout.handoffRect.maxY() + layout.gap.height, area.maxX(), area.maxY());
         require(information.width > 0 && information.height > 8 * layout.secondaryFontSize,
                 "Campaign slot dossier cannot fit its required information");
         layout.informationRect = information;

@@ -35,6 +35,8 @@ struct CampaignSlotLayout {
     Rect dossierPane;
     Rect primaryActionRect;
     Rect eraseRect;
+    /// Where "UPLINK ESTABLISHED" stands, between the actions and the information.
+    Rect handoffRect;
     Rect informationRect;
     double dossierTitleY = 0;
     double dossierStatusY = 0;

@@ -66,10 +66,8 @@ void CampaignSlotScene::layoutContent()
     dossier_->layout(layout);
     placeButton(*primaryButton_, layout.primaryFontSize, layout.primaryActionRect);
     placeButton(*eraseButton_, layout.secondaryFontSize, layout.eraseRect);
-    // It lies in the gap between the actions and the preview, clear of both outlines.
-    handoffLabel_->setPosition({layout.dossierPane.midX(), layout.primaryActionRect.maxY() + layout.gap.height / 2});
-    fitLabel(*handoffLabel_, layout.primaryFontSize,
-             Size{layout.informationRect.width, layout.gap.height - 2 * layout.rule.height});
+    handoffLabel_->setPosition(layout.handoffRect.center());
+    fitLabel(*handoffLabel_, layout.primaryFontSize, layout.handoffRect.size());
     dialog_->layout(layout, size());
     refresh();
 }
@@ -84,6 +82,7 @@ void CampaignSlotScene::layoutHeader(const CampaignSlotLayout& layout)
     fitLabel(*titleLabel_, layout.titleFontSize, headingWidth);
     subtitleLabel_->setPosition(titleLabel_->position() - Vector{0, 0.8 * layout.titleFontSize});
     fitLabel(*subtitleLabel_, layout.secondaryFontSize, headingWidth);
+    keepBelow(*subtitleLabel_, *titleLabel_);
     headerRule_->setSize({safe.width, layout.rule.height});
     headerRule_->setPosition({safe.midX(), layout.headerRuleY});
 

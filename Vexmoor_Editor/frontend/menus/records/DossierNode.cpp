@@ -97,8 +97,9 @@ void DossierNode::layoutTexts()
     fitLabel(*titleLabel_, primary, area.width);
     statusLabel_->setPosition({area.minX(), layout_->dossierStatusY});
     fitLabel(*statusLabel_, secondary, area.width);
+    const double drop = keepBelow(*statusLabel_, *titleLabel_);
 
-    Point position{area.minX(), layout_->dossierStatusY - 1.3 * primary};
+    Point position{area.minX(), layout_->dossierStatusY - drop - 1.3 * primary};
     for (const LabelPtr& label : detailLabels_) {
         label->setPosition(position);
         position.y -= 1.35 * secondary;

@@ -53,6 +53,7 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
               (std::vector{levels[0].id, levels[9].id, levels[10].id, levels[11].id}));
 
     typeText(named(editor.window, "Search Levels"), "");
+    const ui::Row first = levelList().row({0, 0});
     click(editor.window, "Add Level");
     editor.perform([&] { actions::validateForGameplay(workspace); });
     EXPECT_THAT(answerAlert(editor.window), StartsWith("Gameplay Validation: The campaign has"));
@@ -61,6 +62,8 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
     EXPECT_EQ(added.symbolHelp, "3 Gameplay Errors");
     EXPECT_EQ(levelList().sections().back().selected, 12u);
     EXPECT_EQ(levelList().row({0, 0}).symbol, "") << "a level without findings shows no glyph";
+    EXPECT_TRUE(first.reservesSymbolSpace && levelList().row({0, 0}).reservesSymbolSpace)
+        << "its title keeps its place when another level gains a glyph";
 }
 
 TEST_F(LevelPanels, ARowsMenuMovesItsLevelThroughTheMoveSheet)
@@ -230,10 +233,15 @@ TEST_F(LevelPanels, TheResizeSheetReportsThePlanAndRefusesWhatCannotBe)
     QWidget& resize = named(sheet, "Resize");
     EXPECT_TRUE(resize.isEnabled());
     EXPECT_THAT(visibleTexts(sheet), testing::IsSupersetOf({"6 × 3", "(0, 0)", "No"}));
+    // The form has its own size, which the report's rows and the error that takes their place leave as it is.
+    EXPECT_EQ(sheet.findChild<ui::Form*>()->size(), QSize(460, 520));
+    const QSize opened = sheet.size();
 
     typeText(named(sheet, "Width"), "0");
     EXPECT_THAT(visibleTexts(sheet), testing::Contains("Level width and height must both be at least 1."));
     EXPECT_FALSE(resize.isEnabled());
+    flushEvents();
+    EXPECT_EQ(sheet.size(), opened);
     typeText(named(sheet, "Width"), "4");
     typeText(named(sheet, "Height"), "129");
     EXPECT_FALSE(resize.isEnabled()) << "too tall, though the plan is shown";

@@ -3,6 +3,8 @@
 #include "tests/support/WidgetEvents.h"
 #include "tests/support/WorkspaceWindow.h"
 
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <gmock/gmock.h>
@@ -70,6 +72,29 @@ TEST_F(PlacementPanelTest, ClicksChooseToolsAndNeverClearThem)
     clickItem(cards, {sectionIndex("Powerups"), 0});
     EXPECT_EQ(workspace.canvas.editingTool, MapEditingTool::powerup("health"));
     EXPECT_THAT(visibleTexts(panel), Not(Contains(hint)));
+}
+
+TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheListGivesWay)
+{
+    // As in the editor's window, which a small screen may hold smaller than its content's least size.
+    editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    editor.window.setMinimumSize(0, 0);
+    QWidget& search = *findVisible<QLineEdit>(panel);
+    QWidget& scopes = named(panel, "Placement Type");
+    QWidget& start = named(panel, "Start");
+    const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&panel, QPoint()).y(); };
+    const int header = topOf(cards);
+    // Room for both, for the header and a little of the list, and for half the header, which then scrolls.
+    for (const int height : {600, header + 40, header / 2}) {
+        editor.window.resize(360, height);
+        ASSERT_TRUE(waitUntil([&] { return panel.height() == height; })) << height;
+        flushEvents();
+        EXPECT_GE(search.height(), search.minimumSizeHint().height()) << height;
+        EXPECT_EQ(scopes.height(), scopes.sizeHint().height()) << height;
+        EXPECT_EQ(start.height(), start.sizeHint().height()) << height;
+        EXPECT_EQ(topOf(cards), header) << height;
+        EXPECT_EQ(cards.height(), std::max(0, height - header)) << height;
+    }
 }
 
 TEST_F(PlacementPanelTest, ScopeAndSearchChooseTheSectionsAndTheirTexts)

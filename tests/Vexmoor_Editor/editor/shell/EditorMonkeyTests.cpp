@@ -67,7 +67,7 @@ std::uint64_t residentMegabytes()
 /// What leaves the window or the process, or reaches beyond the package.
 bool isForbidden(const QString& title)
 {
-    static const QStringList forbidden{"Quit", "Close", "Open Recent", "Clear Menu", "Delete macOS Campaign Saves…"};
+    static const QStringList forbidden{"Quit", "Close", "Open Recent", "Clear Menu", "Delete Campaign Saves…"};
     return forbidden.contains(QString(title).replace("&&", "&"));
 }
 

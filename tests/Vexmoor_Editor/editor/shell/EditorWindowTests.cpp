@@ -1,17 +1,25 @@
 #include "Vexmoor_Editor/editor/shell/window/ContentView.h"
 #include "Vexmoor_Editor/editor/shell/window/DiagnosticsPanel.h"
+#include "Vexmoor_Editor/editor/shell/window/EditorMenus.h"
 #include "Vexmoor_Editor/editor/shell/window/PageHost.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
 #include <QSplitter>
+
+#include <fmt/format.h>
 
 namespace vxm::test {
 namespace {
 
+using testing::AnyOfArray;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 using Window = ShellFixture;
 
 TEST_F(Window, AFindingLeadsToItsLevelOnANewCanvasThatKeepsTheFocus)
@@ -87,6 +95,64 @@ TEST_F(Window, ZoomShortcutsFireOnceWhereverTheFocusIs)
     EXPECT_EQ(zoom.zoomScale(), 1);
 }
 
+TEST_F(Window, AMenuOpenedWithTheMouseActsOnTheControlThatHasTheFocus)
+{
+    EditorWindow& window = openWindow();
+    const CanvasZoom& zoom = window.document().workspace().canvas.zoom;
+    const std::vector<std::string> zoomItems{"Zoom In", "Zoom Out", "Actual Size", "Zoom to Fit"};
+    const std::vector<std::string> textItems{"Cut", "Copy", "Paste", "Select All"};
+
+    click(window, "Canvas");
+    QMenu* menu = &clickMenu(window, "Canvas");
+    EXPECT_THAT(enabledMenuTitles(*menu), IsSupersetOf(zoomItems));
+    chooseMenuItem(*menu, "Zoom In");
+    EXPECT_EQ(zoom.zoomScale(), 1.25);
+    EXPECT_THAT(enabledMenuTitles(clickMenu(window, "Edit")), Not(Contains(AnyOfArray(textItems))));
+    openMenu()->hide();
+
+    click(window, "Search");
+    EXPECT_THAT(enabledMenuTitles(clickMenu(window, "Edit")), IsSupersetOf(textItems));
+    openMenu()->hide();
+    menu = &clickMenu(window, "Canvas");
+    EXPECT_THAT(enabledMenuTitles(*menu), Not(Contains(AnyOfArray(zoomItems))));
+    chooseMenuItem(*menu, "Zoom In");
+    EXPECT_EQ(zoom.zoomScale(), 1.25);
+}
+
+TEST_F(Window, APlaytestWindowsMenusOfferWhatItCanDoAndLeaveItsOwnKeysToIt)
+{
+    // A window that answers Ctrl+R and Ctrl+W itself, as a play-test window does.
+    QWidget window;
+    ui::setContent(&window, ui::label("The game"));
+    int restarts = 0;
+    auto* restart = new QAction("Restart", &window);
+    restart->setShortcut(Qt::CTRL | Qt::Key_R);
+    QObject::connect(restart, &QAction::triggered, [&] { ++restarts; });
+    auto* close = new QAction("Close", &window);
+    close->setShortcut(QKeySequence::Close);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addActions({restart, close});
+    window.layout()->setMenuBar(makePlaytestMenuBar(controller, window, *close));
+    showWindow(window, {800, 400});
+
+    const auto enabled = [&](const std::string& menu) {
+        QMenu& shown = clickMenu(window, menu);
+        std::vector<std::string> titles = enabledMenuTitles(shown);
+        shown.hide();
+        return titles;
+    };
+    EXPECT_THAT(enabled("File"), IsSupersetOf({"Open…", "Close", "Quit"}));
+    EXPECT_THAT(enabled("Edit"), testing::ElementsAre("Undo", "Redo"));
+    EXPECT_THAT(enabled("Level"), testing::IsEmpty());
+    EXPECT_THAT(enabled("Canvas"), testing::IsEmpty());
+    EXPECT_THAT(enabled("Developer"), testing::ElementsAre("Delete Campaign Saves…"));
+
+    pressKey(window, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(restarts, 1) << "Play Current Level, disabled here, leaves the key to Restart";
+    pressKey(window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
 {
     EditorWindow& window = openWindow();
@@ -107,6 +173,39 @@ TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
         emptyState = emptyState->parentWidget();
     EXPECT_GE(list.viewport()->height(), emptyState->minimumSizeHint().height());
     EXPECT_EQ(emptyState->geometry(), list.viewport()->rect());
+}
+
+TEST_F(Window, TheIssuesDividerFollowsThePointerAndMovesNothingElse)
+{
+    EditorWindow& window = openWindow();
+    QWidget& pane = *findVisible<DiagnosticsPanel>(window);
+    auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
+    QWidget& canvas = named(window, "Canvas");
+    const auto top = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint(0, 0)).y(); };
+    // A window with room to give, and one where the canvas's page and the issues pane are both at their least: a
+    // 1366 by 768 screen at 200 %.
+    struct Case {
+        QSize size;
+        int drag;
+        int moved;
+    };
+    for (const auto& [size, drag, moved] :
+         {Case{{1200, 800}, -40, -40}, Case{{1200, 800}, 30, 30}, Case{{546, 326}, 40, 0}, Case{{546, 326}, -40, 0}}) {
+        window.resize(size);
+        flushEvents();
+        QWidget& handle = *splitter.handle(1);
+        const int paneTop = top(pane);
+        const int canvasTop = top(canvas);
+        const QPoint grip = handle.rect().center();
+        ::vxm::test::drag(handle, grip, grip + QPoint(0, drag));
+        const std::string place = fmt::format("{} by {}, dragged {}", size.width(), size.height(), drag);
+        // The grip of a thin divider is a little wider than the divider itself, and Qt measures from its edge.
+        EXPECT_NEAR(top(pane) - paneTop, moved, 2) << place;
+        EXPECT_EQ(top(canvas), canvasTop) << place;
+        const QWidget& above = *splitter.widget(0);
+        EXPECT_EQ(above.y(), 0) << place;
+        EXPECT_EQ(pane.y(), above.y() + above.height() + splitter.handleWidth()) << place;
+    }
 }
 
 /// The shown panes of the window (not the pages inside them), each with whether it lies wholly inside the window.

@@ -58,6 +58,19 @@ void ShellFixture::chooseCommand(EditorWindow& window, const std::string& menu, 
     }
 }
 
+QMenu& ShellFixture::clickMenu(QWidget& window, const std::string& menu)
+{
+    auto& bar = *window.findChild<QMenuBar*>();
+    for (QAction* action : bar.actions()) {
+        if (fromQString(action->text()) == menu)
+            click(bar, bar.actionGeometry(action).center());
+    }
+    QMenu* opened = openMenu();
+    if (!opened)
+        throw std::runtime_error("The menu bar has no menu " + menu);
+    return *opened;
+}
+
 Uuid ShellFixture::addLevel(EditorWindow& window)
 {
     const Uuid id = window.document().workspace().edit(edits::addLevel);

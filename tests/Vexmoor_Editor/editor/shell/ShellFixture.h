@@ -19,6 +19,8 @@ protected:
 
     EditorWindow& openWindow();
     static void chooseCommand(EditorWindow& window, const std::string& menu, const std::string& title);
+    /// Opens a menu of the menu bar with a click on its title, as a user does.
+    static QMenu& clickMenu(QWidget& window, const std::string& menu);
     static Uuid addLevel(EditorWindow& window);
     /// Opens a trigger draft with one painted cell.
     static void paintDraft(EditorWindow& window);

@@ -6,6 +6,8 @@
 #include "tests/Vexmoor_Editor/editor/workspace/WorkspaceFixture.h"
 #include "tests/support/WidgetEvents.h"
 
+#include <QLayout>
+
 namespace vxm::test {
 namespace {
 
@@ -106,6 +108,23 @@ TEST_F(TriggerPanelTest, AMessageIsCheckedAsItIsTypedAndSavedAsOneStep)
     window.perform([&] { workspace.history().undo(); });
     EXPECT_EQ(shownLevel().triggers[1].action.message(), "Keep left.");
     EXPECT_FALSE(workspace.history().canUndo());
+}
+
+TEST_F(TriggerPanelTest, OnAShortPanelTheHeaderKeepsItsHeight)
+{
+    // As in the editor's window, which a small screen may hold smaller than its content's least size.
+    window.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    window.window.setMinimumSize(0, 0);
+    QWidget& add = named(panel, "New Enemy Trigger");
+    const auto bottomOf = [&](const QWidget& widget) { return widget.mapTo(&panel, QPoint(0, widget.height())).y(); };
+    const int header = bottomOf(add);
+    for (const int height : {header + 30, header / 2}) {
+        window.window.resize(380, height);
+        ASSERT_TRUE(waitUntil([&] { return panel.height() == height; })) << height;
+        flushEvents();
+        EXPECT_EQ(add.height(), add.sizeHint().height()) << height;
+        EXPECT_EQ(bottomOf(add), header) << height;
+    }
 }
 
 }  // namespace

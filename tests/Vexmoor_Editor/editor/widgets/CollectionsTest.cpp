@@ -218,21 +218,17 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
     window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     showWindow(window, {500, 400});
     QWidget& field = *findVisible<QLineEdit>(window);
-    const auto bottomOf = [&](QWidget& widget) { return widget.mapTo(&window, QPoint(0, widget.height())).y(); };
-    struct Case {
-        int height;
-        int collection;
-    };
-    // Room for both, for the header and a sliver, and for the header alone.
-    const int header = window.height() - collection.height();
-    for (const auto [height, expected] : {Case{400, 400 - header}, Case{header + 20, 20}, Case{header - 10, 0}}) {
+    const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint()).y(); };
+    const int header = topOf(collection);
+    // Room for both, for the header and a sliver, and for less than the header, which then scrolls.
+    for (const int height : {400, header + 20, header - 10}) {
         window.resize(500, height);
-        // The window manager answers a resize of a window in its own time, and the collection ends at the window's
-        // bottom once the panel is laid out in the new size.
-        ASSERT_TRUE(waitUntil([&] { return bottomOf(collection) == height; })) << height;
+        // The window manager answers a resize of a window in its own time.
+        ASSERT_TRUE(waitUntil([&] { return window.height() == height; })) << height;
+        flushEvents();
         EXPECT_GE(field.height(), field.minimumSizeHint().height()) << height;
-        EXPECT_LE(bottomOf(field), collection.mapTo(&window, QPoint(0, 0)).y()) << height;
-        EXPECT_EQ(collection.height(), expected) << height;
+        EXPECT_EQ(topOf(collection), header) << height;
+        EXPECT_EQ(collection.height(), std::max(0, height - header)) << height;
     }
 }
 

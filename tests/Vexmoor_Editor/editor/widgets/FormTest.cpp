@@ -48,13 +48,10 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     flushEvents();
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     QWidget& field = named(*sheet, "X");
-    const int height = sheet->height();
 
     typeText(field, "-1\n");
     EXPECT_THAT(visibleTexts(*sheet), Contains("<b>Too small</b>"));
     EXPECT_FALSE(named(*sheet, "Save").isEnabled());
-    EXPECT_TRUE(waitUntil([&] { return sheet->height() > height; }));
-    EXPECT_TRUE(waitUntil([&] { return sheet->form().verticalScrollBar()->maximum() == 0; }));
 
     typeText(field, "129\n");
     EXPECT_EQ(answerAlert(window), "Tile Error: Too large.");
@@ -65,6 +62,39 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     pressKey(named(*sheet, "Cancel"), Qt::Key_Return);
     EXPECT_THAT(saved, ElementsAre(7));
     EXPECT_FALSE(sheet);
+}
+
+TEST(Sheet, AProblemLineTakesTheRoomSavedForIt)
+{
+    QWidget window;
+    showWindow(window, {600, 400});
+    // In the section of the field, and in a section of its own that appears with it.
+    for (const bool ownSection : {false, true}) {
+        QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
+        auto& x = sheet->keep<std::int64_t>(4);
+        const Problem problem = [&] { return x < 0 ? std::optional<std::string>("Too small.") : std::nullopt; };
+        sheet->form().section("Position");
+        sheet->form().integer("X", x);
+        if (ownSection)
+            sheet->form().section().visibleIf([problem] { return problem().has_value(); });
+        sheet->form().problem(problem);
+        sheet->confirm("Save", problem, [] {});
+        sheet->present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        flushEvents();
+        QWidget& save = named(*sheet, "Save");
+        const QSize size = sheet->size();
+        const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
+
+        typeText(named(*sheet, "X"), "-1");
+        ASSERT_THAT(visibleTexts(*sheet), Contains("Too small.")) << ownSection;
+        flushEvents();
+        EXPECT_EQ(sheet->size(), size) << ownSection;
+        EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt) << ownSection;
+        EXPECT_EQ(sheet->form().verticalScrollBar()->maximum(), 0) << ownSection;
+        EXPECT_EQ(sheet->form().widget()->sizeHint().height(), sheet->form().viewport()->height()) << ownSection;
+        sheet->reject();
+    }
 }
 
 TEST(Sheet, ALongFormScrollsInsideItsWindow)
@@ -84,7 +114,7 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     sheet->reject();
 }
 
-TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
+TEST(Sheet, KeepsItsSizeAndPlaceWhileRowsAppearAndGo)
 {
     QWidget window;
     const QRect area = window.screen()->availableGeometry();
@@ -99,17 +129,23 @@ TEST(Sheet, GrowsNoFurtherThanItsScreenAndStaysWhereItWasPlaced)
     sheet->present();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
     flushEvents();
-    const QPoint placed = sheet->pos();
-    const int shortHeight = sheet->height();
-
-    click(*sheet, "Long");
-    ASSERT_TRUE(waitUntil([&] { return sheet->height() > shortHeight; }));
-    flushEvents();
-    EXPECT_EQ(sheet->pos(), placed);
-    EXPECT_TRUE(area.contains(sheet->frameGeometry())) << sheet->frameGeometry().bottom() << " " << area.bottom();
+    const QRect placed = sheet->geometry();
+    EXPECT_TRUE(area.contains(sheet->frameGeometry()));
     QWidget& save = named(*sheet, "Save");
-    EXPECT_TRUE(area.contains(QRect(save.mapToGlobal(QPoint()), save.size())));
-    EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
+    QWidget& toggle = named(*sheet, "Long");
+    const QPoint saveAt = save.mapTo(sheet.data(), QPoint());
+    const QPoint toggleAt = toggle.mapTo(sheet.data(), QPoint());
+
+    // Neither the rows nor the scroll bar that comes with them moves what was there.
+    for (const bool shown : {true, false}) {
+        click(*sheet, "Long");
+        ASSERT_EQ(findNamed(*sheet, "Value 0") != nullptr, shown);
+        flushEvents();
+        EXPECT_EQ(sheet->geometry(), placed) << shown;
+        EXPECT_EQ(save.mapTo(sheet.data(), QPoint()), saveAt) << shown;
+        EXPECT_EQ(toggle.mapTo(sheet.data(), QPoint()), toggleAt) << shown;
+        EXPECT_EQ(sheet->form().verticalScrollBar()->maximum() > 0, shown);
+    }
     sheet->reject();
 }
 

@@ -42,6 +42,32 @@ CampaignSlotSummaries mixedRecords()
             {3, Summary::PostCompletion{4, std::nullopt}, held}};
 }
 
+/// The shown label of that text; the test fails without one.
+const LabelNode& shownLabel(const Node& root, std::string_view text)
+{
+    for (const NodePtr& child : root.children()) {
+        if (child->isHidden())
+            continue;
+        if (const auto* label = dynamic_cast<const LabelNode*>(child.get()); label && label->text() == text)
+            return *label;
+        try {
+            return shownLabel(*child, text);
+        } catch (const std::out_of_range&) {
+        }
+    }
+    throw std::out_of_range(fmt::format("No label '{}' is shown", text));
+}
+
+std::string_view recordsHint(CampaignSlotPlatform platform)
+{
+    switch (platform) {
+    case CampaignSlotPlatform::touch: return "SELECT RECORD // DEPLOY";
+    case CampaignSlotPlatform::mac: return "UP/DOWN SELECT   RIGHT ACTION   ENTER ACTIVATE   ESC RETURN";
+    case CampaignSlotPlatform::television: return "UP/DOWN SELECT   RIGHT ACTION   A ACTIVATE   B RETURN";
+    }
+    return {};
+}
+
 class MenuScenes : public testing::Test {
 protected:
     std::function<void()> note(std::string event)
@@ -272,11 +298,14 @@ TEST_F(MenuScenes, EveryScreenFitsWithNarrowAndSquareFonts)
         const auto menu = showStartMenu();
         stage.run(1);
         EXPECT_THAT(test::layoutProblems(*menu), IsEmpty());
+        EXPECT_THAT(test::touchingTexts(*menu), IsEmpty());
         const auto settings = showSettings();
         for (int row = 0; row < 7; ++row) {
             EXPECT_THAT(test::layoutProblems(*settings), IsEmpty());
+            EXPECT_THAT(test::touchingTexts(*settings), IsEmpty());
             stage.tap(downArrow);
         }
+        // About's description lines keep their fixed pitch, which a font whose letters fill their cells crowds.
         EXPECT_THAT(test::layoutProblems(*showAbout(false)), IsEmpty());
         EXPECT_THAT(test::layoutProblems(*showAbout(true)), IsEmpty());
         using enum CampaignSlotPlatform;
@@ -284,15 +313,20 @@ TEST_F(MenuScenes, EveryScreenFitsWithNarrowAndSquareFonts)
             const auto records = showRecords(platform);
             for (Int slot = 0; slot < campaignSlotCount; ++slot) {
                 EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
+                EXPECT_THAT(test::touchingTexts(*records), IsEmpty());
                 stage.tap(downArrow);
             }
+            // The hand-off of a record, whose line is no smaller than the hint's.
+            stage.tapAll({rightArrow, returnOrEnter});
+            ASSERT_THAT(stage.texts(), Contains("UPLINK ESTABLISHED"));
+            EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
+            EXPECT_THAT(test::touchingTexts(*records), IsEmpty());
+            EXPECT_GE(shownLabel(*records, "UPLINK ESTABLISHED").fontSize(),
+                      shownLabel(*records, recordsHint(platform)).fontSize());
         }
-        // The erase dialog, then the hand-off of a record.
+        // The erase dialog.
         const auto records = showRecords();
         stage.tapAll({downArrow, rightArrow, returnOrEnter});
-        EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
-        stage.tapAll({escape, leftArrow, returnOrEnter});
-        ASSERT_THAT(stage.texts(), Contains("UPLINK ESTABLISHED"));
         EXPECT_THAT(test::layoutProblems(*records), IsEmpty());
     });
 }

@@ -201,6 +201,7 @@ TEST_F(UpgradeSceneTest, EveryTrackFitsOnEveryPlatformAndTheTextShrinksOnlyWhere
     }
 }
 
+// The detail lines keep their fixed spacing under one another, a third of a line, which glowing letters crowd.
 TEST_F(UpgradeSceneTest, EveryTrackFitsWithEitherFont)
 {
     test::forEveryFontAndSize(stage, campaign->terminalFont, [&](const std::string& which) {

@@ -100,6 +100,7 @@ TEST_F(PauseTest, TheHUDMessagesMenuDialogsAndSettingsFitWithEitherFont)
         overlay->updateHUD(sampleHUD());
         stage.step();
         EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+        // The message's lines keep their fixed pitch, which a font whose letters fill their cells crowds.
         overlay->beginManagerMessage("INTRUDERS IN SECTOR FOUR. HOLD THE GATE UNTIL THE CONVOY HAS PASSED.\nGO");
         ASSERT_TRUE(stage.runUntil(
             [&] { return overlay->managerMessagePresentation().phase() == ManagerMessagePresentation::Phase::ready; }));
@@ -111,13 +112,16 @@ TEST_F(PauseTest, TheHUDMessagesMenuDialogsAndSettingsFitWithEitherFont)
         stage.tap(escape);
         stage.run(0.3);
         EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+        EXPECT_THAT(test::touchingTexts(*overlay), IsEmpty());
         stage.tapAll({downArrow, space});
         ASSERT_EQ(overlay->pauseState(), State::confirmation);
         EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+        EXPECT_THAT(test::touchingTexts(*overlay), IsEmpty());
         stage.tapAll({escape, downArrow, space});
         ASSERT_EQ(overlay->pauseState(), State::config);
         for (int row = 0; row < 7; ++row) {
             EXPECT_THAT(test::layoutProblems(*overlay), IsEmpty());
+            EXPECT_THAT(test::touchingTexts(*overlay), IsEmpty());
             stage.tap(downArrow);
         }
     });

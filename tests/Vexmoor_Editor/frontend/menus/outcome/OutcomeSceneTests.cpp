@@ -177,6 +177,8 @@ TEST_F(OutcomeSceneTest, EveryOutcomeFitsWithEitherFont)
             stage.run(seconds);
             return test::layoutProblems(*scene);
         };
+        // The briefing and the summary are terminal grids, one line of text to a line of the font, so with a
+        // font whose letters fill their cells the lines meet.
         show<BriefingScene>(3, "Hold the line until the convoy has passed.\nThe gate must not fall.");
         EXPECT_THAT(shown(6), IsEmpty());
         show<LevelSummaryScene>(LevelSummary(120, 65.25, 7, 12, 7));
@@ -185,8 +187,10 @@ TEST_F(OutcomeSceneTest, EveryOutcomeFitsWithEitherFont)
         EXPECT_THAT(shown(1), IsEmpty());
         show<GameOverScene>();
         EXPECT_THAT(shown(1), IsEmpty());
+        EXPECT_THAT(test::touchingTexts(*scene), IsEmpty());
         show<WinScene>("RESTART");
         EXPECT_THAT(shown(1), IsEmpty());
+        EXPECT_THAT(test::touchingTexts(*scene), IsEmpty());
     });
 }
 
