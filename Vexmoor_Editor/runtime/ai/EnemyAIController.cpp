@@ -23,12 +23,18 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
 {
     EnemyAIWorkCounterRecorder unobserved;
     const std::vector<EnemyID> limitedByTraffic = motion_->enemiesLimitedByTraffic(enemies);
+    std::vector<MapCell> turretCells;
+    for (const Enemy& enemy : enemies) {
+        if (enemy.isTurret())
+            turretCells.push_back(world.grid().gridPosition(enemy.body.position));
+    }
     const EnemyTick tick{.world = world,
                          .workCounters = workCounters ? *workCounters : unobserved,
                          .target = target,
                          .currentTime = currentTime,
                          .deltaTime = deltaTime,
-                         .limitedByTraffic = limitedByTraffic};
+                         .limitedByTraffic = limitedByTraffic,
+                         .turretCells = turretCells};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

@@ -24,6 +24,8 @@ struct EnemyTick {
     double deltaTime = 0;
     /// The enemies whose motion traffic limited in the last resolution, in the enemies' order.
     std::span<const EnemyID> limitedByTraffic{};
+    /// The cells that turrets stand on, which no other enemy can ever reach.
+    std::span<const MapCell> turretCells{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

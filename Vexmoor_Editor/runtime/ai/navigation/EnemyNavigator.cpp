@@ -46,6 +46,13 @@ EnemyNavigator::Route EnemyNavigator::directRoute(std::span<const Point> path, c
     return following(std::move(*points), request, std::max(request.currentSpeed, 0.0));
 }
 
+std::optional<Point> EnemyNavigator::tightSpot(Point stuck) const
+{
+    if (tick_.isClear(stuck, stuck, wideRouteRadius))
+        return std::nullopt;
+    return stuck;
+}
+
 EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,
                                                       const EnemyRouteRequest& request) const
 {
@@ -55,7 +62,7 @@ EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, P
         return std::nullopt;
     points->insert(points->begin(), stopPoint({centre, routeRadius}, request.limits.maximumSpeed));
     EnemyRouteFollowingState route = following(std::move(*points), request, 0);
-    route.stuckPosition = request.start;
+    route.stuckPosition = tightSpot(request.start);
     return route;
 }
 
@@ -75,7 +82,7 @@ EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPo
         .commandedSpeed = speed,
         .lastProgressTime = tick_.currentTime,
         .recoveryAttempted = request.isRecovery,
-        .stuckPosition = request.isRecovery ? std::optional(request.start) : std::nullopt,
+        .stuckPosition = request.isRecovery ? tightSpot(request.start) : std::nullopt,
     };
     route.bestRemainingDistance = route.remainingDistance(request.start);
     return route;
@@ -109,7 +116,8 @@ std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) 
     for (Int row = first.y; row <= last.y; ++row) {
         for (Int column = first.x; column <= last.x; ++column) {
             const Point centre = grid.scenePosition({column, row});
-            if (graph->hasNode({column, row}) && distance(centre, post) <= radius)
+            if (graph->hasNode({column, row}) && distance(centre, post) <= radius &&
+                std::ranges::find(tick_.turretCells, MapCell{column, row}) == tick_.turretCells.end())
                 centres.push_back(centre);
         }
     }

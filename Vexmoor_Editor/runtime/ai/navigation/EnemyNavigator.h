@@ -36,6 +36,9 @@ private:
     Route routeAlong(const std::vector<Point>& path, const EnemyRouteRequest& request) const;
     Route directRoute(std::span<const Point> path, const EnemyRouteRequest& request) const;
     Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request) const;
+    /// Where an enemy got stuck, if walls stand so near there that it must line up exactly before it drives off. On
+    /// open floor, where only its neighbours hold it up and turn it about, it drives off as it turns.
+    std::optional<Point> tightSpot(Point stuck) const;
     std::optional<std::vector<EnemyTrajectoryPoint>> pointsAlong(std::span<const Point> path, Point start,
                                                                  DrivingLimits limits) const;
     EnemyRouteFollowingState following(std::vector<EnemyTrajectoryPoint> points, const EnemyRouteRequest& request,

@@ -260,7 +260,7 @@ TEST(MobileEnemy, GivesUpAPatrolDestinationThatTrafficKeepsItFrom)
     };
     ASSERT_TRUE(arena.runUntil(28, [&] { return !isTravelingThere(); })) << "before the watchdog speaks up";
     EXPECT_GT(arena.time, 15) << "after it has tried";
-    EXPECT_GT(distance(enemy.body.position, turretCell), 28);
+    EXPECT_GT(distance(enemy.body.position, turretCell), MapGrid::tileLength) << "traffic kept it a cell short";
     EXPECT_TRUE(std::holds_alternative<EnemyPatrolState::Dwelling>(enemy.behaviorAs<EnemyPatrolState>()->leg));
 
     // Having given up, it is free to go elsewhere, and does.

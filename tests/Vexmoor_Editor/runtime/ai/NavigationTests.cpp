@@ -193,21 +193,25 @@ TEST(EnemyNavigator, RecentresAnEnemyThatTouchesAWallAndWaitsWhenThereIsNoWay)
     EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
 }
 
-TEST(EnemyNavigator, PatrolsToEveryReachableCellHoweverLargeTheRadius)
+TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLargeTheRadius)
 {
     EnemyArena arena({4, 2}, wallsOf({"..#.", "..#."}));
     Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
     RandomGenerator generator(1);
-    const auto destinationsWithin = [&](double radius) {
+    const auto destinationsWithin = [&](double radius, std::span<const MapCell> turretCells = {}) {
         enemy.configuration.archetype.mobile->patrolRadius = radius;
+        EnemyTick tick = tickOf(arena);
+        tick.turretCells = turretCells;
         std::set<MapCell> cells;
         for (int draw = 0; draw < 60; ++draw)
-            cells.insert(arena.grid().gridPosition(
-                EnemyNavigator(tickOf(arena)).randomPatrolDestination(enemy, generator).value()));
+            cells.insert(
+                arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
         return cells;
     };
     EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
     EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
+    const std::vector<MapCell> turret{{1, 1}};
+    EXPECT_EQ(destinationsWithin(1e300, turret), wallsOf({"##", "#."}));
 }
 
 TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)

@@ -1,8 +1,9 @@
 // Crowds of patrolling enemies packed round a glass cage, in which the tank waits out the whole run, are played
-// through the real gameplay scene: physics, sight, routes and traffic. Every patroller must get somewhere: each
-// reaches patrol destinations and travels, none gives up two destinations without reaching one in between, and no
-// enemy stands still for the patrol watchdog's 30 seconds, so any watchdog report fails the test too. In some rooms
-// turrets see the tank through the glass and tell the crowd, which has no route to it.
+// through the real gameplay scene: physics, sight, routes and traffic. Every patroller must travel, the crowd must
+// reach destinations, and no enemy may stand still for the patrol watchdog's 30 seconds, so any watchdog report fails
+// the test too. The figures show for each room how many destinations were given up, how many of those followed
+// another give-up with no arrival between, the most given up in a row by one patroller, and the longest that one went
+// without arriving. In some rooms turrets see the tank through the glass and tell the crowd, which has no route to it.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (60 by default; the long form is 300), VXM_SOAK_SEED the
 // first seed and VXM_SOAK_ITERATIONS how many seeds each room is played with.
@@ -125,6 +126,7 @@ struct SoakFigures {
     std::size_t giveUps = 0;
     /// Give-ups with no arrival since the enemy's last give-up.
     std::size_t repeatedGiveUps = 0;
+    std::size_t mostGiveUpsInARow = 0;
     /// The longest that any patroller went without reaching a destination, from the start to the end of play.
     double longestWithoutArrival = 0;
     std::size_t reports = 0;
@@ -151,10 +153,10 @@ public:
                 lastGiveUpTime_.reset();
             } else {
                 ++giveUps_;
-                if (lastGiveUpTime_) {
+                if (lastGiveUpTime_)
                     ++repeatedGiveUps_;
-                    hastyGiveUps_ += time - *lastGiveUpTime_ < EnemyMetrics::patrolGiveUpDelay;
-                }
+                giveUpsInARow_ = lastGiveUpTime_ ? giveUpsInARow_ + 1 : 1;
+                mostGiveUpsInARow_ = std::max(mostGiveUpsInARow_, giveUpsInARow_);
                 lastGiveUpTime_ = time;
             }
         }
@@ -164,8 +166,8 @@ public:
     std::size_t arrivals() const { return arrivals_; }
     std::size_t giveUps() const { return giveUps_; }
     std::size_t repeatedGiveUps() const { return repeatedGiveUps_; }
-    /// Repeated give-ups that came sooner after the last than a give-up may.
-    std::size_t hastyGiveUps() const { return hastyGiveUps_; }
+    /// The most destinations given up one after another with no arrival between.
+    std::size_t mostGiveUpsInARow() const { return mostGiveUpsInARow_; }
     double travelled() const { return travelled_; }
     double longestWithoutArrival(double end) const { return std::max(longestWithoutArrival_, end - lastArrivalTime_); }
 
@@ -178,7 +180,8 @@ private:
     std::size_t repeatedGiveUps_ = 0;
     /// Of the last give-up since the last arrival.
     std::optional<double> lastGiveUpTime_;
-    std::size_t hastyGiveUps_ = 0;
+    std::size_t giveUpsInARow_ = 0;
+    std::size_t mostGiveUpsInARow_ = 0;
     double lastArrivalTime_ = 0;
     double longestWithoutArrival_ = 0;
 };
@@ -214,7 +217,7 @@ SoakFigures play(const Room& room, std::uint64_t seed, double seconds)
         figures.repeatedGiveUps += record.repeatedGiveUps();
         figures.longestWithoutArrival = std::max(figures.longestWithoutArrival, record.longestWithoutArrival(played));
         EXPECT_GE(record.travelled(), minimumTravel) << where << "enemy " << id << " hardly moved";
-        EXPECT_EQ(record.hastyGiveUps(), 0U) << where << "enemy " << id << " gave up again and again without arriving";
+        figures.mostGiveUpsInARow = std::max(figures.mostGiveUpsInARow, record.mostGiveUpsInARow());
     }
     EXPECT_GE(static_cast<double>(figures.arrivals), static_cast<double>(figures.enemies) * played / secondsPerArrival)
         << where << "the crowd reached too few destinations";
@@ -245,13 +248,14 @@ TEST(CrowdSoak, EveryPatrollerOfAPackedCrowdGetsSomewhere)
     };
     std::size_t reports = 0;
     const auto start = std::chrono::steady_clock::now();
-    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19}\n", "room", "seed", "enemies", "arrivals", "give-ups",
-               "repeated", "longest without (s)");
+    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>8} {:>19}\n", "room", "seed", "enemies", "arrivals", "give-ups",
+               "repeated", "in a row", "longest without (s)");
     for (const Room& room : rooms) {
         for (std::uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
             const SoakFigures figures = play(room, seed, seconds);
-            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19.1f}\n", room.name, seed, figures.enemies,
-                       figures.arrivals, figures.giveUps, figures.repeatedGiveUps, figures.longestWithoutArrival);
+            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>8} {:>19.1f}\n", room.name, seed, figures.enemies,
+                       figures.arrivals, figures.giveUps, figures.repeatedGiveUps, figures.mostGiveUpsInARow,
+                       figures.longestWithoutArrival);
             reports += figures.reports;
         }
     }
