@@ -155,6 +155,7 @@ TextLayout TextLayout::make(const FontFace& font, double fontSize, std::string_v
     const auto [low, high] = isBlock ? std::pair(-font.metrics().descent, font.metrics().ascent) : inkRange(shaped);
     const double bottom = low * fontSize - (layout.lineCount - 1) * pitch;
     layout.bounds = {startOf(widest, alignment), bottom, widest, high * fontSize - bottom};
+    layout.lineHeight = (high - low) * fontSize;
     return layout;
 }
 

@@ -31,6 +31,8 @@ struct TextLayout {
     /// reaches from the first line's ascent to the last line's descent.
     Rect bounds;
     int lineCount = 0;
+    /// How high one line of `bounds` is: all of it for a single unwrapped line, from ascent to descent otherwise.
+    double lineHeight = 0;
 
     /// Lines end at line feeds and, with a positive `wrapWidth`, between words (or inside a word that is too long).
     static TextLayout make(const FontFace& font, double fontSize, std::string_view text,

@@ -184,7 +184,8 @@ std::vector<std::string> touchingTexts(const Scene& scene)
         for (std::size_t other = 0; other < index; ++other) {
             const Rect otherFrame = frameInScene(*labels[other], scene);
             if (!frame.intersects(otherFrame) &&
-                distance(frame, otherFrame) < leastTextGap(frame, otherFrame) - rounding)
+                distance(frame, otherFrame) <
+                    leastTextGap(*labels[index], frame, *labels[other], otherFrame) - rounding)
                 problems.push_back(fmt::format("'{}' touches '{}'", labels[index]->text(), labels[other]->text()));
         }
     }

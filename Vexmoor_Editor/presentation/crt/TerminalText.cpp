@@ -95,16 +95,20 @@ double fitLabel(LabelNode& label, double fontSize, double width)
     return fitLabel(label, fontSize, Size{width, infinity});
 }
 
-double leastTextGap(const Rect& one, const Rect& other)
+double leastTextGap(const LabelNode& one, const Rect& oneFrame, const LabelNode& other, const Rect& otherFrame)
 {
-    return std::min(one.height, other.height) / 2;
+    const auto lineHeight = [](const LabelNode& label, const Rect& frame) {
+        const TextLayout& layout = label.layout();
+        return layout.bounds.height > 0 ? layout.lineHeight * frame.height / layout.bounds.height : 0;
+    };
+    return std::min(lineHeight(one, oneFrame), lineHeight(other, otherFrame)) / 2;
 }
 
 double keepBelow(LabelNode& label, const LabelNode& upper)
 {
     const Rect frame = label.frame();
     const Rect above = upper.frame();
-    const double drop = std::max(frame.maxY() - (above.minY() - leastTextGap(frame, above)), 0.0);
+    const double drop = std::max(frame.maxY() - (above.minY() - leastTextGap(label, frame, upper, above)), 0.0);
     label.setPosition(label.position() - Vector{0, drop});
     return drop;
 }

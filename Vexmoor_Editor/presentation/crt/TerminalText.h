@@ -35,8 +35,10 @@ void placeLabel(LabelNode& label, double fontSize, Point position);
 double fitLabel(LabelNode& label, double fontSize, Size room);
 double fitLabel(LabelNode& label, double fontSize, double width);
 
-/// The least room between two texts, so that the glow leaves them apart: half the height of the lower one's ink.
-double leastTextGap(const Rect& one, const Rect& other);
+/// The least room between two texts, so that the glow leaves them apart: half the height of the lower of their lines,
+/// a line of a paragraph as much as a single line's ink. Each frame is the label's own, in any coordinates that scale
+/// it evenly, and so is the result.
+double leastTextGap(const LabelNode& one, const Rect& oneFrame, const LabelNode& other, const Rect& otherFrame);
 
 /// Moves a label down from where it stands, as far as it must go to keep the least text gap under `upper`, a label
 /// of the same parent. Returns how far it moved: nothing for a font whose letters leave room at the given place.

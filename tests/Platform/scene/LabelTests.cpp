@@ -45,6 +45,7 @@ TEST(LabelNode, WrapsBetweenWordsAndGrowsByWholeLines)
     for (const auto& [text, lines, widest] : cases) {
         label.setText(text);
         EXPECT_NEAR(label.frame().height, oneLine + (lines - 1) * pitch, 1e-9) << text;
+        EXPECT_NEAR(label.layout().lineHeight, oneLine, 1e-9) << text;
         EXPECT_NEAR(label.frame().width, columns(widest), 1e-9) << text;
     }
 }

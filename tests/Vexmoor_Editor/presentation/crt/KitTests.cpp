@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/presentation/crt/CRTScene.h"
 #include "Vexmoor_Editor/presentation/crt/CRTSelectableListRowNode.h"
+#include "Vexmoor_Editor/presentation/crt/TerminalText.h"
 #include "tests/support/MenuStage.h"
 #include "tests/support/PlaceholderPackages.h"
 
@@ -148,6 +149,38 @@ TEST_F(CRTKit, TextsShrinkOnlyWhileTheyDoNotFit)
     EXPECT_LE(row.leadingLabel().frame().maxX() + 6, row.trailingLabel().frame().minX());
     row.setTexts("A", "B");
     EXPECT_EQ(row.trailingLabel().fontSize(), 14);
+}
+
+// Two paragraphs one above the other need half a line between them, not half a paragraph, in a scaled node as well.
+TEST_F(CRTKit, TextsKeepHalfALineApartEvenWhenTheyWrap)
+{
+    const auto scene = std::make_shared<ProbeScene>();
+    stage.show(*scene);
+    const auto block = scene->add<Node>();
+    block->setScale(2);
+    const TerminalLabelStyle style{.horizontal = HorizontalAlignment::left, .vertical = VerticalAlignment::top};
+    const auto upper = addTerminalLabel(*block, "THE FIRST PARAGRAPH RUNS ON", Color::white(), style);
+    const auto lower = addTerminalLabel(*block, "A SECOND PARAGRAPH", Color::white(), style);
+    for (const auto& label : {upper, lower}) {
+        label->setFontSize(10);
+        label->setWrapWidth(80);
+    }
+    ASSERT_GE(upper->layout().lineCount, 3);
+    ASSERT_GE(lower->layout().lineCount, 2);
+    const double line = lower->layout().lineHeight;
+    EXPECT_LT(line, lower->frame().height / 2);
+
+    const struct {
+        double gap;
+        double drop;
+    } cases[] = {{0.6, 0}, {0.2, 0.3}};
+    for (const auto [gap, drop] : cases) {
+        upper->setPosition({10, 200});
+        lower->setPosition({10, upper->frame().minY() - gap * line});
+        EXPECT_EQ(test::touchingTexts(*scene).empty(), drop == 0) << gap;
+        EXPECT_NEAR(keepBelow(*lower, *upper), drop * line, 1e-9) << gap;
+        EXPECT_THAT(test::touchingTexts(*scene), testing::IsEmpty()) << gap;
+    }
 }
 
 }  // namespace
