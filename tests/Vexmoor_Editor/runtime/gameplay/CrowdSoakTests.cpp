@@ -1,12 +1,17 @@
 // Crowds of patrolling enemies packed round a glass cage, in which the tank waits out the whole run, are played
-// through the real gameplay scene: physics, sight, routes and traffic. Every patroller must travel, the crowd must
-// reach destinations, and no enemy may stand still for the patrol watchdog's 30 seconds, so any watchdog report fails
-// the test too. The figures show for each room how many destinations were given up, how many of those followed
-// another give-up with no arrival between, the most given up in a row by one patroller, and the longest that one went
-// without arriving. In some rooms turrets see the tank through the glass and tell the crowd, which has no route to it.
+// through the real gameplay scene: physics, sight, routes and traffic. In some rooms turrets see the tank through the
+// glass and tell the crowd, which has no route to it.
 //
-// VXM_SOAK_SECONDS sets the simulated play of each room (60 by default; the long form is 300), VXM_SOAK_SEED the
-// first seed and VXM_SOAK_ITERATIONS how many seeds each room is played with.
+// A crowd that stays frozen while each of its patrollers gives up a destination and chooses another is never seen by
+// the patrol watchdog, which watches one leg at a time, so the soak asks for progress itself. Every patroller travels
+// and reaches a destination, and gives up no more than a few in a row without arriving; the crowd reaches
+// destinations at a steady rate; and any watchdog report fails the test. The figures show for each room how many
+// destinations were reached and given up, the fewest that one patroller reached, how many give-ups followed another
+// with no arrival between, the most in a row, the longest that one patroller went without arriving, and the longest
+// that one stayed within a cell of one spot.
+//
+// VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed and
+// VXM_SOAK_ITERATIONS how many seeds each room is played with.
 
 #include "Platform/base/Random.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
@@ -19,6 +24,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,9 +34,16 @@ namespace {
 
 constexpr std::string_view watchdogReport = "Patrol enemy made no positional progress";
 /// Every patroller covers at least this much ground, and the crowd reaches a destination for each of its patrollers
-/// at least once in so many seconds.
+/// at least once in so many seconds. Over ten seeds of 180 s the slowest room reaches one for each in about 32 s.
 constexpr double minimumTravel = 4 * MapGrid::tileLength;
-constexpr double secondsPerArrival = 120;
+constexpr double secondsPerArrival = 60;
+/// The most destinations one patroller may give up one after another without reaching any. Traffic that keeps it
+/// from a destination takes at least the give-up delay to do so; over ten seeds of 180 s, with the delay at 15 s, the
+/// most in a row was 9, behind a turret's line in the watched cage. A give-up that came at once, or after a second,
+/// would reach dozens.
+constexpr std::size_t mostGiveUpsInARow = 10;
+/// A patroller that stays within this distance of one spot makes no progress.
+constexpr double progressDistance = MapGrid::tileLength;
 
 /// A walled room with a 3 × 3 cage of glass in its middle round the tank and the exit, and enemies on a lattice
 /// round it. Glass stops tanks but not sight.
@@ -123,12 +136,16 @@ void crowdPersona(VXMMap& map, bool turretsWatch)
 struct SoakFigures {
     std::size_t enemies = 0;
     std::size_t arrivals = 0;
+    /// The fewest destinations that one patroller reached.
+    std::size_t fewestArrivals = 0;
     std::size_t giveUps = 0;
     /// Give-ups with no arrival since the enemy's last give-up.
     std::size_t repeatedGiveUps = 0;
     std::size_t mostGiveUpsInARow = 0;
     /// The longest that any patroller went without reaching a destination, from the start to the end of play.
     double longestWithoutArrival = 0;
+    /// The longest that any patroller stayed within the progress distance of one spot.
+    double longestWithoutProgress = 0;
     std::size_t reports = 0;
 };
 
@@ -143,6 +160,11 @@ public:
         if (previous_)
             travelled_ += distance(enemy.body.position, *previous_);
         previous_ = enemy.body.position;
+        if (!progressPosition_ || distance(enemy.body.position, *progressPosition_) >= progressDistance) {
+            progressPosition_ = enemy.body.position;
+            progressTime_ = time;
+        }
+        longestWithoutProgress_ = std::max(longestWithoutProgress_, time - progressTime_);
         const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
         const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
         if (destination_ && (!traveling || traveling->destination != *destination_) && patrol) {
@@ -170,9 +192,13 @@ public:
     std::size_t mostGiveUpsInARow() const { return mostGiveUpsInARow_; }
     double travelled() const { return travelled_; }
     double longestWithoutArrival(double end) const { return std::max(longestWithoutArrival_, end - lastArrivalTime_); }
+    double longestWithoutProgress() const { return longestWithoutProgress_; }
 
 private:
     std::optional<Point> previous_;
+    std::optional<Point> progressPosition_;
+    double progressTime_ = 0;
+    double longestWithoutProgress_ = 0;
     std::optional<Point> destination_;
     double travelled_ = 0;
     std::size_t arrivals_ = 0;
@@ -209,15 +235,20 @@ SoakFigures play(const Room& room, std::uint64_t seed, double seconds)
     }
     EXPECT_EQ(game.enemies().enemies().size(), crowd.enemyCount);
 
-    SoakFigures figures{.enemies = records.size()};
+    SoakFigures figures{.enemies = records.size(), .fewestArrivals = records.empty() ? 0 : SIZE_MAX};
     const std::string where = fmt::format("{} seed {}: ", room.name, seed);
     for (const auto& [id, record] : records) {
         figures.arrivals += record.arrivals();
+        figures.fewestArrivals = std::min(figures.fewestArrivals, record.arrivals());
         figures.giveUps += record.giveUps();
         figures.repeatedGiveUps += record.repeatedGiveUps();
-        figures.longestWithoutArrival = std::max(figures.longestWithoutArrival, record.longestWithoutArrival(played));
-        EXPECT_GE(record.travelled(), minimumTravel) << where << "enemy " << id << " hardly moved";
         figures.mostGiveUpsInARow = std::max(figures.mostGiveUpsInARow, record.mostGiveUpsInARow());
+        figures.longestWithoutArrival = std::max(figures.longestWithoutArrival, record.longestWithoutArrival(played));
+        figures.longestWithoutProgress = std::max(figures.longestWithoutProgress, record.longestWithoutProgress());
+        EXPECT_GE(record.travelled(), minimumTravel) << where << "enemy " << id << " hardly moved";
+        EXPECT_GE(record.arrivals(), 1U) << where << "enemy " << id << " reached no destination";
+        EXPECT_LE(record.mostGiveUpsInARow(), mostGiveUpsInARow)
+            << where << "enemy " << id << " gave up destination after destination without reaching any";
     }
     EXPECT_GE(static_cast<double>(figures.arrivals), static_cast<double>(figures.enemies) * played / secondsPerArrival)
         << where << "the crowd reached too few destinations";
@@ -232,7 +263,7 @@ SoakFigures play(const Room& room, std::uint64_t seed, double seconds)
 
 TEST(CrowdSoak, EveryPatrollerOfAPackedCrowdGetsSomewhere)
 {
-    const double seconds = static_cast<double>(environmentNumber("VXM_SOAK_SECONDS", 60));
+    const double seconds = static_cast<double>(environmentNumber("VXM_SOAK_SECONDS", 180));
     const std::uint64_t firstSeed = environmentNumber("VXM_SOAK_SEED", 1);
     const std::uint64_t seedCount = environmentNumber("VXM_SOAK_ITERATIONS", 1);
     // Ten turrets among sixteen patrollers, as a designer might guard a room.
@@ -248,14 +279,15 @@ TEST(CrowdSoak, EveryPatrollerOfAPackedCrowdGetsSomewhere)
     };
     std::size_t reports = 0;
     const auto start = std::chrono::steady_clock::now();
-    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>8} {:>19}\n", "room", "seed", "enemies", "arrivals", "give-ups",
-               "repeated", "in a row", "longest without (s)");
+    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>7} {:>8} {:>8} {:>8} {:>21} {:>21}\n", "room", "seed", "enemies",
+               "arrivals", "fewest", "give-ups", "repeated", "in a row", "without arrival (s)", "without progress (s)");
     for (const Room& room : rooms) {
         for (std::uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
             const SoakFigures figures = play(room, seed, seconds);
-            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>8} {:>8} {:>8} {:>19.1f}\n", room.name, seed, figures.enemies,
-                       figures.arrivals, figures.giveUps, figures.repeatedGiveUps, figures.mostGiveUpsInARow,
-                       figures.longestWithoutArrival);
+            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>7} {:>8} {:>8} {:>8} {:>21.1f} {:>21.1f}\n", room.name, seed,
+                       figures.enemies, figures.arrivals, figures.fewestArrivals, figures.giveUps,
+                       figures.repeatedGiveUps, figures.mostGiveUpsInARow, figures.longestWithoutArrival,
+                       figures.longestWithoutProgress);
             reports += figures.reports;
         }
     }
