@@ -84,18 +84,29 @@ EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlay
     if (services.makeMenuBar)
         layout()->setMenuBar(services.makeMenuBar(*this, *close));
     ui::refresh(this);
-    if (game_) {
-        // The diagnostics take room when they appear.
+    // The diagnostics take room when they appear.
+    if (game_)
         ui::onRefresh(this, [this] { fitToScreen(); });
+    fitToScreen();
+}
+
+void EditorPlaytestWindow::showOnScreen()
+{
+    // Left to itself, a window manager may put the play-test in a corner over the editor.
+    ui::centreOnScreen(*this);
+    ui::showFitted(*this, [this] {
         fitToScreen();
-    } else {
-        resize(defaultWindowSize.expandedTo(minimumSizeHint()));
-    }
+        isFitted_ = true;
+    });
 }
 
 void EditorPlaytestWindow::fitToScreen()
 {
     const QSize room = ui::roomOnScreen(*this);
+    if (!game_) {
+        resize(defaultWindowSize.boundedTo(room).expandedTo(minimumSizeHint()));
+        return;
+    }
     const int restHeight = layout()->totalMinimumSize().height() - game_->minimumHeight();
     const PlaytestWindowSizing sizing =
         playtestWindowSizing(room, QSize(controlBar_->minimumSizeHint().width(), restHeight));
@@ -113,8 +124,8 @@ void EditorPlaytestWindow::fitToScreen()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
     }
-    // Once shown, the window keeps the size that the user gave it, as far as the screen allows.
-    resize(isVisible() ? size().boundedTo(room) : sizing.window);
+    // Once fitted to its real frame, the window keeps the size that the user gives it, as far as the screen allows.
+    resize(isFitted_ ? size().boundedTo(room) : sizing.window);
 }
 
 EditorPlaytestWindow::~EditorPlaytestWindow()

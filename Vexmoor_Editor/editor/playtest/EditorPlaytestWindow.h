@@ -35,6 +35,9 @@ public:
                          const EditorPlaytestServices& services);
     ~EditorPlaytestWindow() override;
 
+    /// Shows the window in the middle of the main screen, fitted to the screen's available area with its frame.
+    void showOnScreen();
+
     /// Null while unavailable.
     const std::shared_ptr<EditorPlaytestController>& controller() const { return controller_; }
     MetalSceneView* sceneView() const { return sceneView_; }
@@ -62,6 +65,7 @@ private:
     Subscription pauseSubscription_;
     bool settleIsScheduled_ = false;
     bool canDraw_ = false;
+    bool isFitted_ = false;
 };
 
 }  // namespace vxm

@@ -1,7 +1,6 @@
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
 
 #include "Vexmoor_Editor/editor/widgets/core/BusyCursor.h"
-#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 
 namespace vxm {
 
@@ -38,9 +37,7 @@ EditorPlaytestWindow* EditorPlaytestWindows::open(std::optional<Uuid> token)
     std::erase_if(windows_, [](const QPointer<EditorPlaytestWindow>& window) { return window.isNull(); });
     auto* window = new EditorPlaytestWindow(token, registry_, services_);
     windows_.emplace_back(window);
-    // Left to itself, a window manager may put the play-test in a corner over the editor.
-    ui::centreOnScreen(*window);
-    window->show();
+    window->showOnScreen();
     window->raise();
     window->activateWindow();
     return window;

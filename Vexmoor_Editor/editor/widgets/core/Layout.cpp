@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -258,6 +259,43 @@ FrameMargins expectedFrameMargins(const QWidget& window)
     return frameMargins(window.isVisible() ? &window : QApplication::activeWindow());
 }
 
+namespace {
+
+/// The second step of `showFitted`, at the window's first exposure: by then the window manager has framed it.
+class FramedFitting final : public QObject {
+public:
+    FramedFitting(QWidget& window, std::function<void()> fit) : QObject(&window), window_(window), fit_(std::move(fit))
+    {
+        if (window.windowHandle()->isExposed())
+            fitAgain();
+        else
+            window.windowHandle()->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed())
+            fitAgain();
+        return false;
+    }
+
+    void fitAgain()
+    {
+        const QSize before = window_.size();
+        fit_();
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (window_.size() != before || (screen && !screen->availableGeometry().contains(window_.frameGeometry())))
+            centreOnScreen(window_);
+        deleteLater();
+    }
+
+    QWidget& window_;
+    std::function<void()> fit_;
+};
+
+}  // namespace
+
 QSize roomOnScreen(const QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -276,8 +314,17 @@ void centreOnScreen(QWidget& window)
     QRect frame({}, window.size() + margins.size());
     frame.moveCenter(available.center());
     const QPoint place(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-    // A shown window's position is that of its frame; before the window manager has framed it, that of its content.
-    window.move(window.isVisible() ? place : place + QPoint(margins.across / 2, margins.above));
+    // Each places the frame, whether or not the window manager has framed the window yet.
+    if (QWindow* handle = window.windowHandle())
+        handle->setFramePosition(place);
+    else
+        window.move(place);
+}
+
+void showFitted(QWidget& window, std::function<void()> fit)
+{
+    window.show();
+    new FramedFitting(window, std::move(fit));
 }
 
 }  // namespace vxm::ui

@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QSize>
 
+#include <functional>
 #include <vector>
 
 namespace vxm::ui {
@@ -79,5 +80,11 @@ QSize roomOnScreen(const QWidget& window);
 /// Moves a window, its frame included, to the middle of the main screen, keeping its top left corner in sight when
 /// it is the larger.
 void centreOnScreen(QWidget& window);
+
+/// Shows a window fitted to the main screen, in two steps. Until the window manager has framed it, a window's frame
+/// is only expected: the caller sizes and places the window for that frame first. At the window's first exposure,
+/// `fit` sizes it again for the room that its real frame leaves; where that changes its size, or leaves its frame
+/// beyond the screen's available area, the window is centred again.
+void showFitted(QWidget& window, std::function<void()> fit);
 
 }  // namespace vxm::ui

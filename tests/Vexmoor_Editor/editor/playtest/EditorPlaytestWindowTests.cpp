@@ -149,16 +149,17 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
     test::showWindow(editor, {400, 300});
     ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
     EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
-    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->isAttached(); }));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return window.controller()->isAttached() && window.frameGeometry() != window.geometry(); }));
 
     const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
     const QRect bar(named(window, "Performance").mapToGlobal(QPoint()), named(window, "Performance").size());
     const QSize game = window.sceneView()->size();
     const bool holdsLeastSize = available.height() >= 800;
-    SCOPED_TRACE(
-        fmt::format("{}x{} screen, {}x{} game", available.width(), available.height(), game.width(), game.height()));
-    EXPECT_TRUE(available.contains(window.geometry()));
-    EXPECT_LE(window.frameGeometry().height(), available.height());
+    SCOPED_TRACE(fmt::format("{}x{} screen, frame {}x{} at {},{}, {}x{} game", available.width(), available.height(),
+                             frame.width(), frame.height(), frame.x(), frame.y(), game.width(), game.height()));
+    EXPECT_TRUE(available.contains(frame));
     EXPECT_TRUE(available.contains(bar));
     EXPECT_EQ(game.width() * 9, game.height() * 16);
     EXPECT_EQ(game.width() >= 1280, holdsLeastSize);
