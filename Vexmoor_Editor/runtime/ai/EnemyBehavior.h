@@ -17,18 +17,23 @@ struct EnemyAwareness {
     bool isAlerted() const { return detectionTime.has_value(); }
 };
 
+/// How near an enemy has come to where it is going, and how much traffic has held it up since.
+struct EnemyGoalApproach {
+    /// The nearest the enemy has come, when it came there, and for how many seconds since then traffic has held it
+    /// up.
+    double closestApproach = std::numeric_limits<double>::infinity();
+    std::optional<double> closestApproachTime;
+    double heldUpByTraffic = 0;
+    /// When traffic last limited the enemy's motion.
+    std::optional<double> trafficLimitTime;
+};
+
 /// Wandering between random cells around the post.
 struct EnemyPatrolState {
     struct ChoosingDestination {};
     struct Traveling {
         Point destination;
-        /// The nearest the enemy has come to the destination, when it came there, and for how many seconds since
-        /// then traffic has held it up.
-        double closestApproach = std::numeric_limits<double>::infinity();
-        std::optional<double> closestApproachTime;
-        double heldUpByTraffic = 0;
-        /// When traffic last limited the enemy's motion.
-        std::optional<double> trafficLimitTime;
+        EnemyGoalApproach approach;
     };
     struct Dwelling {
         double until = 0;
@@ -65,6 +70,7 @@ struct EnemyInvestigationState {
 /// Going back to the post.
 struct EnemyReturnToBaseState {
     EnemyAwareness awareness;
+    EnemyGoalApproach approach;
 };
 
 /// Watching from a fixed spot.

@@ -94,8 +94,8 @@ void EnemyBehaviorPlanner::planBehavior(EnemyDriver driver)
         planPatrol(*patrol, driver, patrolGenerator_);
     else if (auto* investigation = enemy.behaviorAs<EnemyInvestigationState>())
         planInvestigation(*investigation, driver);
-    else if (enemy.behaviorAs<EnemyReturnToBaseState>())
-        planReturnToBase(driver);
+    else if (auto* returning = enemy.behaviorAs<EnemyReturnToBaseState>())
+        planReturnToBase(*returning, driver);
 }
 
 }  // namespace vxm

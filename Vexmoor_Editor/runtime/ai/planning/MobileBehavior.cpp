@@ -50,31 +50,32 @@ void updateAwareness(Enemy& enemy, bool seesTarget, const EnemyTick& tick)
     }
 }
 
-/// Nearer than this to a patrol destination, an enemy has got somewhere.
-constexpr double patrolApproachStep = EnemyMetrics::tileLength / 16;
+/// Coming this much nearer to where it is going, an enemy has got somewhere: the few points that jostling in a crowd
+/// gains are not enough.
+constexpr double approachStep = EnemyMetrics::tileLength / 4;
 /// Stopped by traffic, an enemy's route stalls; it backs off along a recovery route, turns and tries again, or waits a
 /// retry delay. All that while traffic holds it up.
 constexpr double trafficHoldUp = 2 * retryDelay;
 
-/// Notes how near the enemy has come, and how long traffic has held it up since. A destination that it has not come
-/// any nearer to for a while, its neighbours in its way for most of that while, has proved as unreachable as one
-/// without a route. An enemy that walls hold up, or that takes a long way round, keeps its destination, and the
-/// watchdog still sees it if it stalls.
-bool isKeptFrom(EnemyPatrolState::Traveling& traveling, const EnemyDriver& driver)
+/// Notes how near the enemy has come to the goal, and how long traffic has held it up since. A goal that it has not
+/// come any nearer to for a while, its neighbours in its way for most of that while, has proved as unreachable as one
+/// without a route. An enemy that walls hold up, or that takes a long way round, keeps its goal, and the watchdog
+/// still sees it if it stalls.
+bool isKeptFrom(EnemyGoalApproach& approach, Point goal, const EnemyDriver& driver)
 {
     const double now = driver.tick.currentTime;
-    const double gap = driver.distanceTo(traveling.destination);
-    if (!traveling.closestApproachTime || gap <= traveling.closestApproach - patrolApproachStep) {
-        traveling.closestApproach = gap;
-        traveling.closestApproachTime = now;
-        traveling.heldUpByTraffic = 0;
+    const double gap = driver.distanceTo(goal);
+    if (!approach.closestApproachTime || gap <= approach.closestApproach - approachStep) {
+        approach.closestApproach = gap;
+        approach.closestApproachTime = now;
+        approach.heldUpByTraffic = 0;
     }
     if (std::ranges::find(driver.tick.limitedByTraffic, driver.enemy.id) != driver.tick.limitedByTraffic.end())
-        traveling.trafficLimitTime = now;
-    if (traveling.trafficLimitTime && now - *traveling.trafficLimitTime <= trafficHoldUp)
-        traveling.heldUpByTraffic += driver.tick.deltaTime;
-    const double sinceClosest = now - *traveling.closestApproachTime;
-    return sinceClosest >= patrolGiveUpDelay && traveling.heldUpByTraffic > sinceClosest / 2;
+        approach.trafficLimitTime = now;
+    if (approach.trafficLimitTime && now - *approach.trafficLimitTime <= trafficHoldUp)
+        approach.heldUpByTraffic += driver.tick.deltaTime;
+    const double sinceClosest = now - *approach.closestApproachTime;
+    return sinceClosest >= giveUpDelay && approach.heldUpByTraffic > sinceClosest / 2;
 }
 
 void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator)
@@ -96,7 +97,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
         driver.enemy.discardRoute();
     }
     auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);
-    if (isKeptFrom(traveling, driver)) {
+    if (isKeptFrom(traveling.approach, traveling.destination, driver)) {
         patrol.leg = rest;
         return;
     }
@@ -128,11 +129,17 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
     }
 }
 
-void planReturnToBase(EnemyDriver& driver)
+void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver)
 {
+    Enemy& enemy = driver.enemy;
+    // A patroller that traffic keeps from its post patrols round it from where it stands; one that idles waits on.
+    const bool patrols = enemy.mobile().initialState == MobInitialState::patrol;
+    if (patrols && isKeptFrom(returning.approach, enemy.spawnPosition, driver)) {
+        enemy.behaviorTransition(enemy.initialBehavior());
+        return;
+    }
     if (!reachPost(driver))
         return;
-    Enemy& enemy = driver.enemy;
     if (driver.headingError(enemy.spawnHeading) > driver.turnStep()) {
         driver.turnToward(enemy.spawnHeading);
         return;

@@ -12,6 +12,6 @@ void updateAwareness(Enemy& enemy, bool seesTarget, const EnemyTick& tick);
 
 void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator);
 void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driver);
-void planReturnToBase(EnemyDriver& driver);
+void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver);
 
 }  // namespace vxm

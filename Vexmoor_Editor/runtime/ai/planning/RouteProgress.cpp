@@ -3,6 +3,7 @@
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vxm {
 namespace {
@@ -190,7 +191,20 @@ private:
         const double reachable =
             std::clamp(wanted, current - step * braking, current + step * acceleration(maximumSpeed_));
         return std::min({reachable, point.segmentSpeedLimit, driver_.distanceTo(target) / step,
-                         point.requiresStop ? gap / step : infinity});
+                         point.requiresStop ? gap / step : infinity, turningSpeed(route, gap, headingError)});
+    }
+
+    /// The fastest speed at which the enemy's turn still brings it onto a point where it must stand, that far off its
+    /// heading. Faster, it would circle the point a few points off, never nearer than the standing tolerance, for as
+    /// long as it tried. The end of a patrol is reached nearly, and farther off the enemy has room to turn.
+    double turningSpeed(const Route& route, double gap, double headingError) const
+    {
+        const bool isLast = route.pointIndex + 1 == route.points.size();
+        const bool mustStand = route.currentPoint().requiresStop && (!isLast || arrivalTolerance_ <= standingTolerance);
+        const double offHeading = std::sin(std::min(headingError, pi / 2));
+        if (!mustStand || gap > tileLength / 4 || offHeading <= 0)
+            return infinity;
+        return gap * driver_.mobile().turnRate / (2 * offHeading);
     }
 
     /// Returns whether the enemy has come measurably nearer to the route's end.

@@ -202,6 +202,24 @@ TEST(MobileEnemy, SearchesWhereItLastSawTheTankThenReturnsExactlyToItsPost)
     EXPECT_EQ(enemy.body.velocity, Vector{});
 }
 
+/// Put down a few points beside its post and facing well off it, an enemy must not drive round and round the post,
+/// too fast for its turn to bring it there.
+TEST(MobileEnemy, FromBesideItsPostItTurnsOntoIt)
+{
+    for (const double gap : {1.0, 1.5, 2.0, 3.0, 6.0}) {
+        for (const double offHeading : {-1.2, 0.8, 1.3}) {
+            EnemyArena arena({5, 5});
+            Enemy& enemy = arena.add(test::brawlerPersona(), {2, 2});
+            enemy.body.position = enemy.spawnPosition + Vector{gap, 0};
+            enemy.heading = pi + offHeading;
+            enemy.behavior = EnemyReturnToBaseState{};
+            EXPECT_TRUE(arena.runUntil(3, [&] { return enemy.behaviorAs<EnemyIdleState>(); }))
+                << gap << " points off, " << offHeading << " off its heading";
+            EXPECT_EQ(enemy.body.position, enemy.spawnPosition);
+        }
+    }
+}
+
 TEST(MobileEnemy, AloneItReachesAnyConnectedCellAndGetsHome)
 {
     const MapGrid grid{20, 20};
@@ -267,6 +285,34 @@ TEST(MobileEnemy, GivesUpAPatrolDestinationThatTrafficKeepsItFrom)
     const Point givenUpAt = enemy.body.position;
     arena.runUntil(3, [] { return false; });
     EXPECT_GT(distance(enemy.body.position, givenUpAt), 8);
+}
+
+/// A turret has come to stand on an enemy's post, where traffic never lets it go. A patroller that traffic keeps from
+/// its post patrols round it from where it stands; one that idles waits on.
+TEST(MobileEnemy, PatrolsOnWhenTrafficKeepsItFromItsPost)
+{
+    for (const MobInitialState initialState : {MobInitialState::patrol, MobInitialState::idle}) {
+        EnemyArena arena({15, 5});
+        MobRuntimeConfiguration persona = test::brawlerPersona();
+        test::chassisOf(persona).initialState = initialState;
+        arena.add(test::turretPersona(), {7, 2});
+        Enemy& enemy = arena.add(persona, {7, 2});
+        enemy.body.position = arena.centre(4, 2);
+        enemy.behavior = EnemyReturnToBaseState{};
+        const bool gaveUp = arena.runUntil(28, [&] { return !enemy.behaviorAs<EnemyReturnToBaseState>(); });
+        EXPECT_GT(distance(enemy.body.position, enemy.spawnPosition), MapGrid::tileLength)
+            << "traffic kept it a cell short";
+        if (initialState == MobInitialState::idle) {
+            EXPECT_FALSE(gaveUp) << "an idle enemy has nowhere else to go";
+            continue;
+        }
+        ASSERT_TRUE(gaveUp) << "before the watchdog speaks up";
+        EXPECT_GT(arena.time, 15) << "after it has tried";
+        ASSERT_TRUE(enemy.behaviorAs<EnemyPatrolState>());
+        const Point givenUpAt = enemy.body.position;
+        arena.runUntil(5, [] { return false; });
+        EXPECT_GT(distance(enemy.body.position, givenUpAt), 8) << "it patrols";
+    }
 }
 
 /// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.

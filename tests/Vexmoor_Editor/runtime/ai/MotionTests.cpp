@@ -114,7 +114,7 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
         return std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
     };
     arena.runUntil(5, [] { return false; });
-    ASSERT_TRUE(traveling() && traveling()->trafficLimitTime) << "the turret is in its way";
+    ASSERT_TRUE(traveling() && traveling()->approach.trafficLimitTime) << "the turret is in its way";
 
     const MapCell boxed = arena.grid().gridPosition(enemy.body.position);
     std::vector<MapCell> walls;

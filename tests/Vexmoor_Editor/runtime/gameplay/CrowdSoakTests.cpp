@@ -3,12 +3,13 @@
 // glass and tell the crowd, which has no route to it.
 //
 // A crowd that stays frozen while each of its patrollers gives up a destination and chooses another is never seen by
-// the patrol watchdog, which watches one leg at a time, so the soak asks for progress itself. Every patroller travels
-// and reaches a destination, and gives up no more than a few in a row without arriving; the crowd reaches
-// destinations at a steady rate; and any watchdog report fails the test. The figures show for each room how many
-// destinations were reached and given up, the fewest that one patroller reached, how many give-ups followed another
-// with no arrival between, the most in a row, the longest that one patroller went without arriving, and the longest
-// that one stayed within a cell of one spot.
+// the patrol watchdog, which watches one leg at a time, nor is one that stands on its way back to its post, so the
+// soak asks for progress itself. Every patroller travels and reaches a destination, gives up no more than a few in a
+// row without arriving, and gets somewhere on its way back to its post; the crowd reaches destinations at a steady
+// rate; and any watchdog report fails the test. The figures show for each room how many destinations were reached
+// and given up, the fewest that one patroller reached, how many give-ups followed another with no arrival between, the
+// most in a row, the longest that one patroller went without arriving, the longest that one stayed within a cell of
+// one spot, and the longest that one did so on its way back to its post.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed and
 // VXM_SOAK_ITERATIONS how many seeds each room is played with.
@@ -44,6 +45,9 @@ constexpr double secondsPerArrival = 60;
 constexpr std::size_t mostGiveUpsInARow = 10;
 /// A patroller that stays within this distance of one spot makes no progress.
 constexpr double progressDistance = MapGrid::tileLength;
+/// The longest that a patroller may go back to its post without progress: as long as the patrol watchdog lets a
+/// patrol leg stall. Traffic that keeps it from its post sends it back to patrolling sooner.
+constexpr double longestReturnWithoutProgress = EnemyMetrics::patrolWatchdogDelay;
 
 /// A walled room with a 3 × 3 cage of glass in its middle round the tank and the exit, and enemies on a lattice
 /// round it. Glass stops tanks but not sight.
@@ -146,6 +150,8 @@ struct SoakFigures {
     double longestWithoutArrival = 0;
     /// The longest that any patroller stayed within the progress distance of one spot.
     double longestWithoutProgress = 0;
+    /// The same, while it went back to its post.
+    double longestReturnWithoutProgress = 0;
     std::size_t reports = 0;
 };
 
@@ -165,6 +171,14 @@ public:
             progressTime_ = time;
         }
         longestWithoutProgress_ = std::max(longestWithoutProgress_, time - progressTime_);
+        if (!enemy.behaviorAs<EnemyReturnToBaseState>())
+            returnTime_.reset();
+        else if (!returnTime_)
+            returnTime_ = time;
+        if (returnTime_) {
+            longestReturnWithoutProgress_ =
+                std::max(longestReturnWithoutProgress_, time - std::max(*returnTime_, progressTime_));
+        }
         const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
         const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
         if (destination_ && (!traveling || traveling->destination != *destination_) && patrol) {
@@ -193,12 +207,16 @@ public:
     double travelled() const { return travelled_; }
     double longestWithoutArrival(double end) const { return std::max(longestWithoutArrival_, end - lastArrivalTime_); }
     double longestWithoutProgress() const { return longestWithoutProgress_; }
+    double longestReturnWithoutProgress() const { return longestReturnWithoutProgress_; }
 
 private:
     std::optional<Point> previous_;
     std::optional<Point> progressPosition_;
     double progressTime_ = 0;
     double longestWithoutProgress_ = 0;
+    /// When the patroller set off back to its post, while it goes there.
+    std::optional<double> returnTime_;
+    double longestReturnWithoutProgress_ = 0;
     std::optional<Point> destination_;
     double travelled_ = 0;
     std::size_t arrivals_ = 0;
@@ -245,10 +263,14 @@ SoakFigures play(const Room& room, std::uint64_t seed, double seconds)
         figures.mostGiveUpsInARow = std::max(figures.mostGiveUpsInARow, record.mostGiveUpsInARow());
         figures.longestWithoutArrival = std::max(figures.longestWithoutArrival, record.longestWithoutArrival(played));
         figures.longestWithoutProgress = std::max(figures.longestWithoutProgress, record.longestWithoutProgress());
+        figures.longestReturnWithoutProgress =
+            std::max(figures.longestReturnWithoutProgress, record.longestReturnWithoutProgress());
         EXPECT_GE(record.travelled(), minimumTravel) << where << "enemy " << id << " hardly moved";
         EXPECT_GE(record.arrivals(), 1U) << where << "enemy " << id << " reached no destination";
         EXPECT_LE(record.mostGiveUpsInARow(), mostGiveUpsInARow)
             << where << "enemy " << id << " gave up destination after destination without reaching any";
+        EXPECT_LE(record.longestReturnWithoutProgress(), longestReturnWithoutProgress)
+            << where << "enemy " << id << " got nowhere on its way back to its post";
     }
     EXPECT_GE(static_cast<double>(figures.arrivals), static_cast<double>(figures.enemies) * played / secondsPerArrival)
         << where << "the crowd reached too few destinations";
@@ -279,15 +301,16 @@ TEST(CrowdSoak, EveryPatrollerOfAPackedCrowdGetsSomewhere)
     };
     std::size_t reports = 0;
     const auto start = std::chrono::steady_clock::now();
-    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>7} {:>8} {:>8} {:>8} {:>21} {:>21}\n", "room", "seed", "enemies",
-               "arrivals", "fewest", "give-ups", "repeated", "in a row", "without arrival (s)", "without progress (s)");
+    fmt::print("{:<36} {:>4} {:>7} {:>8} {:>7} {:>8} {:>8} {:>8} {:>21} {:>21} {:>18}\n", "room", "seed", "enemies",
+               "arrivals", "fewest", "give-ups", "repeated", "in a row", "without arrival (s)", "without progress (s)",
+               "returning (s)");
     for (const Room& room : rooms) {
         for (std::uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
             const SoakFigures figures = play(room, seed, seconds);
-            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>7} {:>8} {:>8} {:>8} {:>21.1f} {:>21.1f}\n", room.name, seed,
-                       figures.enemies, figures.arrivals, figures.fewestArrivals, figures.giveUps,
+            fmt::print("{:<36} {:>4} {:>7} {:>8} {:>7} {:>8} {:>8} {:>8} {:>21.1f} {:>21.1f} {:>18.1f}\n", room.name,
+                       seed, figures.enemies, figures.arrivals, figures.fewestArrivals, figures.giveUps,
                        figures.repeatedGiveUps, figures.mostGiveUpsInARow, figures.longestWithoutArrival,
-                       figures.longestWithoutProgress);
+                       figures.longestWithoutProgress, figures.longestReturnWithoutProgress);
             reports += figures.reports;
         }
     }
