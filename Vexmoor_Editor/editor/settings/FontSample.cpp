@@ -35,15 +35,17 @@ QImage fontSample(const Bytes& font, const std::vector<std::string>& lines, int 
     }
     const FontMetrics& metrics = face->metrics();
     const int lineHeight = std::max(1, static_cast<int>(std::ceil(metrics.lineHeight() * pixelSize)));
-    const int width = std::clamp(static_cast<int>(std::ceil(widest)), 1, largestSide);
-    const int height = std::clamp(lineHeight * static_cast<int>(lines.size()), 1, largestSide);
+    // Half an em of room on every side, so that no glyph touches a frame drawn around the sample.
+    const int margin = pixelSize / 2;
+    const int width = std::clamp(static_cast<int>(std::ceil(widest)) + 2 * margin, 1, largestSide);
+    const int height = std::clamp((lineHeight * static_cast<int>(lines.size())) + 2 * margin, 1, largestSide);
 
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (std::size_t index = 0; index < scalars.size(); ++index) {
         const int baseline =
-            static_cast<int>(index) * lineHeight + static_cast<int>(std::round(metrics.ascent * pixelSize));
-        double pen = 0;
+            margin + static_cast<int>(index) * lineHeight + static_cast<int>(std::round(metrics.ascent * pixelSize));
+        double pen = margin;
         for (const char32_t scalar : scalars[index]) {
             const GlyphID glyph = face->glyph(scalar);
             const double origin = std::floor(pen);

@@ -10,7 +10,8 @@
 
 namespace vxm {
 
-/// Lines of text drawn in a font file, unhinted, with an em of `pixelSize` pixels, in `color` on transparency.
+/// Lines of text drawn in a font file, unhinted, with an em of `pixelSize` pixels, in `color` on transparency, with
+/// half an em of transparency around them.
 /// Null when the bytes are not a font. A character that the font lacks shows its missing glyph.
 QImage fontSample(const Bytes& font, const std::vector<std::string>& lines, int pixelSize, QColor color);
 

@@ -91,9 +91,10 @@ TriggerPanel::TriggerPanel(Workspace& workspace, QWidget* parent) : Page(workspa
             .visibleIf([this, hasLevel] { return hasLevel() && !isEditing(); });
     const ui::View edited = ui::scrolling(editor()).visibleIf([this] { return isEditing(); }).grow();
 
-    const ui::View below =
+    // The list keeps its height over the trigger or the empty state: short of room for all, they scroll as one.
+    const ui::View below = ui::scrolling(
         ui::column({triggerList().visibleIf(hasLevel), ui::divider(), edited, nothingChosen.grow(), noLevel.grow()},
-                   {.spacing = 0});
+                   {.spacing = 0}));
     ui::setContent(this, ui::surface(ui::Surface::window, ui::headerOverContent(header, below)));
 }
 

@@ -8,6 +8,8 @@
 #include "tests/support/PlaceholderPackages.h"
 #include "tests/support/SampleCampaigns.h"
 
+#include <QRect>
+
 #include <gmock/gmock.h>
 
 namespace vxm {
@@ -171,17 +173,24 @@ TEST(SoundCueInput, RefusesWhatTheGameWouldRefuse)
     EXPECT_EQ(SoundCueInput{.mixLevel = 79.6}.validatedMixLevel().rawValue(), 80);
 }
 
-TEST(FontSample, DrawsTheTextOfAFontAndNothingForOtherBytes)
+TEST(FontSample, DrawsTheTextOfAFontHalfAnEmInsideItsEdgesAndNothingForOtherBytes)
 {
     const QImage sample = fontSample(placeholderFont(), {"MANAGER:", "Hi"}, 16, Qt::white);
     ASSERT_FALSE(sample.isNull());
-    EXPECT_GE(sample.height(), 32);
-    bool inked = false;
-    for (int y = 0; y < sample.height() && !inked; ++y) {
-        for (int x = 0; x < sample.width() && !inked; ++x)
-            inked = qAlpha(sample.pixel(x, y)) > 0;
+    EXPECT_GE(sample.height(), 32 + 16);
+    // The ink's bounds: none touches the frame that the page draws around the sample.
+    QRect inked;
+    for (int y = 0; y < sample.height(); ++y) {
+        for (int x = 0; x < sample.width(); ++x) {
+            if (qAlpha(sample.pixel(x, y)) > 0)
+                inked |= QRect(x, y, 1, 1);
+        }
     }
-    EXPECT_TRUE(inked);
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_GE(inked.left(), 8);
+    EXPECT_GE(inked.top(), 8);
+    EXPECT_LE(inked.right(), sample.width() - 1 - 8);
+    EXPECT_LE(inked.bottom(), sample.height() - 1 - 8);
     EXPECT_TRUE(fontSample(solidPng(4, 4), {"A"}, 16, Qt::white).isNull());
 }
 

@@ -6,7 +6,10 @@
 #include "tests/Vexmoor_Editor/editor/workspace/WorkspaceFixture.h"
 #include "tests/support/WidgetEvents.h"
 
+#include <QLabel>
 #include <QLayout>
+
+#include <stdexcept>
 
 namespace vxm::test {
 namespace {
@@ -110,20 +113,35 @@ TEST_F(TriggerPanelTest, AMessageIsCheckedAsItIsTypedAndSavedAsOneStep)
     EXPECT_FALSE(workspace.history().canUndo());
 }
 
-TEST_F(TriggerPanelTest, OnAShortPanelTheHeaderKeepsItsHeight)
+TEST_F(TriggerPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndNothingBelowItOverlaps)
 {
     // As in the editor's window, which a small screen may hold smaller than its content's least size.
     window.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     window.window.setMinimumSize(0, 0);
     QWidget& add = named(panel, "New Enemy Trigger");
-    const auto bottomOf = [&](const QWidget& widget) { return widget.mapTo(&panel, QPoint(0, widget.height())).y(); };
+    QWidget& triggers = named(panel, "Level Triggers");
+    const auto text = [&](const std::string& shown) -> QWidget& {
+        for (QLabel* label : panel.findChildren<QLabel*>()) {
+            if (label->text().toStdString() == shown)
+                return *label;
+        }
+        throw std::runtime_error("no label " + shown);
+    };
+    QWidget& nothingChosen = text("No Trigger Selected");
+    QWidget& hint = text("Click a trigger on the map or in the list, or add a new one.");
+    const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&panel, QPoint()).y(); };
+    const auto bottomOf = [&](const QWidget& widget) { return topOf(widget) + widget.height(); };
     const int header = bottomOf(add);
-    for (const int height : {header + 30, header / 2}) {
+    // Room for the list and a little of what is below it, for a little of the list, and for half the header.
+    for (const int height : {header + triggers.height() + 40, header + 30, header / 2}) {
         window.window.resize(380, height);
         ASSERT_TRUE(waitUntil([&] { return panel.height() == height; })) << height;
         flushEvents();
         EXPECT_EQ(add.height(), add.sizeHint().height()) << height;
         EXPECT_EQ(bottomOf(add), header) << height;
+        EXPECT_LE(bottomOf(triggers), topOf(nothingChosen)) << height;
+        EXPECT_LE(bottomOf(nothingChosen), topOf(hint)) << height;
+        EXPECT_GE(hint.height(), hint.heightForWidth(hint.width())) << height;
     }
 }
 
