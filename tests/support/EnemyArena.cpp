@@ -58,6 +58,13 @@ MobRuntimeConfiguration brawlerPersona()
     return persona;
 }
 
+MobRuntimeConfiguration patrollerPersona()
+{
+    MobRuntimeConfiguration persona = brawlerPersona();
+    chassisOf(persona).initialState = MobInitialState::patrol;
+    return persona;
+}
+
 MobRuntimeConfiguration cowardPersona()
 {
     MobRuntimeConfiguration persona = brawlerPersona();
@@ -141,6 +148,19 @@ Enemy& EnemyArena::add(const MobRuntimeConfiguration& configuration, MapCell cel
 {
     return enemies.emplace_back(EnemyID{std::ssize(enemies) + 1}, "mob", configuration, grid().scenePosition(cell),
                                 heading);
+}
+
+Enemy& EnemyArena::addTraveling(MapCell cell, Point destination)
+{
+    Enemy& enemy = add(patrollerPersona(), cell);
+    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{destination}};
+    return enemy;
+}
+
+const EnemyPatrolState::Traveling* travelingLeg(const Enemy& enemy)
+{
+    const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+    return patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
 }
 
 void EnemyArena::populate(std::size_t count, RandomGenerator& generator)

@@ -13,6 +13,8 @@ namespace vxm::test {
 MobRuntimeConfiguration turretPersona();
 /// The turret's gun on an idle chassis that never retreats.
 MobRuntimeConfiguration brawlerPersona();
+/// The brawler on its rounds: it starts out patrolling.
+MobRuntimeConfiguration patrollerPersona();
 /// Keeps 6 cells away, reversing and firing.
 MobRuntimeConfiguration kiterPersona();
 /// Keeps 6 cells away, turning to drive off.
@@ -21,6 +23,9 @@ MobRuntimeConfiguration cowardPersona();
 MobRuntimeConfiguration randomPersona(RandomGenerator& generator);
 /// The mobile settings of a persona; throws, failing the test, for a turret.
 MobileMobRuntimeConfiguration& chassisOf(MobRuntimeConfiguration& persona);
+
+/// The patrol leg on which the enemy travels to a destination, or null.
+const EnemyPatrolState::Traveling* travelingLeg(const Enemy& enemy);
 
 /// The cells marked '#'.
 std::set<MapCell> wallsOf(std::initializer_list<std::string_view> rows);
@@ -42,6 +47,8 @@ public:
 
     /// The reference lasts until the next enemy is added.
     Enemy& add(const MobRuntimeConfiguration& configuration, MapCell cell, double heading = 0);
+    /// Adds a patroller on its way to a destination of the test's choosing. The reference lasts as `add`'s does.
+    Enemy& addTraveling(MapCell cell, Point destination);
     /// Adds enemies of random personas, each on an open cell of its own.
     void populate(std::size_t count, RandomGenerator& generator);
     MapCell randomOpenCell(RandomGenerator& generator) const;

@@ -246,9 +246,7 @@ TEST(MobileEnemy, AloneItReachesAnyConnectedCellAndGetsHome)
 TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
 {
     EnemyArena arena({15, 15});
-    MobRuntimeConfiguration persona = test::brawlerPersona();
-    test::chassisOf(persona).initialState = MobInitialState::patrol;
-    const Enemy& enemy = arena.add(persona, {7, 7});
+    const Enemy& enemy = arena.add(test::patrollerPersona(), {7, 7});
     std::set<MapCell> rests;
     while (arena.time < 60) {
         arena.tick();
@@ -267,13 +265,10 @@ TEST(MobileEnemy, GivesUpAPatrolDestinationThatTrafficKeepsItFrom)
 {
     EnemyArena arena({15, 5});
     arena.add(test::turretPersona(), {7, 2});
-    MobRuntimeConfiguration persona = test::brawlerPersona();
-    test::chassisOf(persona).initialState = MobInitialState::patrol;
-    Enemy& enemy = arena.add(persona, {5, 2});
     const Point turretCell = arena.centre(7, 2);
-    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{turretCell}};
+    Enemy& enemy = arena.addTraveling({5, 2}, turretCell);
     const auto isTravelingThere = [&] {
-        const auto* traveling = std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
+        const auto* traveling = test::travelingLeg(enemy);
         return traveling && traveling->destination == turretCell;
     };
     ASSERT_TRUE(arena.runUntil(28, [&] { return !isTravelingThere(); })) << "before the watchdog speaks up";
@@ -329,9 +324,8 @@ TEST(MobileEnemy, PatrolsOnWhileASharedSightingCannotBeReached)
     arena.world.setSightTopology(std::make_shared<MapSightTopology>(15, 7, std::set<MapCell>{}));
     arena.target.position = arena.centre(12, 3);
     arena.add(test::turretPersona(), {8, 3});
-    MobRuntimeConfiguration persona = test::brawlerPersona();
+    MobRuntimeConfiguration persona = test::patrollerPersona();
     persona.visionDistance = 8;
-    test::chassisOf(persona).initialState = MobInitialState::patrol;
     Enemy& enemy = arena.add(persona, {4, 3});
 
     double farthest = 0;

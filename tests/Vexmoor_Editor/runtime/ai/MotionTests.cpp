@@ -105,14 +105,9 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
 {
     EnemyArena arena({15, 5});
     arena.add(test::turretPersona(), {6, 1});
-    MobRuntimeConfiguration persona = test::brawlerPersona();
-    test::chassisOf(persona).initialState = MobInitialState::patrol;
-    Enemy& enemy = arena.add(persona, {4, 2});
     const Point destination = arena.centre(12, 2);
-    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{destination}};
-    const auto traveling = [&] {
-        return std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
-    };
+    Enemy& enemy = arena.addTraveling({4, 2}, destination);
+    const auto traveling = [&] { return test::travelingLeg(enemy); };
     arena.runUntil(5, [] { return false; });
     ASSERT_TRUE(traveling() && traveling()->approach.trafficLimitTime) << "the turret is in its way";
 
