@@ -25,8 +25,9 @@ std::expected<PerformanceCommandLine, PerformanceCommandLineRefusal> readPerform
                                                 "the result has been written. Needs --output.");
     const QCommandLineOption output(
         "output", "Where the result is written. Without it, EXPORT RESULTS asks where to save it.", "file");
-    const QCommandLineOption size("size", "The view's size in points, 16:9, at least 640x360.", "WIDTHxHEIGHT",
-                                  "1280x720");
+    const QCommandLineOption size(
+        "size", "The window's size in points, at least 640x360; the view is the largest 16:9 size within it.",
+        "WIDTHxHEIGHT", "1280x720");
     const QCommandLineOption warmup("warmup", "Seconds of warm-up in each case.", "seconds", "2");
     const QCommandLineOption measurement("measurement", "Seconds of measurement in each case.", "seconds", "10");
     const QCommandLineOption cycles("cycles", "Drive-script cycles that each case must complete.", "count", "1");

@@ -33,13 +33,17 @@ double secondsSince1970()
 
 int run(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("vexmoor-performance");
-    const auto line = readPerformanceCommandLine(QApplication::arguments());
+    // The arguments are read before the display is opened, so that the usage and a refusal need none.
+    const auto line = [&] {
+        const QCoreApplication arguments(argc, argv);
+        return readPerformanceCommandLine(QCoreApplication::arguments());
+    }();
     if (!line) {
         std::fputs(line.error().text.c_str(), line.error().status == 0 ? stdout : stderr);
         return line.error().status;
     }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("vexmoor-performance");
 
     // Each fixture's campaign is the starter campaign's definitions around the fixture's level.
     const VXMWAD starter = starter::package();

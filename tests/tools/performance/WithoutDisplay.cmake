@@ -1,0 +1,17 @@
+# Runs PROGRAM with ARGUMENTS (a list) where there is no display, and checks its exit STATUS and that STREAM (stdout
+# or stderr) begins with the usage or the refusal TEXT.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+execute_process(COMMAND ${PROGRAM} ${ARGUMENTS} RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
+message("${stdout}${stderr}")
+if(NOT status STREQUAL STATUS)
+    message(FATAL_ERROR "exit status ${status}, not ${STATUS}")
+endif()
+string(FIND "${${STREAM}}" "${TEXT}" place)
+if(NOT place EQUAL 0)
+    message(FATAL_ERROR "${STREAM} does not begin with: ${TEXT}")
+endif()
+if(NOT "${${STREAM}}" MATCHES "Usage: [^\n]*vexmoor-performance \\[options\\]")
+    message(FATAL_ERROR "${STREAM} holds no usage")
+endif()
