@@ -25,7 +25,6 @@ const QString interface = "org.freedesktop.ScreenSaver";
 struct DisplaySleepInhibition::State {
     QDBusConnection bus;
     std::optional<uint> cookie;
-    Status status = Status::asking;
     bool isReleased = false;
 
     void release() const
@@ -46,7 +45,6 @@ DisplaySleepInhibition::DisplaySleepInhibition(const QDBusConnection& bus, std::
     : state_(std::make_shared<State>(bus))
 {
     if (!bus.isConnected()) {
-        state_->status = Status::unavailable;
         log.warning("The display may sleep: there is no session bus ({})", fromQString(bus.lastError().message()));
         return;
     }
@@ -57,21 +55,14 @@ DisplaySleepInhibition::DisplaySleepInhibition(const QDBusConnection& bus, std::
         call->deleteLater();
         const QDBusPendingReply<uint> reply = *call;
         if (reply.isError()) {
-            state->status = Status::unavailable;
             log.warning("The display may sleep: the screen saver could not be asked to stay off ({})",
                         fromQString(reply.error().message()));
             return;
         }
         state->cookie = reply.value();
-        state->status = Status::held;
         if (state->isReleased)
             state->release();
     });
-}
-
-DisplaySleepInhibition::Status DisplaySleepInhibition::status() const
-{
-    return state_->status;
 }
 
 DisplaySleepInhibition::~DisplaySleepInhibition()

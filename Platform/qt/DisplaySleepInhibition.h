@@ -11,14 +11,6 @@ namespace vxm {
 /// Where there is no session bus, or no screen saver on it, the display may still sleep; the log says so once.
 class DisplaySleepInhibition {
 public:
-    enum class Status {
-        /// The screen saver has not answered yet.
-        asking,
-        held,
-        /// There is no bus or no screen saver, or it refused.
-        unavailable,
-    };
-
     /// `application` and `reason` are what the desktop may show of the inhibition.
     DisplaySleepInhibition(std::string application, std::string reason);
     /// The same on another bus.
@@ -28,8 +20,6 @@ public:
 
     DisplaySleepInhibition(const DisplaySleepInhibition&) = delete;
     DisplaySleepInhibition& operator=(const DisplaySleepInhibition&) = delete;
-
-    Status status() const;
 
 private:
     struct State;

@@ -34,7 +34,6 @@ public:
                        PerformanceAutorunCoordinator::Dependencies dependencies);
     ~PerformanceRigHost() override;
 
-    const PerformanceRigScene& scene() const { return *rig_; }
     /// Whether the last outcome was a complete run.
     bool succeeded() const { return succeeded_; }
 

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QTest>
@@ -12,7 +13,6 @@
 namespace vxm {
 namespace {
 
-using Status = DisplaySleepInhibition::Status;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -47,6 +47,11 @@ private:
     QStringList names_;
 };
 
+const QString screenSaverName = "org.freedesktop.ScreenSaver";
+const QString screenSaverPath = "/org/freedesktop/ScreenSaver";
+/// Answered, and not recorded, by the screen saver; by the bus when there is none.
+const QString barrierInterface = "vexmoor.test.Barrier";
+
 /// The desktop's screen saver as far as inhibition goes: it records each call, and answers Inhibit with a cookie.
 class FakeScreenSaver final : public QDBusVirtualObject {
 public:
@@ -56,7 +61,11 @@ public:
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        if (message.interface() != "org.freedesktop.ScreenSaver")
+        if (message.interface() == barrierInterface) {
+            connection.send(message.createReply());
+            return true;
+        }
+        if (message.interface() != screenSaverName)
             return false;
         std::string call = message.member().toStdString();
         for (const QVariant& argument : message.arguments())
@@ -84,8 +93,22 @@ protected:
 
     void registerScreenSaver()
     {
-        ASSERT_TRUE(screenSaverSide.registerVirtualObject("/org/freedesktop/ScreenSaver", &screenSaver));
-        ASSERT_TRUE(screenSaverSide.registerService("org.freedesktop.ScreenSaver"));
+        ASSERT_TRUE(screenSaverSide.registerVirtualObject(screenSaverPath, &screenSaver));
+        ASSERT_TRUE(screenSaverSide.registerService(screenSaverName));
+    }
+
+    /// Waits until the client has handled every answer to what it sent the screen saver before: the answers come
+    /// back in the order of the calls, and the client handles them in the order they came.
+    bool answersHandled()
+    {
+        bool isAnswered = false;
+        auto* answer = new QDBusPendingCallWatcher(client.asyncCall(
+            QDBusMessage::createMethodCall(screenSaverName, screenSaverPath, barrierInterface, "Wait")));
+        QObject::connect(answer, &QDBusPendingCallWatcher::finished, [&isAnswered](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            isAnswered = true;
+        });
+        return QTest::qWaitFor([&] { return isAnswered; }, 10'000);
     }
 
     bool callsReach(std::size_t count)
@@ -104,8 +127,7 @@ TEST_F(DisplaySleepInhibitionTest, InhibitsWhileItLivesAndGivesItBack)
     registerScreenSaver();
     {
         const DisplaySleepInhibition inhibition(client, "vexmoor-performance", "Measuring frames");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return inhibition.status() != Status::asking; }, 10'000));
-        EXPECT_EQ(inhibition.status(), Status::held);
+        ASSERT_TRUE(answersHandled());
         EXPECT_THAT(screenSaver.calls, ElementsAre("Inhibit vexmoor-performance Measuring frames"));
     }
     ASSERT_TRUE(callsReach(2));
@@ -115,9 +137,9 @@ TEST_F(DisplaySleepInhibitionTest, InhibitsWhileItLivesAndGivesItBack)
 TEST_F(DisplaySleepInhibitionTest, GivesBackAnInhibitionThatIsAnsweredAfterItIsGone)
 {
     registerScreenSaver();
+    // Gone before the event loop runs, so before the answer can be handled.
     {
         const DisplaySleepInhibition inhibition(client, "vexmoor-performance", "Measuring frames");
-        EXPECT_EQ(inhibition.status(), Status::asking);
     }
     ASSERT_TRUE(callsReach(2));
     EXPECT_THAT(screenSaver.calls, ElementsAre("Inhibit vexmoor-performance Measuring frames", "UnInhibit 17"));
@@ -129,7 +151,7 @@ TEST_F(DisplaySleepInhibitionTest, SaysOnceThatTheDisplayMaySleepWithoutAScreenS
     {
         const DisplaySleepInhibition inhibition(client, "vexmoor-performance", "Measuring frames");
         // The bus answers that nobody has the name.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return inhibition.status() == Status::unavailable; }, 10'000));
+        EXPECT_TRUE(answersHandled());
     }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, HasSubstr("The display may sleep: the screen saver could not be asked to stay off"));
@@ -142,7 +164,6 @@ TEST(DisplaySleepInhibition, SaysOnceThatTheDisplayMaySleepWithoutABus)
     testing::internal::CaptureStderr();
     {
         const DisplaySleepInhibition inhibition(absent, "vexmoor-performance", "Measuring frames");
-        EXPECT_EQ(inhibition.status(), Status::unavailable);
     }
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_THAT(log, HasSubstr("The display may sleep: there is no session bus"));
