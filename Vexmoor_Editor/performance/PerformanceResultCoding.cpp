@@ -286,14 +286,8 @@ std::optional<PerformanceDurationAggregate> optionalAggregate(const JsonObject& 
 
 PerformanceRenderSelection renderSelection(const JsonObject& object)
 {
-    const JsonObject configuration = object.at("configuration").object();
-    const Int divisor = configuration.at("geometryResolution").integer();
-    if (divisor < 1)
-        throw JsonError(fmt::format("Geometry resolution divisor must be positive; received {}", divisor));
     return {enumeration<PerformanceRenderSelectionKind>(object.at("kind")),
-            {{divisor},
-             enumeration<BloomResolution>(configuration.at("coreBloomResolution")),
-             enumeration<BloomResolution>(configuration.at("wideBloomResolution"))}};
+            RenderQualityConfiguration::decode(object.at("configuration").object())};
 }
 
 PerformanceAIWorkCounters workCounters(const JsonObject& object)

@@ -117,6 +117,9 @@ std::shared_ptr<const Image> VexmoorMapDocument::atlasCellImage(const WADImagePa
 
 std::optional<MapImageDimensions> VexmoorMapDocument::imageDimensions(const WADImagePath& path) const
 {
+    // The referenced images were measured when the package was validated; others are read from their header.
+    if (const ResolvedMapImage* image = lookup(*imageAssets_, path))
+        return image->dimensions;
     return wad_.imageData(path).and_then(PNGProbe::dimensions);
 }
 

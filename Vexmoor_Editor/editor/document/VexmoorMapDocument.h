@@ -47,7 +47,7 @@ public:
     /// The square whose top-left pixel is (x, y); also null unless it lies wholly inside the image.
     std::shared_ptr<const Image> atlasCellImage(const WADImagePath& path, Int x, Int y, Int sourceSize = 16) const;
 
-    /// From the header alone, of any image in the package.
+    /// Of any image in the package, from its header alone; a referenced image's as validated.
     std::optional<MapImageDimensions> imageDimensions(const WADImagePath& path) const;
 
     /// Takes the package once it has passed gameplay validation and the checks that the changed paths call for.

@@ -1,7 +1,9 @@
 #include "Vexmoor_Editor/presentation/contract/RenderQuality.h"
 
 #include "Platform/base/Fatal.h"
+#include "Platform/base/JsonError.h"
 #include "Platform/base/JsonReader.h"
+#include "Platform/base/Utility.h"
 
 #include <fmt/format.h>
 
@@ -11,12 +13,14 @@ namespace vxm {
 namespace {
 
 constexpr std::array<std::string_view, 4> bloomLabels{"OFF", "1/4", "1/2", "GEOMETRY"};
+constexpr std::array<std::string_view, 3> configurationKeys{"geometryResolution", "coreBloomResolution",
+                                                            "wideBloomResolution"};
 
 BloomResolution decodeBloom(std::string_view name)
 {
     if (const auto resolution = fromRawValue<BloomResolution>(name))
         return *resolution;
-    throw Error(fmt::format("Unknown bloom resolution {}", name));
+    throw JsonError(fmt::format("Unknown bloom resolution {}", name));
 }
 
 }  // namespace
@@ -53,13 +57,21 @@ std::string displayName(BloomResolution resolution)
 RenderQualityConfiguration RenderQualityConfiguration::decode(std::string_view json)
 {
     const JsonReader reader(json);
-    const JsonObject root = reader.root().object();
-    const Int divisor = root.at("geometryResolution").integer();
+    return decode(reader.root().object());
+}
+
+RenderQualityConfiguration RenderQualityConfiguration::decode(const JsonObject& object)
+{
+    for (const JsonMember member : object) {
+        if (!contains(configurationKeys, member.key))
+            throw JsonError(fmt::format("Render configuration has the unexpected key {}", member.key));
+    }
+    const Int divisor = object.at("geometryResolution").integer();
     if (divisor < 1)
-        throw Error(fmt::format("Geometry resolution divisor must be positive; received {}", divisor));
+        throw JsonError(fmt::format("Geometry resolution divisor must be positive; received {}", divisor));
     return {{divisor},
-            decodeBloom(root.at("coreBloomResolution").string()),
-            decodeBloom(root.at("wideBloomResolution").string())};
+            decodeBloom(object.at("coreBloomResolution").string()),
+            decodeBloom(object.at("wideBloomResolution").string())};
 }
 
 std::string RenderQualityConfiguration::encode() const

@@ -9,6 +9,8 @@
 
 namespace vxm {
 
+class JsonObject;
+
 /// The gameplay geometry is drawn at the pixel grid's scale divided by `divisor`.
 struct GeometryResolution {
     Int divisor = 1;
@@ -38,8 +40,9 @@ struct RenderQualityConfiguration {
     BloomResolution coreBloomResolution = BloomResolution::half;
     BloomResolution wideBloomResolution = BloomResolution::off;
 
-    /// Throws `Error`.
+    /// Throws `JsonError` unless the object holds exactly the three settings, each valid.
     static RenderQualityConfiguration decode(std::string_view json);
+    static RenderQualityConfiguration decode(const JsonObject& object);
     std::string encode() const;
 
     bool operator==(const RenderQualityConfiguration&) const = default;

@@ -131,7 +131,8 @@ TEST(RunResult, readsStrictly)
              {"\"mode\" : \"smoke\"", "\"mode\" : \"\""},
              {"\"formatVersion\" : 4", "\"formatVersion\" : 4.5"},
              {"\"lowPowerModeEnabled\" : false,", ""},
-             {"\"geometryResolution\" : 1", "\"geometryResolution\" : 0"}}) {
+             {"\"geometryResolution\" : 1", "\"geometryResolution\" : 0"},
+             {"\"geometryResolution\" : 1", "\"geometryResolution\" : 1, \"bloomStrength\" : 1"}}) {
         EXPECT_THROW(PerformanceRunResult::decode(replaced(from, to)), JsonError) << to;
     }
     for (const char* platform : {"iOS", "macOS", "tvOS"}) {

@@ -197,6 +197,52 @@ TEST(FirstLevel, EverySentryStandsAtTheEndOfAnArrowsLineBeyondItsReach)
     }
 }
 
+// Seen along an arrow, a sentry behind the exit hides in it, and both go dark together.
+TEST(FirstLevel, NoArrowLeadsThroughTheExitToASentry)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels.front());
+    const MapCell exit = level.level().exitCell.value();
+    for (const Level::Line& line : level.arrowLines()) {
+        const auto atExit = std::ranges::find(line.cells, exit);
+        for (const Enemy& enemy : level.enemies()) {
+            EXPECT_TRUE(atExit == line.cells.end() ||
+                        std::find(atExit, line.cells.end(), enemy.cell) == line.cells.end())
+                << "arrow at " << line.arrow.x << "," << line.arrow.y;
+        }
+    }
+}
+
+// A newcomer steers into a doorway at an angle; one only a tank wide catches it on its corners.
+TEST(FirstLevel, FacingWallsStandAtLeastThreeCellsApart)
+{
+    constexpr Int narrowest = 3;
+    const VXMMap map = campaign();
+    const MapLevel& level = map.levels.front();
+    std::set<MapCell> walls;
+    for (const MapPlacement& placement : level.placements) {
+        const MapTile* tile = map.tile(placement.tileID);
+        if (tile->collidable && tile->source.kind == MapTileSource::Kind::autotile)
+            walls.insert(placement.cell());
+    }
+    const auto isWall = [&](MapCell cell) { return !level.contains(cell) || walls.contains(cell); };
+    for (Int y = 0; y < level.height; ++y) {
+        for (Int x = 0; x < level.width; ++x) {
+            if (isWall({x, y}))
+                continue;
+            for (const MapCell step : {MapCell{1, 0}, MapCell{0, 1}}) {
+                Int span = 1;
+                for (const Int sign : {1, -1}) {
+                    for (MapCell cell{x + sign * step.x, y + sign * step.y}; !isWall(cell);
+                         cell = {cell.x + sign * step.x, cell.y + sign * step.y})
+                        ++span;
+                }
+                EXPECT_GE(span, narrowest) << x << "," << y;
+            }
+        }
+    }
+}
+
 // The first trigger on the way out of the start is the mouth of the corridor into the stores.
 TEST(SecondLevel, TheTankReachesTheCorridorsMouthOutOfReachWithEnergyAtHand)
 {

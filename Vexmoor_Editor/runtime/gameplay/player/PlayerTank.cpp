@@ -54,7 +54,8 @@ double PlayerTank::steer(const DriveInput& input, double deltaTime)
 void PlayerTank::stop()
 {
     smoothedDriveAxis_ = 0;
-    body().setVelocity({});
+    if (const std::shared_ptr<PhysicsBody>& body = sprite_->physicsBody(); body && isAlive())
+        body->setVelocity({});
 }
 
 void PlayerTank::restoreHealth(Int amount)

@@ -28,6 +28,7 @@ public:
     Vector directionTo(Point point) const;
 
     void drive(const DriveInput& input, double deltaTime, double currentTime);
+    /// Brings a live tank to rest; a wreck keeps what it had.
     void stop();
 
     void restoreHealth(Int amount);

@@ -42,9 +42,13 @@ TEST(RenderQualityPreferences, FallsBackToTheNearestCoarserResolution)
 TEST(RenderQualityPreferences, SurvivesWhateverIsStored)
 {
     const char* zero = R"({"geometryResolution":0,"coreBloomResolution":"off","wideBloomResolution":"off"})";
+    const char* extra =
+        R"({"geometryResolution":2,"coreBloomResolution":"off","wideBloomResolution":"off","bloomStrength":1})";
     EXPECT_EQ(errorText([&] { return RenderQualityConfiguration::decode(zero); }),
               "Geometry resolution divisor must be positive; received 0");
-    for (const char* json : {zero, "", "[]", R"({"geometryResolution":1})",
+    EXPECT_EQ(errorText([&] { return RenderQualityConfiguration::decode(extra); }),
+              "Render configuration has the unexpected key bloomStrength");
+    for (const char* json : {zero, extra, "", "[]", R"({"geometryResolution":1})",
                              R"({"geometryResolution":1,"coreBloomResolution":"quarter","wideBloomResolution":"off"})",
                              R"({"geometryResolution":1,"coreBloomResolution":"off","wideBloomResolution":"max"})"}) {
         InMemoryPreferenceStore store;
