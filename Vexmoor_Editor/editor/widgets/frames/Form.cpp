@@ -10,6 +10,7 @@
 
 #include <QAbstractSlider>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -343,7 +344,25 @@ FormRow Form::problem(Problem problem)
                                   return found->has_value();
                               });
     problems_.emplace_back(added.row_);
+    added.row_->installEventFilter(this);
     return added;
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    // A problem line that appears below the rows in sight is scrolled into view, once the rows have their places.
+    if (event->type() == QEvent::Show && std::ranges::find(problems_, watched) != problems_.end()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, line = QPointer(static_cast<QWidget*>(watched))] {
+                if (!line || !line->isVisible())
+                    return;
+                widget()->layout()->activate();
+                ensureWidgetVisible(line, 0, metrics::spacing);
+            },
+            Qt::QueuedConnection);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void Form::dynamic(LiveText key, std::function<void(Form&)> build)
