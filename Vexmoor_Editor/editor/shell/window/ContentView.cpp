@@ -177,7 +177,8 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
     });
     toolbar_ = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
     diagnostics_ = new DiagnosticsPanel(workspace);
-    const ui::View panes = split(Qt::Vertical, navigationArea(), diagnostics_, diagnosticsHeight);
+    navigation_ = navigationArea();
+    const ui::View panes = split(Qt::Vertical, navigation_, diagnostics_, diagnosticsHeight);
     statusBar_ = editorStatusBar(workspace);
     ui::setContent(this, ui::column({toolbar_, panes.grow(), ui::divider(), statusBar_}, {.spacing = 0}));
 }
@@ -228,6 +229,9 @@ void ContentView::fitToRoom()
                        leastIssuesHeight() - inspectorSplit_->handleWidth();
     levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),
                                std::clamp(across, 0, minimumLevelPageHeight));
+    // The panes above the issues pane give way to it as the level page does, whatever their content would need: were
+    // they to take all the room, the issues pane, its header and its divider would be pushed out of the window.
+    navigation_->setMinimumHeight(std::clamp(across, 0, navigation_->minimumSizeHint().height()));
     if (fitting != fitting_)
         ui::settle(this);
 }

@@ -208,6 +208,26 @@ TEST_F(Window, TheIssuesDividerFollowsThePointerAndMovesNothingElse)
     }
 }
 
+TEST_F(Window, TheIssuesDividerKeepsThePaneInSightBesideATallerPane)
+{
+    EditorWindow& window = openWindow();
+    // A 1366 by 768 screen at 200 %, with the map utilities shown at the user's word, and a palette that needs more
+    // height than the issues pane leaves it.
+    window.resize(546, 326);
+    flushEvents();
+    chooseCommand(window, "View", "Show Map Utilities");
+    named(window, "Search").setMinimumHeight(400);
+    flushEvents();
+    QWidget& pane = *findVisible<DiagnosticsPanel>(window);
+    auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
+    for (const int drag : {300, -40}) {
+        const QPoint grip = splitter.handle(1)->rect().center();
+        ::vxm::test::drag(*splitter.handle(1), grip, grip + QPoint(0, drag));
+        EXPECT_GE(pane.height(), pane.minimumHeight()) << drag;
+        EXPECT_LE(pane.mapTo(&window, QPoint(0, pane.height())).y(), window.height()) << drag;
+    }
+}
+
 /// The shown panes of the window (not the pages inside them), each with whether it lies wholly inside the window.
 std::vector<std::pair<QRect, bool>> shownPanes(EditorWindow& window)
 {
