@@ -173,6 +173,7 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
         fitting_ = fittingPanes();
         Workspace::PaneRoom& room = this->workspace().paneRoom;
         room.sidebarGaveWay = chrome_.showsSidebar && !fitting_.sidebar;
+        room.levelListGaveWay = showsLevel() && this->workspace().levelListPresented && !fitting_.levelList;
         room.mapUtilitiesGaveWay = showsLevel() && this->workspace().mapUtilitiesPresented && !fitting_.inspector;
     });
     toolbar_ = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
@@ -186,12 +187,13 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
 ContentView::SidePanes ContentView::fittingPanes() const
 {
     const bool level = showsLevel();
-    const SidePanes wanted{chrome_.showsSidebar, level, level && workspace().mapUtilitiesPresented};
+    const SidePanes wanted{chrome_.showsSidebar, level && workspace().levelListPresented,
+                           level && workspace().mapUtilitiesPresented};
     const int detailMinimum = level ? minimumLevelPageWidth : otherPage_->minimumSizeHint().width();
     const int inspectorMinimum = leastInspectorWidth();
     using enum Workspace::PaneRoom::Pane;
     const auto kept = workspace().paneRoom.kept;
-    return panesThatFit(width(), wanted, {kept == sidebar, false, kept == mapUtilities}, detailMinimum,
+    return panesThatFit(width(), wanted, {kept == sidebar, kept == levelList, kept == mapUtilities}, detailMinimum,
                         inspectorMinimum);
 }
 
@@ -246,7 +248,8 @@ ui::View ContentView::navigationArea()
 ui::View ContentView::pageArea()
 {
     const auto listWidth = workspace().services().preferences.number("LevelNavigator.width", defaultLevelListWidth);
-    const ui::View levelList = hostWhile(pages_.levelNavigator, [this] { return showsLevel() && fitting_.levelList; });
+    const ui::View levelList = hostWhile(
+        pages_.levelNavigator, [this] { return showsLevel() && workspace().levelListPresented && fitting_.levelList; });
     return new ui::ResizableHorizontalSplitView(listWidth, levelListLimits, levelList, detailColumn());
 }
 
