@@ -60,7 +60,7 @@ ui::View WADAssetInfoView::header()
         return item().asset.category == WADAssetCategory::soundEffects;
     });
 
-    const ui::View name = ui::paragraph([item] { return item().asset.name; }, ui::TextRole::headline);
+    const ui::View name = ui::paragraph([item] { return item().asset.name; }, ui::TextRole::title3);
     const ui::View path = ui::label([item] { return item().asset.path; }, ui::TextRole::caption, ui::Tone::secondary);
     const ui::View kind = ui::label([item] { return fileKindLine(item()); }, ui::TextRole::caption,
                                     [item] { return item().isPresent ? ui::Tone::secondary : ui::Tone::warning; });

@@ -32,18 +32,19 @@ void present(QWidget* origin, Workspace& workspace, const MapLevel& level, const
     const Uuid levelID = level.id;
     // The level can be undone away while the sheet is open; the title then keeps its number, and Save reports it.
     const std::size_t openedNumber = workspace.campaign().levelIndex(levelID).value_or(0) + 1;
-    sheet.heading(
+    const ui::View title = ui::paragraph(
         [&workspace, levelID, openedNumber, prefix = std::string(kind.titlePrefix)] {
             return prefix + std::to_string(workspace.campaign()
                                                .levelIndex(levelID)
                                                .transform([](std::size_t index) { return index + 1; })
                                                .value_or(openedNumber));
         },
-        kind.help);
+        ui::TextRole::headline);
+    const ui::View help = ui::paragraph(kind.help, ui::TextRole::subheadline, ui::Tone::secondary);
     const ui::View editor = ui::textBox(ui::binding(text), kind.prefix);
     editor->setMinimumSize(editorWidth, kind.editorHeight);
     editor->findChild<ui::TerminalTextEditor*>()->setAccessibleName(kind.windowTitle);
-    sheet.add(ui::column({editor}, {.margins = ui::inset(ui::metrics::margin)}));
+    sheet.add(ui::column({title, help, editor}, {.margins = ui::inset(ui::metrics::margin)}));
     sheet.confirm("Save", [&workspace, &text, levelID, save = kind.save] {
         workspace.edit([&](VexmoorMapDocument& document) { save(document, text, levelID); });
     });

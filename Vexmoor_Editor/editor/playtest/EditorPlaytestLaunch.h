@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/base/Error.h"
 #include "Vexmoor_Editor/editor/workspace/EditorPlaytestIntent.h"
 #include "Vexmoor_Editor/frontend/campaign/CampaignStartMode.h"
 #include "Vexmoor_Editor/resources/PreparedCampaign.h"
@@ -9,6 +10,12 @@
 namespace vxm {
 
 class VexmoorMapDocument;
+
+/// Why a level play-test cannot start, with its levels named by their places in the document.
+class PlaytestLaunchError : public Error {
+public:
+    using Error::Error;
+};
 
 /// How a play-test window starts its game.
 struct EditorPlaytestRuntime {

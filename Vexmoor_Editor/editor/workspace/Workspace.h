@@ -125,10 +125,12 @@ public:
     LevelListState levelList;
     CanvasState canvas;
     bool mapUtilitiesPresented = true;
+    bool levelListPresented = true;
     /// What a window too small for every pane that the user shows has let give way; each comes back with the room.
     struct PaneRoom {
-        enum class Pane { none, sidebar, mapUtilities };
+        enum class Pane { none, sidebar, levelList, mapUtilities };
         bool sidebarGaveWay = false;
+        bool levelListGaveWay = false;
         bool mapUtilitiesGaveWay = false;
         /// The pane that the user showed last, which gives way to no other.
         Pane kept = Pane::none;

@@ -21,7 +21,7 @@ constexpr AddItem addItems[] = {
     {"Laser", "bolt.horizontal", AddLaserSheet::present},
     {"Key Wall", "key.fill",
      [](QWidget* origin, Workspace& workspace) { AddKeyWallSheet::present(origin, workspace, false); }},
-    {"Touch Wall", "hand.tap.fill",
+    {"Touch Wall", "hand.tap",
      [](QWidget* origin, Workspace& workspace) { AddKeyWallSheet::present(origin, workspace, true); }},
 };
 

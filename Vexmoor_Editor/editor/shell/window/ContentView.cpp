@@ -173,11 +173,13 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
         fitting_ = fittingPanes();
         Workspace::PaneRoom& room = this->workspace().paneRoom;
         room.sidebarGaveWay = chrome_.showsSidebar && !fitting_.sidebar;
+        room.levelListGaveWay = showsLevel() && this->workspace().levelListPresented && !fitting_.levelList;
         room.mapUtilitiesGaveWay = showsLevel() && this->workspace().mapUtilitiesPresented && !fitting_.inspector;
     });
     toolbar_ = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
     diagnostics_ = new DiagnosticsPanel(workspace);
-    const ui::View panes = split(Qt::Vertical, navigationArea(), diagnostics_, diagnosticsHeight);
+    navigation_ = navigationArea();
+    const ui::View panes = split(Qt::Vertical, navigation_, diagnostics_, diagnosticsHeight);
     statusBar_ = editorStatusBar(workspace);
     ui::setContent(this, ui::column({toolbar_, panes.grow(), ui::divider(), statusBar_}, {.spacing = 0}));
 }
@@ -185,12 +187,13 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
 ContentView::SidePanes ContentView::fittingPanes() const
 {
     const bool level = showsLevel();
-    const SidePanes wanted{chrome_.showsSidebar, level, level && workspace().mapUtilitiesPresented};
+    const SidePanes wanted{chrome_.showsSidebar, level && workspace().levelListPresented,
+                           level && workspace().mapUtilitiesPresented};
     const int detailMinimum = level ? minimumLevelPageWidth : otherPage_->minimumSizeHint().width();
     const int inspectorMinimum = leastInspectorWidth();
     using enum Workspace::PaneRoom::Pane;
     const auto kept = workspace().paneRoom.kept;
-    return panesThatFit(width(), wanted, {kept == sidebar, false, kept == mapUtilities}, detailMinimum,
+    return panesThatFit(width(), wanted, {kept == sidebar, kept == levelList, kept == mapUtilities}, detailMinimum,
                         inspectorMinimum);
 }
 
@@ -228,6 +231,9 @@ void ContentView::fitToRoom()
                        leastIssuesHeight() - inspectorSplit_->handleWidth();
     levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),
                                std::clamp(across, 0, minimumLevelPageHeight));
+    // The panes above the issues pane give way to it as the level page does, whatever their content would need: were
+    // they to take all the room, the issues pane, its header and its divider would be pushed out of the window.
+    navigation_->setMinimumHeight(std::clamp(across, 0, navigation_->minimumSizeHint().height()));
     if (fitting != fitting_)
         ui::settle(this);
 }
@@ -242,7 +248,8 @@ ui::View ContentView::navigationArea()
 ui::View ContentView::pageArea()
 {
     const auto listWidth = workspace().services().preferences.number("LevelNavigator.width", defaultLevelListWidth);
-    const ui::View levelList = hostWhile(pages_.levelNavigator, [this] { return showsLevel() && fitting_.levelList; });
+    const ui::View levelList = hostWhile(
+        pages_.levelNavigator, [this] { return showsLevel() && workspace().levelListPresented && fitting_.levelList; });
     return new ui::ResizableHorizontalSplitView(listWidth, levelListLimits, levelList, detailColumn());
 }
 

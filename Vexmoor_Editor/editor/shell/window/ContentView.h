@@ -68,6 +68,7 @@ private:
     /// The side panes that the window has room for, as of its last settling.
     SidePanes fitting_{true, true, true};
     QWidget* toolbar_ = nullptr;
+    QWidget* navigation_ = nullptr;
     QWidget* diagnostics_ = nullptr;
     QWidget* statusBar_ = nullptr;
     QWidget* otherPage_ = nullptr;

@@ -115,6 +115,9 @@ void addViewMenu(ui::Menu menu, EditorWindow& window)
     };
     showOrHide("Toolbar", window.chrome().showsToolbar);
     showOrHidePane("Sidebar", sidebar, window.chrome().showsSidebar).shortcut(Qt::Key_F9);
+    showOrHidePane("Level List", levelList, workspace.levelListPresented).enabledIf([&] {
+        return workspace.destination().isLevel();
+    });
     showOrHidePane("Map Utilities", mapUtilities, workspace.mapUtilitiesPresented)
         .shortcut(Qt::CTRL | Qt::Key_F9)
         .enabledIf([&] { return workspace.destination().isLevel(); });

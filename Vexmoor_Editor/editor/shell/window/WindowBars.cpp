@@ -189,7 +189,13 @@ bool showsSidePane(const Workspace& workspace, Workspace::PaneRoom::Pane pane, b
 {
     using enum Workspace::PaneRoom::Pane;
     const Workspace::PaneRoom& room = workspace.paneRoom;
-    return isShown && !(pane == sidebar ? room.sidebarGaveWay : room.mapUtilitiesGaveWay);
+    switch (pane) {
+    case sidebar: return isShown && !room.sidebarGaveWay;
+    case levelList: return isShown && !room.levelListGaveWay;
+    case mapUtilities: return isShown && !room.mapUtilitiesGaveWay;
+    case none: break;
+    }
+    return isShown;
 }
 
 void showOrHideSidePane(Workspace& workspace, Workspace::PaneRoom::Pane pane, bool& isShown)

@@ -311,11 +311,17 @@ void SectionedView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
     const bool isCovered = placeholder_ && !placeholder_->isHidden();
+    // The placeholder's symbol and texts, and a gap around them: no faded header shows through them.
+    const QRect placeholderText = isCovered ? placeholder_->childrenRect()
+                                                  .translated(placeholder_->pos())
+                                                  .adjusted(0, -metrics::spacing, 0, metrics::spacing)
+                                            : QRect();
     painter.setOpacity(isCovered ? 0.2 : isEnabled() ? 1 : 0.5);
     for (std::size_t index = 0; index < blocks_.size(); ++index) {
         if (!sectionRect(index).intersects(event->rect()))
             continue;
-        paintHeader(painter, index);
+        if (!headerRect(index).intersects(placeholderText))
+            paintHeader(painter, index);
         if (blocks_[index].shownCount > 0)
             paintItems(painter, index, event->rect());
         else if (blocks_[index].isExpanded && !isCovered)

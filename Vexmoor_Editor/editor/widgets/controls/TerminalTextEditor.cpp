@@ -79,12 +79,13 @@ void TerminalTextEditor::refresh()
 View textBox(Binding<std::string> text, const std::string& prefix)
 {
     auto* editor = new TerminalTextEditor(std::move(text));
-    std::vector<View> items{View(editor).grow()};
-    if (!prefix.empty()) {
-        const View fixed = label(prefix, TextRole::monospaced, Tone::secondary);
-        items.insert(items.begin(), column({fixed, spacer()}, {.margins = {textInset, textInset, 0, 0}}));
-    }
-    return fieldBox(row(items, {.spacing = textInset, .margins = inset(textInset)}), editor).grow();
+    const View box = fieldBox(row({View(editor).grow()}, {.margins = inset(textInset)}), editor).grow();
+    if (prefix.empty())
+        return box;
+    // Level with the first line of the text, which lies within the box's inset and the document's margin.
+    const View fixed = label(prefix, TextRole::monospacedEmphasis);
+    return row({column({fixed, spacer()}, {.margins = {0, 2 * textInset, 0, 0}}), box}, {.spacing = metrics::spacing})
+        .grow();
 }
 
 }  // namespace vxm::ui

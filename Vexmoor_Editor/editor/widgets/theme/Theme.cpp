@@ -116,6 +116,7 @@ QFont font(TextRole role)
     // In the order of the roles.
     static const std::array fonts{
         makeFont(18, QFont::DemiBold),
+        makeFont(15),
         makeFont(13, QFont::DemiBold),
         makeFont(13),
         makeFont(12),
@@ -123,6 +124,7 @@ QFont font(TextRole role)
         makeFont(11),
         makeFont(10),
         makeFont(13, QFont::Normal, "DejaVu Sans Mono"),
+        makeFont(13, QFont::DemiBold, "DejaVu Sans Mono"),
     };
     return fonts[static_cast<std::size_t>(role)];
 }

@@ -7,7 +7,18 @@ namespace vxm::ui {
 
 enum class Appearance { light, dark };
 
-enum class TextRole { title, headline, body, subheadline, sectionTitle, caption, caption2, monospaced };
+enum class TextRole {
+    title,
+    title3,
+    headline,
+    body,
+    subheadline,
+    sectionTitle,
+    caption,
+    caption2,
+    monospaced,
+    monospacedEmphasis
+};
 
 /// The colour of a text or symbol, by meaning.
 enum class Tone { primary, secondary, disabled, accent, onAccent, error, warning, success, favorite };

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 
 namespace vxm::test {
@@ -33,6 +34,21 @@ protected:
 
     ui::RowList& levelList() { return dynamic_cast<ui::RowList&>(named(editor.window, "Levels")); }
 
+    /// Where the row's title begins: the first column of the row, from the left, that is not its background.
+    int titleLeft(ui::ItemIndex index)
+    {
+        ui::RowList& list = levelList();
+        const QImage row = list.viewport()->grab(list.itemRect(index)).toImage();
+        const QRgb background = row.pixel(0, row.height() / 2);
+        for (int x = 0; x < row.width(); ++x) {
+            for (int y = 0; y < row.height(); ++y) {
+                if (row.pixel(x, y) != background)
+                    return x;
+            }
+        }
+        return -1;
+    }
+
     WorkspaceWindow editor{numberedLevels(3)};
     Workspace& workspace = editor.workspace;
 };
@@ -53,7 +69,7 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
               (std::vector{levels[0].id, levels[9].id, levels[10].id, levels[11].id}));
 
     typeText(named(editor.window, "Search Levels"), "");
-    const ui::Row first = levelList().row({0, 0});
+    const int secondTitle = titleLeft({0, 1});
     click(editor.window, "Add Level");
     editor.perform([&] { actions::validateForGameplay(workspace); });
     EXPECT_THAT(answerAlert(editor.window), StartsWith("Gameplay Validation: The campaign has"));
@@ -62,8 +78,7 @@ TEST_F(LevelPanels, TheListIsSearchedByNumberAndMarksTheFindingsOfANewLevel)
     EXPECT_EQ(added.symbolHelp, "3 Gameplay Errors");
     EXPECT_EQ(levelList().sections().back().selected, 12u);
     EXPECT_EQ(levelList().row({0, 0}).symbol, "") << "a level without findings shows no glyph";
-    EXPECT_TRUE(first.reservesSymbolSpace && levelList().row({0, 0}).reservesSymbolSpace)
-        << "its title keeps its place when another level gains a glyph";
+    EXPECT_EQ(titleLeft({0, 1}), secondTitle) << "a title keeps its place when another level gains a glyph";
 }
 
 TEST_F(LevelPanels, ARowsMenuMovesItsLevelThroughTheMoveSheet)

@@ -114,6 +114,22 @@ TEST(PlaytestLaunch, AFailureLeavesNothingBehind)
     EXPECT_EQ(temporary.copies(), 0);
 }
 
+TEST(PlaytestLaunch, AFailureNamesTheLevelByItsPlaceInTheDocument)
+{
+    VXMMap campaign = test::roomCampaign(4);
+    campaign.levels.edit(2).exitCell.reset();
+    const VexmoorMapDocument document(test::playablePackage(campaign));
+    for (const EditorPlaytestIntent& intent :
+         {EditorPlaytestIntent::currentLevel(roomID(2)), EditorPlaytestIntent::fromCurrentLevel(roomID(1))}) {
+        try {
+            EditorPlaytestLaunch::make(intent, document);
+            ADD_FAILURE() << "the level without an exit was launched";
+        } catch (const Error& error) {
+            EXPECT_EQ(std::string(error.what()), "Level 3 has no exit cell and is not ready for gameplay.");
+        }
+    }
+}
+
 TEST(PlaytestRegistry, FilesEachPlaytestUnderANewToken)
 {
     const test::PrivateTemporaryFolder temporary;

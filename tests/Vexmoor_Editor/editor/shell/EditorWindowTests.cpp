@@ -208,6 +208,26 @@ TEST_F(Window, TheIssuesDividerFollowsThePointerAndMovesNothingElse)
     }
 }
 
+TEST_F(Window, TheIssuesDividerKeepsThePaneInSightBesideATallerPane)
+{
+    EditorWindow& window = openWindow();
+    // A 1366 by 768 screen at 200 %, with the map utilities shown at the user's word, and a palette that needs more
+    // height than the issues pane leaves it.
+    window.resize(546, 326);
+    flushEvents();
+    chooseCommand(window, "View", "Show Map Utilities");
+    named(window, "Search").setMinimumHeight(400);
+    flushEvents();
+    QWidget& pane = *findVisible<DiagnosticsPanel>(window);
+    auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
+    for (const int drag : {300, -40}) {
+        const QPoint grip = splitter.handle(1)->rect().center();
+        ::vxm::test::drag(*splitter.handle(1), grip, grip + QPoint(0, drag));
+        EXPECT_GE(pane.height(), pane.minimumHeight()) << drag;
+        EXPECT_LE(pane.mapTo(&window, QPoint(0, pane.height())).y(), window.height()) << drag;
+    }
+}
+
 /// The shown panes of the window (not the pages inside them), each with whether it lies wholly inside the window.
 std::vector<std::pair<QRect, bool>> shownPanes(EditorWindow& window)
 {
@@ -280,6 +300,37 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
     EXPECT_GT(canvasLeft(), 180 + 160);
 }
 
+TEST_F(Window, EachSidePaneThatGivesWayHasACommandThatBringsItBack)
+{
+    EditorWindow& window = openWindow();
+    const auto viewMenu = [&] {
+        QMenu& menu = clickMenu(window, "View");
+        std::vector<std::string> titles = menuTitles(menu);
+        menu.hide();
+        return titles;
+    };
+    // A 1366 by 768 screen at 200 %, maximised: the sidebar and the level list cannot stand together beside the page.
+    window.resize(683, 364);
+    flushEvents();
+    chooseCommand(window, "View", "Show Sidebar");
+    EXPECT_THAT(viewMenu(), IsSupersetOf({"Hide Sidebar", "Show Level List", "Show Map Utilities"}));
+    chooseCommand(window, "View", "Show Level List");
+    EXPECT_THAT(viewMenu(), IsSupersetOf({"Show Sidebar", "Hide Level List", "Show Map Utilities"}));
+    chooseCommand(window, "View", "Show Map Utilities");
+    EXPECT_THAT(viewMenu(), IsSupersetOf({"Show Sidebar", "Show Level List", "Hide Map Utilities"}));
+    chooseCommand(window, "View", "Show Sidebar");
+    EXPECT_THAT(viewMenu(), IsSupersetOf({"Hide Sidebar", "Show Level List", "Show Map Utilities"}));
+
+    // Hidden at the user's word, the level list stays hidden with all the room there is.
+    window.resize(1400, 900);
+    flushEvents();
+    chooseCommand(window, "View", "Hide Sidebar");
+    chooseCommand(window, "View", "Hide Level List");
+    EXPECT_THAT(viewMenu(), IsSupersetOf({"Show Sidebar", "Show Level List", "Hide Map Utilities"}));
+    chooseCommand(window, "View", "Show Level List");
+    EXPECT_THAT(viewMenu(), Contains("Hide Level List"));
+}
+
 TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
 {
     using Panes = ContentView::SidePanes;
@@ -304,6 +355,7 @@ TEST(ContentViewPanes, TheSidebarGivesWayFirstThenTheLevelListThenTheInspector)
              Case{625, {true, false, false}, {true, false, false}},
              Case{546, all, {true, false, false}, {true, false, false}},
              Case{546, all, {false, false, true}, {false, false, true}},
+             Case{700, all, {false, true, false}, {false, true, false}},
          }) {
         const Panes shown = ContentView::panesThatFit(width, wanted, kept, 444, 265);
         EXPECT_EQ(shown, expected) << width;

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace vxm::ui {
@@ -202,6 +203,48 @@ TEST_F(Rows, FilesGoToTheSectionUnderThePointerAfterTheDropEvent)
     EXPECT_TRUE(events.empty());
     flushEvents();
     EXPECT_THAT(events, ElementsAre("drop B /a.png of 2"));
+}
+
+TEST(CardGrid, APlaceholderShowsNoHeaderThroughItsTexts)
+{
+    std::string searched = "wallx";
+    CardGrid cards([] {
+        std::vector<CardSection> sections(4);
+        for (std::size_t index = 0; index < sections.size(); ++index) {
+            sections[index].title = fmt::format("Section {}", index);
+            sections[index].accessories = {{.text = "0 of 23"}};
+        }
+        return sections;
+    });
+    cards.setPlaceholder([&] { return std::optional(noSearchResults(searched)); });
+    // Short enough that the placeholder's texts lie over some of the headers, as in a palette on a small screen.
+    showWindow(cards, {420, 180});
+    const QImage shown = cards.viewport()->grab().toImage();
+    QWidget& placeholder = *cards.viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).front();
+    const QRect texts = placeholder.childrenRect().translated(placeholder.pos());
+    // The headers' counts stand at their far end, clear of the centred texts across.
+    const auto countIsDrawn = [&](std::size_t section) {
+        const QRect count = cards.headerRect(section).adjusted(cards.headerRect(section).width() - 60, 0, 0, 0);
+        const QRgb background = shown.pixel(count.topRight());
+        for (int y = count.top(); y <= count.bottom(); ++y) {
+            for (int x = count.left(); x <= count.right(); ++x) {
+                if (shown.pixel(x, y) != background)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // A header within a spacing of the texts gives way too.
+    const QRect near = texts.adjusted(0, -metrics::spacing, 0, metrics::spacing);
+    int under = 0;
+    for (std::size_t section = 0; section < 4; ++section) {
+        const QRect header = cards.headerRect(section);
+        under += header.intersects(texts) ? 1 : 0;
+        if (cards.viewport()->rect().contains(header)) {
+            EXPECT_EQ(countIsDrawn(section), !header.intersects(near)) << "section " << section;
+        }
+    }
+    EXPECT_GT(under, 0) << "the placeholder covers no header; the window is too tall for this test";
 }
 
 TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)

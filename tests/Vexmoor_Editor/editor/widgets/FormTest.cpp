@@ -114,6 +114,48 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     sheet->reject();
 }
 
+TEST(Sheet, AProblemLineBelowTheRowsInSightIsScrolledIntoView)
+{
+    QWidget window;
+    showWindow(window, {600, 500});
+    // A sheet that opens with its problem begins at its top.
+    for (const std::string opening : {"", "Key Wall"}) {
+        QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
+        auto& name = sheet->keep(opening);
+        auto& values = sheet->keep(std::vector<std::int64_t>(30));
+        const Problem problem = [&] {
+            return name.empty() ? std::optional<std::string>("Display name must not be empty.") : std::nullopt;
+        };
+        // As in the key wall's sheet: the name comes last, just above its problem line.
+        for (std::size_t index = 0; index < values.size(); ++index)
+            sheet->form().integer("Value " + std::to_string(index), values[index]);
+        sheet->form().text("Display Name", name);
+        sheet->form().problem(problem);
+        sheet->confirm("Save", problem, [] {});
+        sheet->present();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        flushEvents();
+        ASSERT_GT(sheet->form().verticalScrollBar()->maximum(), 0) << "the form must be too long for its sheet";
+        if (opening.empty()) {
+            EXPECT_EQ(sheet->form().verticalScrollBar()->value(), 0);
+            sheet->reject();
+            continue;
+        }
+
+        typeText(named(*sheet, "Display Name"), "");
+        flushEvents();
+        QWidget* line = nullptr;
+        for (QLabel* label : sheet->findChildren<QLabel*>()) {
+            if (label->text() == "Display name must not be empty.")
+                line = label;
+        }
+        ASSERT_NE(line, nullptr);
+        const QRect shown(line->mapTo(sheet->form().viewport(), QPoint()), line->size());
+        EXPECT_TRUE(sheet->form().viewport()->rect().contains(shown)) << shown.y();
+        sheet->reject();
+    }
+}
+
 TEST(Sheet, KeepsItsSizeAndPlaceWhileRowsAppearAndGo)
 {
     QWidget window;
