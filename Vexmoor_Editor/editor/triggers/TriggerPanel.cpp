@@ -312,11 +312,12 @@ ui::View TriggerPanel::messagePane()
                               .enabledIf([this, problem] { return hasMessageEdit() && problem().empty(); });
     const ui::View revert =
         ui::button("Revert", [this] { messageEdit_.reset(); }).enabledIf([this] { return hasMessageEdit(); });
+    const ui::View problemLine = ui::notice("exclamationmark.triangle", problem, ui::Tone::error).visibleIf([problem] {
+        return !problem().empty();
+    });
+    ui::scrollIntoViewWhenShown(problemLine);
     return ui::column(
-        {ui::View(box).height(messageHeight), ui::label(lines, ui::TextRole::caption, ui::Tone::secondary),
-         ui::notice("exclamationmark.triangle", problem, ui::Tone::error).visibleIf([problem] {
-             return !problem().empty();
-         }),
+        {ui::View(box).height(messageHeight), ui::label(lines, ui::TextRole::caption, ui::Tone::secondary), problemLine,
          ui::row({ui::spacer(), revert, save}).visibleIf([this] { return !isCreating(); })},
         {.spacing = 6});
 }

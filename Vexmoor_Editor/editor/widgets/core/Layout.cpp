@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
@@ -112,6 +113,47 @@ private:
     HeaderOverContent* stack_;
 };
 
+/// Scrolls the line it watches into view as it appears.
+class ScrollIntoViewWhenShown : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A line shown with a window that opens stays where the window's content puts it.
+        auto* line = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::ShowToParent && line->parentWidget() && line->parentWidget()->isVisible())
+            QMetaObject::invokeMethod(
+                this, [line = QPointer(line)] { reveal(line); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    static void reveal(QWidget* line)
+    {
+        const QWidget* field = QApplication::focusWidget();
+        if (!line || !line->isVisible() || !field)
+            return;
+        // A line that wraps gets its height in a later round of layout.
+        const int lineHeight =
+            line->hasHeightForWidth() ? std::max(line->height(), line->heightForWidth(line->width())) : line->height();
+        for (QWidget* holder = line->parentWidget(); holder; holder = holder->parentWidget()) {
+            auto* area = qobject_cast<QScrollArea*>(holder);
+            QWidget* content = area ? area->widget() : nullptr;
+            if (!content || !content->isAncestorOf(field))
+                continue;
+            if (content->layout())
+                content->layout()->activate();
+            const QRect fieldPlace(field->mapTo(content, QPoint()), field->size());
+            const QRect linePlace(line->mapTo(content, QPoint()), QSize(line->width(), lineHeight));
+            if (fieldPlace.united(linePlace).height() + 2 * metrics::spacing <= area->viewport()->height())
+                area->ensureVisible(linePlace.center().x(), linePlace.center().y(), 0,
+                                    lineHeight / 2 + metrics::spacing);
+        }
+    }
+};
+
 View stack(QBoxLayout::Direction direction, const std::vector<View>& children, const StackStyle& style)
 {
     const bool isRow = direction == QBoxLayout::LeftToRight;
@@ -181,6 +223,11 @@ View scrolling(View content)
     area->setWidgetResizable(true);
     area->setWidget(content);
     return area;
+}
+
+void scrollIntoViewWhenShown(QWidget* line)
+{
+    line->installEventFilter(new ScrollIntoViewWhenShown(line));
 }
 
 View footnoted(View list, View note)

@@ -42,6 +42,9 @@ View divider();
 View verticalDivider();
 /// Scrolls `content` vertically.
 View scrolling(View content);
+/// When `line`, such as a problem line, appears out of sight below the field being edited, the scroll areas around
+/// both scroll it into view once the rows have their places, unless that would take the field out of sight.
+void scrollIntoViewWhenShown(QWidget* line);
 /// A list that fills the room above a footnote, with a line between them, so that a row cut off at the list's edge
 /// reads as the list's and not as covered by the note.
 View footnoted(View list, View note);

@@ -9,9 +9,7 @@
 #include "Vexmoor_Editor/editor/widgets/theme/Painting.h"
 
 #include <QAbstractSlider>
-#include <QApplication>
 #include <QBoxLayout>
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -345,31 +343,8 @@ FormRow Form::problem(Problem problem)
                                   return found->has_value();
                               });
     problems_.emplace_back(added.row_);
-    added.row_->installEventFilter(this);
+    scrollIntoViewWhenShown(added.row_);
     return added;
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* event)
-{
-    // A problem line that appears out of sight, below the field being edited, is scrolled into view once the rows
-    // have their places, unless that would take the field out of sight.
-    if (event->type() == QEvent::ShowToParent && isVisible() &&
-        std::ranges::find(problems_, watched) != problems_.end()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, line = QPointer(static_cast<QWidget*>(watched))] {
-                const QWidget* field = QApplication::focusWidget();
-                if (!line || !line->isVisible() || !field || !widget()->isAncestorOf(field))
-                    return;
-                widget()->layout()->activate();
-                const QRect fieldPlace(field->mapTo(widget(), QPoint()), field->size());
-                const QRect linePlace(line->mapTo(widget(), QPoint()), line->size());
-                if (fieldPlace.united(linePlace).height() + 2 * metrics::spacing <= viewport()->height())
-                    ensureWidgetVisible(line, 0, metrics::spacing);
-            },
-            Qt::QueuedConnection);
-    }
-    return QScrollArea::eventFilter(watched, event);
 }
 
 void Form::dynamic(LiveText key, std::function<void(Form&)> build)

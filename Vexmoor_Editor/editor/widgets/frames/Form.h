@@ -116,9 +116,6 @@ public:
     /// form that keeps its size saves it, so that the line appears without moving or hiding the rest.
     int reservedHeight() const;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     friend class FormRow;
 

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 
 #include <stdexcept>
 
@@ -111,6 +112,32 @@ TEST_F(TriggerPanelTest, AMessageIsCheckedAsItIsTypedAndSavedAsOneStep)
     window.perform([&] { workspace.history().undo(); });
     EXPECT_EQ(shownLevel().triggers[1].action.message(), "Keep left.");
     EXPECT_FALSE(workspace.history().canUndo());
+}
+
+TEST_F(TriggerPanelTest, AMessageProblemThatAppearsBelowTheRowsInSightIsScrolledIntoView)
+{
+    // As beside a laptop's canvas: the trigger shows its list, its pane picker and the top of its message.
+    window.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    window.window.setMinimumSize(0, 0);
+    window.window.resize(286, 440);
+    ASSERT_TRUE(waitUntil([&] { return panel.height() == 440; }));
+    clickItem(list("Level Triggers"), {0, 1});
+    choose(named(panel, "Trigger Pane"), "Message");
+    auto& editor = *findVisible<ui::TerminalTextEditor>(panel);
+    typeText(editor, "");
+    flushEvents();
+    QLabel* line = nullptr;
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->text() == "A manager message must contain non-whitespace text.")
+            line = label;
+    }
+    ASSERT_NE(line, nullptr);
+    for (QWidget* holder = line->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(holder)) {
+            const QRect shown(line->mapTo(area->viewport(), QPoint()), line->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.y() << " of " << area->viewport()->height();
+        }
+    }
 }
 
 TEST_F(TriggerPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndNothingBelowItOverlaps)
