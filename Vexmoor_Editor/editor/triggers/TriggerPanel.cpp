@@ -7,6 +7,9 @@
 #include "Vexmoor_Editor/editor/workspace/Sprites.h"
 #include "Vexmoor_Editor/editor/workspace/TriggerActions.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 namespace vxm {
 namespace {
 
@@ -55,6 +58,14 @@ std::string summary(const MapTrigger& trigger)
     return fmt::format("{} · {}", cells, counted(trigger.action.spawns().size(), "enemy", "enemies"));
 }
 
+/// What the panel's editor shows: a draft, or the selected trigger.
+struct EditedTrigger {
+    bool isDraft = false;
+    std::optional<Uuid> selected;
+
+    bool operator==(const EditedTrigger&) const = default;
+};
+
 std::string mobName(const VXMMap& campaign, Identifier mobID)
 {
     const MapMob* mob = campaign.mob(mobID);
@@ -90,6 +101,14 @@ TriggerPanel::TriggerPanel(Workspace& workspace, QWidget* parent) : Page(workspa
                                       "Click a trigger on the map or in the list, or add a new one."})
             .visibleIf([this, hasLevel] { return hasLevel() && !isEditing(); });
     const ui::View edited = ui::scrolling(editor()).visibleIf([this] { return isEditing(); }).grow();
+    // Another trigger, or a new draft, is shown from its top, its heading and pane picker in sight.
+    ui::onRefresh(edited, [this, area = static_cast<QScrollArea*>(static_cast<QWidget*>(edited)),
+                           shown = std::make_shared<std::optional<EditedTrigger>>()] {
+        const EditedTrigger now{isCreating(), this->workspace().triggerWorkspace.selectedTriggerID()};
+        if (*shown != now)
+            area->verticalScrollBar()->setValue(0);
+        *shown = now;
+    });
 
     // The list keeps its height over the trigger or the empty state: short of room for all, they scroll as one.
     const ui::View below = ui::scrolling(

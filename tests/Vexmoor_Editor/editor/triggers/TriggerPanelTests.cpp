@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 
+#include <functional>
 #include <stdexcept>
 
 namespace vxm::test {
@@ -137,6 +139,40 @@ TEST_F(TriggerPanelTest, AMessageProblemThatAppearsBelowTheRowsInSightIsScrolled
             const QRect shown(line->mapTo(area->viewport(), QPoint()), line->size());
             EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.y() << " of " << area->viewport()->height();
         }
+    }
+}
+
+TEST_F(TriggerPanelTest, EachTriggerAndEachDraftIsShownFromItsTop)
+{
+    window.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    window.window.setMinimumSize(0, 0);
+    window.window.resize(286, 440);
+    ASSERT_TRUE(waitUntil([&] { return panel.height() == 440; }));
+    const auto scrolledEditor = [&] {
+        QWidget& pane = named(panel, "Trigger Pane");
+        for (QWidget* holder = pane.parentWidget(); holder; holder = holder->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(holder))
+                return area->verticalScrollBar();
+        }
+        throw std::runtime_error("the trigger is not in a scroll area");
+    };
+    // From a message scrolled to its end, to a new draft, and from that draft back to a trigger.
+    const std::vector<std::function<void()>> nextOnes{
+        [&] { click(panel, "New Message Trigger"); },
+        [&] {
+            window.perform([&] { workspace.requestDiscardTriggerDraft(); });
+            clickItem(list("Level Triggers"), {0, 1});
+        },
+    };
+    clickItem(list("Level Triggers"), {0, 1});
+    for (std::size_t index = 0; index < nextOnes.size(); ++index) {
+        choose(named(panel, "Trigger Pane"), "Message");
+        QScrollBar* bar = scrolledEditor();
+        ASSERT_GT(bar->maximum(), 0) << "the trigger must be taller than the panel";
+        bar->setValue(bar->maximum());
+        nextOnes[index]();
+        flushEvents();
+        EXPECT_EQ(scrolledEditor()->value(), 0) << index;
     }
 }
 
