@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace vxm {
@@ -30,16 +31,35 @@ struct EnemyGoalApproach {
 
 /// Wandering between random cells around the post.
 struct EnemyPatrolState {
-    struct ChoosingDestination {};
+    struct ChoosingDestination {
+        /// The last destination was given up: the patrol watchdog keeps watching across the next leg. Left without
+        /// an initialiser, so that the state stays the variant's default.
+        bool afterGiveUp;
+    };
     struct Traveling {
         Point destination;
         EnemyGoalApproach approach;
     };
     struct Dwelling {
         double until = 0;
+        bool afterGiveUp = false;
     };
 
-    std::variant<ChoosingDestination, Traveling, Dwelling> leg;
+    /// Whether the patroller is on its way, or between two legs of which it gave the first up.
+    bool isUnderWay() const
+    {
+        return std::visit(
+            [](const auto& state) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(state)>, Traveling>)
+                    return true;
+                else
+                    return state.afterGiveUp;
+            },
+            leg);
+    }
+
+    using Leg = std::variant<ChoosingDestination, Traveling, Dwelling>;
+    Leg leg;
 };
 
 /// Fighting a target that is in sight.

@@ -47,11 +47,12 @@ std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& com
     const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
     const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
     auto& watchdog = enemy.patrolWatchdog;
-    if (!traveling) {
+    // Giving a destination up is no progress: a patroller that traffic keeps in one spot leg after leg is reported.
+    if (!patrol || !patrol->isUnderWay()) {
         watchdog.reset();
     } else if (!watchdog || distance(enemy.body.position, watchdog->progressPosition) >= patrolProgressDistance) {
         watchdog = {enemy.body.position, currentTime};
-    } else if (!watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay) {
+    } else if (traveling && !watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay) {
         watchdog->reported = true;
         return stallReport(enemy, traveling->destination, command, desiredVelocity);
     }

@@ -12,7 +12,8 @@ EnemyNavigationState EnemyNavigator::buildRoute(const EnemyRouteRequest& request
 {
     ++tick_.workCounters.routeSearchCount;
     const double retryTime = tick_.currentTime + retryDelay;
-    const auto path = tick_.world.gridPath(request.start, request.goal);
+    // Turrets never move, so routes go round them as round walls.
+    const auto path = tick_.world.gridPath(request.start, request.goal, tick_.turretCells);
     if (!path)
         return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::noRoute};
     if (Route route = routeAlong(*path, request))
@@ -83,6 +84,7 @@ EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPo
         .lastProgressTime = tick_.currentTime,
         .recoveryAttempted = request.isRecovery,
         .stuckPosition = request.isRecovery ? tightSpot(request.start) : std::nullopt,
+        .stuckTime = tick_.currentTime,
     };
     route.bestRemainingDistance = route.remainingDistance(request.start);
     return route;
@@ -94,11 +96,19 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
     while (!candidates.empty()) {
         std::swap(candidates[generator.next(candidates.size())], candidates.back());
         ++tick_.workCounters.routeSearchCount;
-        if (tick_.world.hasGridPath(enemy.body.position, candidates.back()))
+        if (tick_.world.hasGridPath(enemy.body.position, candidates.back(), tick_.turretCells))
             return candidates.back();
         candidates.pop_back();
     }
     return std::nullopt;
+}
+
+/// A turret's own cell, and the cells next to it, where the room that traffic keeps from a turret leaves none to stand.
+bool EnemyNavigator::isBesideTurret(MapCell cell) const
+{
+    return std::ranges::any_of(tick_.turretCells, [&](MapCell turret) {
+        return std::abs(turret.x - cell.x) + std::abs(turret.y - cell.y) <= 1;
+    });
 }
 
 std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) const
@@ -116,8 +126,7 @@ std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) 
     for (Int row = first.y; row <= last.y; ++row) {
         for (Int column = first.x; column <= last.x; ++column) {
             const Point centre = grid.scenePosition({column, row});
-            if (graph->hasNode({column, row}) && distance(centre, post) <= radius &&
-                std::ranges::find(tick_.turretCells, MapCell{column, row}) == tick_.turretCells.end())
+            if (graph->hasNode({column, row}) && distance(centre, post) <= radius && !isBesideTurret({column, row}))
                 centres.push_back(centre);
         }
     }

@@ -44,6 +44,7 @@ private:
     EnemyRouteFollowingState following(std::vector<EnemyTrajectoryPoint> points, const EnemyRouteRequest& request,
                                        double speed) const;
     std::vector<Point> cellCentresAround(Point post, double radius) const;
+    bool isBesideTurret(MapCell cell) const;
 
     const EnemyTick& tick_;
 };

@@ -84,7 +84,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
     const EnemyPatrolState::Dwelling rest{now + driver.mobile().patrolDwell};
     if (const auto* dwelling = std::get_if<EnemyPatrolState::Dwelling>(&patrol.leg)) {
         if (now >= dwelling->until)
-            patrol.leg = EnemyPatrolState::ChoosingDestination{};
+            patrol.leg = EnemyPatrolState::ChoosingDestination{dwelling->afterGiveUp};
         return;
     }
     if (std::holds_alternative<EnemyPatrolState::ChoosingDestination>(patrol.leg)) {
@@ -98,7 +98,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
     }
     auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);
     if (isKeptFrom(traveling.approach, traveling.destination, driver)) {
-        patrol.leg = rest;
+        patrol.leg = EnemyPatrolState::Dwelling{rest.until, true};
         return;
     }
     const Point destination = traveling.destination;
@@ -132,9 +132,12 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
 void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver)
 {
     Enemy& enemy = driver.enemy;
-    // A patroller that traffic keeps from its post patrols round it from where it stands; one that idles waits on.
+    // A patroller that traffic keeps from its post, or to whose post no route leads now that a turret stands there,
+    // patrols round it from where it stands; one that idles waits on.
     const bool patrols = enemy.mobile().initialState == MobInitialState::patrol;
-    if (patrols && isKeptFrom(returning.approach, enemy.spawnPosition, driver)) {
+    const bool isCutOff =
+        !driver.tick.world.hasGridPath(driver.position(), enemy.spawnPosition, driver.tick.turretCells);
+    if (patrols && (isCutOff || isKeptFrom(returning.approach, enemy.spawnPosition, driver))) {
         enemy.behaviorTransition(enemy.initialBehavior());
         return;
     }

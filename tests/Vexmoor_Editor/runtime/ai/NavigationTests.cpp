@@ -12,8 +12,10 @@ namespace {
 
 using test::EnemyArena;
 using test::wallsOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 
 EnemyTick tickOf(EnemyArena& arena)
@@ -42,6 +44,31 @@ TEST(EnemyNavigationGraph, TiesGoToTheLowerIndex)
     const EnemyArena arena({5, 5});
     EXPECT_THAT(arena.world.navGraph()->findPath({1, 1}, {2, 2}),
                 ElementsAre(MapCell{1, 1}, MapCell{2, 1}, MapCell{2, 2}));
+}
+
+/// Turrets never move: routes go round the cells they stand on, and a turret that closes the only way leaves none.
+TEST(EnemyGridPath, GoesRoundClosedCellsAndFindsNoneWhereTheyCutTheWay)
+{
+    const EnemyArena arena({5, 3}, wallsOf({".....", ".#...", "....."}));
+    const Point start = arena.centre(0, 1);
+    const Point goal = arena.centre(4, 1);
+    const std::vector<MapCell> oneSide{{2, 0}};
+    const std::vector<MapCell> bothSides{{2, 0}, {2, 2}};
+    const auto cells = [&](const std::vector<Point>& points) {
+        std::vector<MapCell> result;
+        for (const Point point : points)
+            result.push_back(arena.grid().gridPosition(point));
+        return result;
+    };
+    const auto path = arena.world.gridPath(start, goal, oneSide);
+    ASSERT_TRUE(path);
+    EXPECT_THAT(cells(*path), Not(Contains(MapCell{2, 0})));
+    EXPECT_THAT(cells(*path), Contains(MapCell{2, 2}));
+    EXPECT_TRUE(arena.world.hasGridPath(start, goal, oneSide));
+    EXPECT_FALSE(arena.world.gridPath(start, goal, bothSides));
+    EXPECT_FALSE(arena.world.hasGridPath(start, goal, bothSides));
+    EXPECT_FALSE(arena.world.hasGridPath(start, arena.centre(2, 0), oneSide)) << "nor onto a closed cell";
+    EXPECT_TRUE(arena.world.hasGridPath(start, goal)) << "without closed cells the way is open";
 }
 
 TEST(EnemyNavigationGraph, PathsAreAsCheapAsExhaustiveRelaxationFinds)
@@ -193,7 +220,8 @@ TEST(EnemyNavigator, RecentresAnEnemyThatTouchesAWallAndWaitsWhenThereIsNoWay)
     EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
 }
 
-TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLargeTheRadius)
+/// A patroller cannot stand beside a turret, for the room that traffic keeps from it: those cells are no destinations.
+TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHoweverLargeTheRadius)
 {
     EnemyArena arena({4, 2}, wallsOf({"..#.", "..#."}));
     Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
@@ -211,7 +239,7 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLarge
     EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
     EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
     const std::vector<MapCell> turret{{1, 1}};
-    EXPECT_EQ(destinationsWithin(1e300, turret), wallsOf({"##", "#."}));
+    EXPECT_EQ(destinationsWithin(1e300, turret), wallsOf({"#.", ".."}));
 }
 
 TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)
