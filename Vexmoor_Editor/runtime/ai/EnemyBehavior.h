@@ -27,14 +27,17 @@ struct EnemyGoalApproach {
     double heldUpByTraffic = 0;
     /// When traffic last limited the enemy's motion.
     std::optional<double> trafficLimitTime;
+    /// Where and since when the enemy has stayed within a cell of one spot.
+    std::optional<Point> cellAnchor;
+    double cellAnchorTime = 0;
 };
 
 /// Wandering between random cells around the post.
 struct EnemyPatrolState {
     struct ChoosingDestination {
-        /// The last destination was given up: the patrol watchdog keeps watching across the next leg. Left without
-        /// an initialiser, so that the state stays the variant's default.
-        bool afterGiveUp;
+        /// The destination last given up, if the last leg ended so: the next leads away from it, and the patrol
+        /// watchdog keeps watching across the legs.
+        std::optional<Point> givenUp;
     };
     struct Traveling {
         Point destination;
@@ -42,7 +45,7 @@ struct EnemyPatrolState {
     };
     struct Dwelling {
         double until = 0;
-        bool afterGiveUp = false;
+        std::optional<Point> givenUp;
     };
 
     /// Whether the patroller is on its way, or between two legs of which it gave the first up.
@@ -53,7 +56,7 @@ struct EnemyPatrolState {
                 if constexpr (std::is_same_v<std::decay_t<decltype(state)>, Traveling>)
                     return true;
                 else
-                    return state.afterGiveUp;
+                    return state.givenUp.has_value();
             },
             leg);
     }

@@ -87,6 +87,10 @@ struct EnemyPatrolWatchdogState {
     Point progressPosition;
     double lastProgressTime = 0;
     bool reported = false;
+    /// The same for a whole cell: a patroller that rocks to and fro within one is as stuck as one that stands.
+    Point cellPosition;
+    double cellTime = 0;
+    bool cellReported = false;
 };
 
 constexpr auto rawValues(EnemyNavigationRetryReason)

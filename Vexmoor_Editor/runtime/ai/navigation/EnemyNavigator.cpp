@@ -13,7 +13,7 @@ EnemyNavigationState EnemyNavigator::buildRoute(const EnemyRouteRequest& request
     ++tick_.workCounters.routeSearchCount;
     const double retryTime = tick_.currentTime + retryDelay;
     // Turrets never move, so routes go round them as round walls.
-    const auto path = tick_.world.gridPath(request.start, request.goal, tick_.turretCells);
+    const auto path = tick_.world.gridPath(request.start, request.goal, tick_.closedCells);
     if (!path)
         return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::noRoute};
     if (Route route = routeAlong(*path, request))
@@ -90,25 +90,41 @@ EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPo
     return route;
 }
 
-std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator) const
+std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
+                                                             std::optional<Point> awayFrom) const
 {
+    const Point start = enemy.body.position;
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
-    while (!candidates.empty()) {
-        std::swap(candidates[generator.next(candidates.size())], candidates.back());
-        ++tick_.workCounters.routeSearchCount;
-        if (tick_.world.hasGridPath(enemy.body.position, candidates.back(), tick_.turretCells))
-            return candidates.back();
-        candidates.pop_back();
+    const auto others =
+        awayFrom ? std::ranges::stable_partition(
+                       candidates, [&](Point candidate) { return dot(candidate - start, *awayFrom - start) < 0; })
+                       .begin()
+                 : candidates.begin();
+    // The cells that lead away first, each group in random order.
+    for (auto group : {std::span(candidates.begin(), others), std::span(others, candidates.end())}) {
+        std::vector<Point> left(group.begin(), group.end());
+        while (!left.empty()) {
+            std::swap(left[generator.next(left.size())], left.back());
+            ++tick_.workCounters.routeSearchCount;
+            if (tick_.world.hasGridPath(start, left.back(), tick_.closedCells))
+                return left.back();
+            left.pop_back();
+        }
     }
     return std::nullopt;
 }
 
-/// A turret's own cell, and the cells next to it, where the room that traffic keeps from a turret leaves none to stand.
-bool EnemyNavigator::isBesideTurret(MapCell cell) const
+std::vector<MapCell> EnemyNavigator::cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid)
 {
-    return std::ranges::any_of(tick_.turretCells, [&](MapCell turret) {
-        return std::abs(turret.x - cell.x) + std::abs(turret.y - cell.y) <= 1;
-    });
+    std::vector<MapCell> cells;
+    for (const MapCell turret : turrets) {
+        for (const MapCell cell : {turret, MapCell{turret.x - 1, turret.y}, MapCell{turret.x + 1, turret.y},
+                                   MapCell{turret.x, turret.y - 1}, MapCell{turret.x, turret.y + 1}}) {
+            if (grid.contains(cell) && std::ranges::find(cells, cell) == cells.end())
+                cells.push_back(cell);
+        }
+    }
+    return cells;
 }
 
 std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) const
@@ -126,7 +142,8 @@ std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) 
     for (Int row = first.y; row <= last.y; ++row) {
         for (Int column = first.x; column <= last.x; ++column) {
             const Point centre = grid.scenePosition({column, row});
-            if (graph->hasNode({column, row}) && distance(centre, post) <= radius && !isBesideTurret({column, row}))
+            if (graph->hasNode({column, row}) && distance(centre, post) <= radius &&
+                std::ranges::find(tick_.closedCells, MapCell{column, row}) == tick_.closedCells.end())
                 centres.push_back(centre);
         }
     }

@@ -99,7 +99,7 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
     for (std::size_t index = 0; index < grid.cellCount(); ++index) {
         const MapCell cell = grid.cell(index);
         if (!graph->connects(start, cell) ||
-            std::ranges::find(driver.tick.turretCells, cell) != driver.tick.turretCells.end())
+            std::ranges::find(driver.tick.closedCells, cell) != driver.tick.closedCells.end())
             continue;
         const Point centre = grid.scenePosition(cell);
         const bool isInRange = distance(centre, target) <= range;

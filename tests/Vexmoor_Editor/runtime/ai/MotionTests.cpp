@@ -99,9 +99,9 @@ TEST(PatrolWatchdog, ReportsEachStallOnce)
     EXPECT_TRUE(watch(121));
 }
 
-/// A turret stands beside a patroller's way, too near to pass, and then walls that its routes know nothing of box the
-/// patroller in. A turret is no traffic that clears, so the patroller keeps its destination, and the watchdog reports
-/// the stall.
+/// A turret stands beside a patroller's way, and then walls that its routes know nothing of box the patroller in. A
+/// turret is no traffic that clears; the patroller gives destinations up from within its cell, and the watchdog
+/// reports the stall across them, once.
 TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
 {
     EnemyArena arena({15, 5});
@@ -125,8 +125,7 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
     }
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("Patrol enemy made no positional progress")) << reports[0];
-    ASSERT_TRUE(traveling());
-    EXPECT_EQ(traveling()->destination, destination);
+    EXPECT_TRUE(enemy.behaviorAs<EnemyPatrolState>());
 }
 
 /// Giving a destination up from the same spot is no progress: the stall is reported across the legs, and an arrival
@@ -140,9 +139,9 @@ TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
     const auto leg = [&](EnemyPatrolState::Leg next) { enemy.behavior = EnemyPatrolState{next}; };
     leg(EnemyPatrolState::Traveling{{40, -8}});
     EXPECT_FALSE(watch(0));
-    leg(EnemyPatrolState::Dwelling{15.5, true});
+    leg(EnemyPatrolState::Dwelling{15.5, Point{40, -8}});
     EXPECT_FALSE(watch(15));
-    leg(EnemyPatrolState::ChoosingDestination{true});
+    leg(EnemyPatrolState::ChoosingDestination{Point{40, -8}});
     EXPECT_FALSE(watch(15.5));
     leg(EnemyPatrolState::Traveling{{-40, 8}});
     EXPECT_FALSE(watch(29.9));
@@ -151,7 +150,7 @@ TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
     EXPECT_THAT(*report, HasSubstr("destination=(-40.000, 8.000)"));
     EXPECT_THAT(*report, HasSubstr("constraints=traffic"));
 
-    leg(EnemyPatrolState::Dwelling{31, false});
+    leg(EnemyPatrolState::Dwelling{31});
     watch(31);
     EXPECT_FALSE(enemy.patrolWatchdog) << "an arrival ends the watch";
 }

@@ -226,10 +226,10 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
     EnemyArena arena({4, 2}, wallsOf({"..#.", "..#."}));
     Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
     RandomGenerator generator(1);
-    const auto destinationsWithin = [&](double radius, std::span<const MapCell> turretCells = {}) {
+    const auto destinationsWithin = [&](double radius, std::span<const MapCell> closedCells = {}) {
         enemy.configuration.archetype.mobile->patrolRadius = radius;
         EnemyTick tick = tickOf(arena);
-        tick.turretCells = turretCells;
+        tick.closedCells = closedCells;
         std::set<MapCell> cells;
         for (int draw = 0; draw < 60; ++draw)
             cells.insert(
@@ -239,7 +239,8 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
     EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
     EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
     const std::vector<MapCell> turret{{1, 1}};
-    EXPECT_EQ(destinationsWithin(1e300, turret), wallsOf({"#.", ".."}));
+    EXPECT_EQ(destinationsWithin(1e300, EnemyNavigator::cellsClosedByTurrets(turret, arena.grid())),
+              wallsOf({"#.", ".."}));
 }
 
 TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)
