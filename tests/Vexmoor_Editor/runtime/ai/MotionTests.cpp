@@ -155,6 +155,28 @@ TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
     EXPECT_FALSE(enemy.patrolWatchdog) << "an arrival ends the watch";
 }
 
+/// Rocking to and fro by more than a sixteenth of a cell, but within one cell, is no progress either: it is reported
+/// once, and moving a whole cell starts the watch afresh.
+TEST(PatrolWatchdog, ReportsAPatrollerThatRocksWithinACellOnce)
+{
+    Enemy enemy({7}, "scout", test::brawlerPersona(), {0, 0}, 0.5);
+    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{{40, -8}}};
+    const traffic::Command command{};
+    std::size_t reports = 0;
+    for (double time = 0; time < 60; time += 0.5) {
+        enemy.body.position.x = std::fmod(time, 1) == 0 ? 0 : 3;
+        reports += updatePatrolWatchdog(enemy, command, {}, time).has_value();
+        if (time == 29.5) {
+            EXPECT_EQ(reports, 0U);
+        }
+    }
+    EXPECT_EQ(reports, 1U);
+    enemy.body.position.x = 16;
+    EXPECT_FALSE(updatePatrolWatchdog(enemy, command, {}, 60));
+    EXPECT_FALSE(updatePatrolWatchdog(enemy, command, {}, 89.9));
+    EXPECT_TRUE(updatePatrolWatchdog(enemy, command, {}, 90));
+}
+
 TEST(SlowResolutionReporter, WritesAtMostOneLineASecond)
 {
     const std::array commands{

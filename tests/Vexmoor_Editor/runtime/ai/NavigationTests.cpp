@@ -243,6 +243,30 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
               wallsOf({"#.", ".."}));
 }
 
+/// In a tight spot an enemy drives only when it faces its way exactly, but not for ever: a neighbour that keeps
+/// turning it aside would hold it there. After a while it drives off in mid-turn, as on open floor.
+TEST(RouteProgress, AnEnemyInATightSpotLinesUpForAWhileAndThenDrivesOff)
+{
+    for (const auto& [triedFor, drives] : {std::pair{0.5, false}, std::pair{2.5, true}}) {
+        EnemyArena arena({9, 5});
+        Enemy& enemy = arena.add(test::brawlerPersona(), {1, 2}, pi / 2);
+        arena.time = 10;
+        const auto step = [&] {
+            const EnemyTick tick = tickOf(arena);
+            EnemyMotionIntent intent{.heading = enemy.heading};
+            EnemyDriver driver{tick, enemy, intent};
+            routeProgress(driver, EnemyRouteMotionOwner::investigation, arena.centre(7, 2), 64);
+            return intent.velocity;
+        };
+        step();
+        auto& route = std::get<EnemyRouteFollowingState>(enemy.navigation);
+        route.stuckPosition = enemy.body.position;
+        route.stuckTime = arena.time - triedFor;
+        arena.time += EnemyArena::tickDuration;
+        EXPECT_EQ(step() != Vector{}, drives) << triedFor;
+    }
+}
+
 TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)
 {
     for (const bool isManeuvering : {false, true}) {
