@@ -17,10 +17,6 @@ using traffic::Command;
 constexpr double predictionHorizon = 0.75;
 /// Beyond this gap a neighbour hardly limits an enemy.
 constexpr double trafficReach = EnemyMetrics::tileLength;
-/// A third of the patrol watchdog's delay, in AI ticks: in ordinary traffic one of two enemies that wait for each other
-/// moves on well within it, and one that crowds its way out is long gone before the watchdog would speak up.
-constexpr Int deadlockResolutionCount =
-    static_cast<Int>(EnemyMetrics::patrolWatchdogDelay / 3 / EnemyAITickSchedule::enemyAITickInterval + 0.5);
 
 /// Answers the resolver's questions from the world and from the retreating enemies' constraints.
 class WorldValidator final : public traffic::MovementValidator {
@@ -84,7 +80,8 @@ void grant(const EnemyMotionIntent& intent, Enemy& enemy)
 }  // namespace
 
 EnemyMotionSystem::EnemyMotionSystem(const Clock& performanceClock)
-    : motionCoordinator_({.deadlockResolutionCount = deadlockResolutionCount}), performanceClock_(performanceClock)
+    : motionCoordinator_({.deadlockResolutionCount = EnemyAITickSchedule::deadlockResolutionCount}),
+      performanceClock_(performanceClock)
 {
 }
 
