@@ -95,7 +95,7 @@ std::vector<MapCell> EnemyNavigationGraph::findPath(MapCell start, MapCell goal,
 /// A*. Sums of the float costs are exact in a double, so equal paths tie exactly.
 bool EnemyNavigationGraph::search(MapCell start, MapCell goal, std::span<const MapCell> closed) const
 {
-    const auto isOpen = [&](MapCell cell) { return hasNode(cell) && std::ranges::find(closed, cell) == closed.end(); };
+    const auto isOpen = [&](MapCell cell) { return hasNode(cell) && !std::ranges::binary_search(closed, cell); };
     if (!isOpen(goal))
         return false;
     using Entry = std::pair<double, Index>;

@@ -21,8 +21,8 @@ public:
     /// Whether there is a path, answered without a search.
     bool connects(MapCell start, MapCell goal) const;
 
-    /// A cheapest path with both its ends, or nothing at all, that enters none of the closed cells. Of equally
-    /// promising cells, the lower index goes first.
+    /// A cheapest path with both its ends, or nothing at all, that enters none of the closed cells, which are sorted.
+    /// Of equally promising cells, the lower index goes first.
     std::vector<MapCell> findPath(MapCell start, MapCell goal, std::span<const MapCell> closed = {}) const;
 
 private:

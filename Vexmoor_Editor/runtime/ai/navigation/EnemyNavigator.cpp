@@ -120,10 +120,13 @@ std::vector<MapCell> EnemyNavigator::cellsClosedByTurrets(std::span<const MapCel
     for (const MapCell turret : turrets) {
         for (const MapCell cell : {turret, MapCell{turret.x - 1, turret.y}, MapCell{turret.x + 1, turret.y},
                                    MapCell{turret.x, turret.y - 1}, MapCell{turret.x, turret.y + 1}}) {
-            if (grid.contains(cell) && std::ranges::find(cells, cell) == cells.end())
+            if (grid.contains(cell))
                 cells.push_back(cell);
         }
     }
+    std::ranges::sort(cells);
+    const auto [first, last] = std::ranges::unique(cells);
+    cells.erase(first, last);
     return cells;
 }
 
@@ -143,7 +146,7 @@ std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) 
         for (Int column = first.x; column <= last.x; ++column) {
             const Point centre = grid.scenePosition({column, row});
             if (graph->hasNode({column, row}) && distance(centre, post) <= radius &&
-                std::ranges::find(tick_.closedCells, MapCell{column, row}) == tick_.closedCells.end())
+                !std::ranges::binary_search(tick_.closedCells, MapCell{column, row}))
                 centres.push_back(centre);
         }
     }

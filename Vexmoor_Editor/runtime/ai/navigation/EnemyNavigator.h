@@ -24,7 +24,7 @@ class EnemyNavigator {
 public:
     explicit EnemyNavigator(const EnemyTick& tick) : tick_(tick) {}
 
-    /// The cells that turrets stand on and those beside them, each once.
+    /// The cells that turrets stand on and those beside them, each once, sorted.
     static std::vector<MapCell> cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid);
 
     /// A route to follow, or else a wait of one second.

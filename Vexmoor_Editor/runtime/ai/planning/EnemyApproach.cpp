@@ -98,12 +98,11 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
     };
     for (std::size_t index = 0; index < grid.cellCount(); ++index) {
         const MapCell cell = grid.cell(index);
-        if (!graph->connects(start, cell) ||
-            std::ranges::find(driver.tick.closedCells, cell) != driver.tick.closedCells.end())
+        if (!graph->connects(start, cell) || std::ranges::binary_search(driver.tick.closedCells, cell))
             continue;
         const Point centre = grid.scenePosition(cell);
         const bool isInRange = distance(centre, target) <= range;
-        if (!isTaken(centre) && isBetter(centre, isInRange)) {
+        if (isBetter(centre, isInRange) && !isTaken(centre)) {
             best = centre;
             bestIsInRange = isInRange;
         }
