@@ -355,21 +355,28 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
     if (!room.patrollersFireFrom && static_cast<double>(run.arrivals) < patrolling * played / secondsPerArrival)
         fail(fmt::format("the crowd reached too few destinations: {}", run.arrivals));
 
-    // Those that see the tank come within their firing range, or as near as the crowd before them leaves room for.
+    // Those that see the tank come within their firing range, or as near as the crowd before them leaves room for:
+    // each one out of range stands right behind another that is nearer, unless every cell in range is taken.
     if (room.patrollersFireFrom) {
         const Point tank = game.tank().position();
         const double range = *room.patrollersFireFrom * tileLength;
         const std::vector<Point> spots = floorWithin(room, game.grid(), tank, range);
+        const std::vector<Enemy>& enemies = game.enemies().enemies();
         const auto isTaken = [&](Point spot) {
-            return std::ranges::any_of(game.enemies().enemies(), [&](const Enemy& enemy) {
-                return distance(enemy.body.position, spot) < tileLength / 2;
-            });
+            return std::ranges::any_of(
+                enemies, [&](const Enemy& enemy) { return distance(enemy.body.position, spot) < tileLength / 2; });
         };
         const bool isFull = std::ranges::all_of(spots, isTaken);
-        for (const Enemy& enemy : game.enemies().enemies()) {
+        for (const Enemy& enemy : enemies) {
             const double gap = distance(enemy.body.position, tank);
-            if (!enemy.isTurret() && records[enemy.id.rawValue].hasChased() && gap > range + tileLength / 2 && !isFull)
-                fail(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room in range",
+            const bool isBehindAnother = std::ranges::any_of(enemies, [&](const Enemy& other) {
+                return distance(other.body.position, tank) < gap &&
+                       distance(other.body.position, enemy.body.position) < 1.5 * tileLength;
+            });
+            if (!enemy.isTurret() && records[enemy.id.rawValue].hasChased() && gap > range + tileLength / 2 &&
+                !isFull && !isBehindAnother)
+                fail(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room in range and "
+                                 "none before it",
                                  enemy.id.rawValue, gap / tileLength));
         }
     }
