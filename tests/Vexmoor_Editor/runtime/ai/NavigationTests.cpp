@@ -243,6 +243,26 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
               wallsOf({"#.", ".."}));
 }
 
+/// Traffic that kept a patroller from one destination would keep it from the next that way too: the next lies the other
+/// way while there is one, and anywhere once there is none.
+TEST(EnemyNavigator, ChoosesTheNextDestinationAwayFromOneGivenUp)
+{
+    EnemyArena arena({9, 3});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {4, 1});
+    enemy.configuration.archetype.mobile->patrolRadius = 64;
+    RandomGenerator generator(1);
+    const EnemyTick tick = tickOf(arena);
+    const Point start = enemy.body.position;
+    for (int draw = 0; draw < 40; ++draw) {
+        const Point west =
+            EnemyNavigator(tick).randomPatrolDestination(enemy, generator, start + Vector{32, 0}).value();
+        EXPECT_LT(west.x, start.x);
+    }
+    enemy.body.position = arena.centre(0, 1);
+    EXPECT_TRUE(EnemyNavigator(tick).randomPatrolDestination(enemy, generator, arena.centre(3, 1)))
+        << "nothing lies west of the westmost column";
+}
+
 /// In a tight spot an enemy drives only when it faces its way exactly, but not for ever: a neighbour that keeps
 /// turning it aside would hold it there. After a while it drives off in mid-turn, as on open floor.
 TEST(RouteProgress, AnEnemyInATightSpotLinesUpForAWhileAndThenDrivesOff)
