@@ -2,6 +2,7 @@
 
 #include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/runtime/ai/motion/EnemyMotionSystem.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyBehaviorPlanner.h"
 
 #include <limits>
@@ -28,13 +29,14 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
         if (enemy.isTurret())
             turretCells.push_back(world.grid().gridPosition(enemy.body.position));
     }
+    const std::vector<MapCell> closedCells = EnemyNavigator::cellsClosedByTurrets(turretCells, world.grid());
     const EnemyTick tick{.world = world,
                          .workCounters = workCounters ? *workCounters : unobserved,
                          .target = target,
                          .currentTime = currentTime,
                          .deltaTime = deltaTime,
                          .limitedByTraffic = limitedByTraffic,
-                         .turretCells = turretCells};
+                         .closedCells = closedCells};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

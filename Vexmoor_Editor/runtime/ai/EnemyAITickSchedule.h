@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/base/Numbers.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -21,6 +24,11 @@ public:
         hasUpdated_ = true;
         return std::min(std::exchange(elapsedTime_, 0), maximumTickDuration);
     }
+
+    /// A third of the patrol watchdog's delay, in AI ticks: in ordinary traffic one of two enemies that wait for each
+    /// other moves on well within it, and one that crowds its way out is long gone before the watchdog would speak up.
+    static constexpr Int deadlockResolutionCount =
+        static_cast<Int>(EnemyMetrics::patrolWatchdogDelay / 3 / enemyAITickInterval + 0.5);
 
 private:
     /// Two frames of 1/60 s, taken as differences of a growing time, often fall a hair short of the interval.

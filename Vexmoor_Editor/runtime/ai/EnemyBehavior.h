@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <variant>
 
 namespace vxm {
@@ -26,20 +27,42 @@ struct EnemyGoalApproach {
     double heldUpByTraffic = 0;
     /// When traffic last limited the enemy's motion.
     std::optional<double> trafficLimitTime;
+    /// Where and since when the enemy has stayed within a cell of one spot.
+    std::optional<Point> cellAnchor;
+    double cellAnchorTime = 0;
 };
 
 /// Wandering between random cells around the post.
 struct EnemyPatrolState {
-    struct ChoosingDestination {};
+    struct ChoosingDestination {
+        /// The destination last given up, if the last leg ended so: the next leads away from it, and the patrol
+        /// watchdog keeps watching across the legs.
+        std::optional<Point> givenUp;
+    };
     struct Traveling {
         Point destination;
         EnemyGoalApproach approach;
     };
     struct Dwelling {
         double until = 0;
+        std::optional<Point> givenUp;
     };
 
-    std::variant<ChoosingDestination, Traveling, Dwelling> leg;
+    /// Whether the patroller is on its way, or between two legs of which it gave the first up.
+    bool isUnderWay() const
+    {
+        return std::visit(
+            [](const auto& state) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(state)>, Traveling>)
+                    return true;
+                else
+                    return state.givenUp.has_value();
+            },
+            leg);
+    }
+
+    using Leg = std::variant<ChoosingDestination, Traveling, Dwelling>;
+    Leg leg;
 };
 
 /// Fighting a target that is in sight.

@@ -37,9 +37,11 @@ struct EnemyRouteFollowingState {
     double lastProgressTime = 0;
     /// A recovery route has been tried since the last progress.
     bool recoveryAttempted = false;
-    /// Where the enemy last could not go on. Near there it drives only when it faces its way exactly: moving off in
-    /// mid-turn would put it beside its line again, and it would never fit through a gap of one cell.
+    /// Where and when the enemy last could not go on. Near there it drives only when it faces its way exactly: moving
+    /// off in mid-turn would put it beside its line again, and it would never fit through a gap of one cell. It tries
+    /// that for a while only: a neighbour can keep turning it aside for good.
     std::optional<Point> stuckPosition;
+    double stuckTime = 0;
 
     bool isComplete() const { return pointIndex >= points.size(); }
     const EnemyTrajectoryPoint& currentPoint() const { return points[pointIndex]; }
@@ -85,6 +87,10 @@ struct EnemyPatrolWatchdogState {
     Point progressPosition;
     double lastProgressTime = 0;
     bool reported = false;
+    /// The same for a whole cell: a patroller that rocks to and fro within one is as stuck as one that stands.
+    Point cellPosition;
+    double cellTime = 0;
+    bool cellReported = false;
 };
 
 constexpr auto rawValues(EnemyNavigationRetryReason)

@@ -15,10 +15,8 @@ namespace {
 using traffic::Command;
 
 constexpr double predictionHorizon = 0.75;
-/// A third of the patrol watchdog's delay, in AI ticks: in ordinary traffic one of two enemies that wait for each other
-/// moves on well within it, and one that crowds its way out is long gone before the watchdog would speak up.
-constexpr Int deadlockResolutionCount =
-    static_cast<Int>(EnemyMetrics::patrolWatchdogDelay / 3 / EnemyAITickSchedule::enemyAITickInterval + 0.5);
+/// Beyond this gap a neighbour hardly limits an enemy.
+constexpr double trafficReach = EnemyMetrics::tileLength;
 
 /// Answers the resolver's questions from the world and from the retreating enemies' constraints.
 class WorldValidator final : public traffic::MovementValidator {
@@ -82,7 +80,8 @@ void grant(const EnemyMotionIntent& intent, Enemy& enemy)
 }  // namespace
 
 EnemyMotionSystem::EnemyMotionSystem(const Clock& performanceClock)
-    : motionCoordinator_({.deadlockResolutionCount = deadlockResolutionCount}), performanceClock_(performanceClock)
+    : motionCoordinator_({.deadlockResolutionCount = EnemyAITickSchedule::deadlockResolutionCount}),
+      performanceClock_(performanceClock)
 {
 }
 
@@ -164,11 +163,24 @@ void EnemyMotionSystem::apply(const Command& command, Enemy& enemy, const EnemyM
     }
 }
 
+/// Whether the enemy of the request had a neighbour within reach that moved or wanted to: traffic that may clear.
+bool EnemyMotionSystem::hadMovingNeighbour(const traffic::Request& request) const
+{
+    return std::ranges::any_of(requests_, [&](const traffic::Request& other) {
+        const bool moves =
+            other.velocity.length() > traffic::epsilon || other.desiredVelocity.length() > traffic::epsilon;
+        return other.id != request.id && !other.isForced && moves &&
+               distance(other.position, request.position) <= request.radius + other.radius + trafficReach;
+    });
+}
+
 std::vector<EnemyID> EnemyMotionSystem::enemiesLimitedByTraffic(std::span<const Enemy> enemies) const
 {
     std::vector<EnemyID> limited;
     for (const Enemy& enemy : enemies) {
-        if (motionCoordinator_.wasLimitedByTraffic(enemy.id.rawValue))
+        const Int id = enemy.id.rawValue;
+        const auto request = std::ranges::find(requests_, id, &traffic::Request::id);
+        if (motionCoordinator_.wasLimitedByTraffic(id) && request != requests_.end() && hadMovingNeighbour(*request))
             limited.push_back(enemy.id);
     }
     return limited;

@@ -23,13 +23,15 @@ public:
 
     void invalidateStaticEnvironment() { motionCoordinator_.invalidateStaticEnvironment(); }
     void forgetEscape(EnemyID id) { motionCoordinator_.removeStaticEscapeState(id.rawValue); }
-    /// The enemies whose motion traffic limited in the last resolution, in the enemies' order.
+    /// The enemies whose motion traffic limited in the last resolution, in the enemies' order. Only a neighbour that
+    /// moves or wants to counts as traffic: a turret, or an enemy that stands by choice, is as lasting as a wall.
     std::vector<EnemyID> enemiesLimitedByTraffic(std::span<const Enemy> enemies) const;
 
 private:
     std::span<const traffic::Command> resolveTraffic(std::span<const Enemy> enemies,
                                                      std::span<const EnemyMotionPlan> motions, const EnemyTick& tick,
                                                      EnemyAIDiagnostics& diagnostics);
+    bool hadMovingNeighbour(const traffic::Request& request) const;
     void apply(const traffic::Command& command, Enemy& enemy, const EnemyMotionPlan& motion, const EnemyTick& tick);
 
     EnemyMotionCoordinator motionCoordinator_;

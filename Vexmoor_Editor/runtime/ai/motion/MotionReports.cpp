@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace vxm {
 namespace {
@@ -14,6 +15,7 @@ using traffic::Disposition;
 using traffic::LimitingConstraints;
 
 constexpr double patrolProgressDistance = EnemyMetrics::tileLength / 16;
+constexpr double cellProgressDistance = EnemyMetrics::tileLength;
 using EnemyMetrics::patrolWatchdogDelay;
 constexpr double slowResolution = 0.004;
 constexpr double slowReportInterval = 1.0;
@@ -47,15 +49,23 @@ std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& com
     const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
     const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
     auto& watchdog = enemy.patrolWatchdog;
-    if (!traveling) {
+    // Giving a destination up is no progress: a patroller that traffic keeps in one spot leg after leg is reported.
+    const Point position = enemy.body.position;
+    if (!patrol || !patrol->isUnderWay()) {
         watchdog.reset();
-    } else if (!watchdog || distance(enemy.body.position, watchdog->progressPosition) >= patrolProgressDistance) {
-        watchdog = {enemy.body.position, currentTime};
-    } else if (!watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay) {
-        watchdog->reported = true;
-        return stallReport(enemy, traveling->destination, command, desiredVelocity);
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (!watchdog || distance(position, watchdog->cellPosition) >= cellProgressDistance)
+        watchdog = {position, currentTime, false, position, currentTime};
+    else if (distance(position, watchdog->progressPosition) >= patrolProgressDistance)
+        std::tie(watchdog->progressPosition, watchdog->lastProgressTime, watchdog->reported) =
+            std::tuple(position, currentTime, false);
+    const bool isStill = !watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay;
+    const bool isRocking = !watchdog->cellReported && currentTime - watchdog->cellTime >= patrolWatchdogDelay;
+    if (!traveling || !(isStill || isRocking))
+        return std::nullopt;
+    watchdog->reported = watchdog->cellReported = true;
+    return stallReport(enemy, traveling->destination, command, desiredVelocity);
 }
 
 std::optional<std::string> SlowResolutionReporter::report(double start, double end, std::span<const Command> commands,

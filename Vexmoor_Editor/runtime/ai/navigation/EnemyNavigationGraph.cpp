@@ -81,11 +81,10 @@ bool EnemyNavigationGraph::connects(MapCell start, MapCell goal) const
     return hasNode(start) && hasNode(goal) && regions_[grid_.index(start)] == regions_[grid_.index(goal)];
 }
 
-std::vector<MapCell> EnemyNavigationGraph::findPath(MapCell start, MapCell goal) const
+std::vector<MapCell> EnemyNavigationGraph::findPath(MapCell start, MapCell goal, std::span<const MapCell> closed) const
 {
-    if (!connects(start, goal))
+    if (!connects(start, goal) || !search(start, goal, closed))
         return {};
-    search(start, goal);
     std::vector<MapCell> path{goal};
     while (path.back() != start)
         path.push_back(grid_.cell(visits_[grid_.index(path.back())].predecessor));
@@ -94,8 +93,11 @@ std::vector<MapCell> EnemyNavigationGraph::findPath(MapCell start, MapCell goal)
 }
 
 /// A*. Sums of the float costs are exact in a double, so equal paths tie exactly.
-void EnemyNavigationGraph::search(MapCell start, MapCell goal) const
+bool EnemyNavigationGraph::search(MapCell start, MapCell goal, std::span<const MapCell> closed) const
 {
+    const auto isOpen = [&](MapCell cell) { return hasNode(cell) && !std::ranges::binary_search(closed, cell); };
+    if (!isOpen(goal))
+        return false;
     using Entry = std::pair<double, Index>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     const std::uint32_t number = ++searchCount_;
@@ -112,7 +114,7 @@ void EnemyNavigationGraph::search(MapCell start, MapCell goal) const
     };
 
     reach(start, 0, 0);
-    while (open.top().second != grid_.index(goal)) {
+    while (!open.empty() && open.top().second != grid_.index(goal)) {
         const auto [estimate, index] = open.top();
         open.pop();
         const MapCell cell = grid_.cell(index);
@@ -122,10 +124,11 @@ void EnemyNavigationGraph::search(MapCell start, MapCell goal) const
             continue;
         for (const CellStep step : edgeSteps) {
             const MapCell next = stepped(cell, step);
-            if (hasNode(next))
+            if (isOpen(next))
                 reach(next, cost + traversalCost(next), index);
         }
     }
+    return !open.empty();
 }
 
 }  // namespace vxm

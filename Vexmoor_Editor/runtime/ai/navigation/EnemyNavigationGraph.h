@@ -3,6 +3,7 @@
 #include "VXMMapCore/geometry/MapGrid.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace vxm {
@@ -20,8 +21,9 @@ public:
     /// Whether there is a path, answered without a search.
     bool connects(MapCell start, MapCell goal) const;
 
-    /// A cheapest path with both its ends, or nothing at all. Of equally promising cells, the lower index goes first.
-    std::vector<MapCell> findPath(MapCell start, MapCell goal) const;
+    /// A cheapest path with both its ends, or nothing at all, that enters none of the closed cells, which are sorted.
+    /// Of equally promising cells, the lower index goes first.
+    std::vector<MapCell> findPath(MapCell start, MapCell goal, std::span<const MapCell> closed = {}) const;
 
 private:
     using Index = std::uint32_t;
@@ -37,7 +39,8 @@ private:
 
     void labelRegions(const std::vector<std::uint8_t>& blocked);
     float costOf(MapCell cell) const;
-    void search(MapCell start, MapCell goal) const;
+    /// Returns whether it reached the goal.
+    bool search(MapCell start, MapCell goal, std::span<const MapCell> closed) const;
 
     MapGrid grid_;
     /// Cells with the same label are connected.

@@ -12,7 +12,8 @@ EnemyNavigationState EnemyNavigator::buildRoute(const EnemyRouteRequest& request
 {
     ++tick_.workCounters.routeSearchCount;
     const double retryTime = tick_.currentTime + retryDelay;
-    const auto path = tick_.world.gridPath(request.start, request.goal);
+    // Turrets never move, so routes go round them as round walls.
+    const auto path = tick_.world.gridPath(request.start, request.goal, tick_.closedCells);
     if (!path)
         return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::noRoute};
     if (Route route = routeAlong(*path, request))
@@ -83,22 +84,50 @@ EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPo
         .lastProgressTime = tick_.currentTime,
         .recoveryAttempted = request.isRecovery,
         .stuckPosition = request.isRecovery ? tightSpot(request.start) : std::nullopt,
+        .stuckTime = tick_.currentTime,
     };
     route.bestRemainingDistance = route.remainingDistance(request.start);
     return route;
 }
 
-std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator) const
+std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
+                                                             std::optional<Point> awayFrom) const
 {
+    const Point start = enemy.body.position;
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
-    while (!candidates.empty()) {
-        std::swap(candidates[generator.next(candidates.size())], candidates.back());
-        ++tick_.workCounters.routeSearchCount;
-        if (tick_.world.hasGridPath(enemy.body.position, candidates.back()))
-            return candidates.back();
-        candidates.pop_back();
+    const auto others =
+        awayFrom ? std::ranges::stable_partition(
+                       candidates, [&](Point candidate) { return dot(candidate - start, *awayFrom - start) < 0; })
+                       .begin()
+                 : candidates.begin();
+    // The cells that lead away first, each group in random order.
+    for (auto group : {std::span(candidates.begin(), others), std::span(others, candidates.end())}) {
+        std::vector<Point> left(group.begin(), group.end());
+        while (!left.empty()) {
+            std::swap(left[generator.next(left.size())], left.back());
+            ++tick_.workCounters.routeSearchCount;
+            if (tick_.world.hasGridPath(start, left.back(), tick_.closedCells))
+                return left.back();
+            left.pop_back();
+        }
     }
     return std::nullopt;
+}
+
+std::vector<MapCell> EnemyNavigator::cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid)
+{
+    std::vector<MapCell> cells;
+    for (const MapCell turret : turrets) {
+        for (const MapCell cell : {turret, MapCell{turret.x - 1, turret.y}, MapCell{turret.x + 1, turret.y},
+                                   MapCell{turret.x, turret.y - 1}, MapCell{turret.x, turret.y + 1}}) {
+            if (grid.contains(cell))
+                cells.push_back(cell);
+        }
+    }
+    std::ranges::sort(cells);
+    const auto [first, last] = std::ranges::unique(cells);
+    cells.erase(first, last);
+    return cells;
 }
 
 std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) const
@@ -117,7 +146,7 @@ std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) 
         for (Int column = first.x; column <= last.x; ++column) {
             const Point centre = grid.scenePosition({column, row});
             if (graph->hasNode({column, row}) && distance(centre, post) <= radius &&
-                std::ranges::find(tick_.turretCells, MapCell{column, row}) == tick_.turretCells.end())
+                !std::ranges::binary_search(tick_.closedCells, MapCell{column, row}))
                 centres.push_back(centre);
         }
     }

@@ -24,11 +24,17 @@ class EnemyNavigator {
 public:
     explicit EnemyNavigator(const EnemyTick& tick) : tick_(tick) {}
 
+    /// The cells that turrets stand on and those beside them, each once, sorted.
+    static std::vector<MapCell> cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid);
+
     /// A route to follow, or else a wait of one second.
     EnemyNavigationState buildRoute(const EnemyRouteRequest& request) const;
 
     /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
-    std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator) const;
+    /// Cells that lead away from `awayFrom`, a destination that traffic kept the enemy from, are tried first: the
+    /// traffic that stood in its way would stand in the way again.
+    std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
+                                                 std::optional<Point> awayFrom = std::nullopt) const;
 
 private:
     using Route = std::optional<EnemyRouteFollowingState>;

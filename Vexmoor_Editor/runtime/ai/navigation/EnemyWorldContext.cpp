@@ -135,11 +135,12 @@ bool EnemyWorldContext::isObstructed(const SweptCircle& sweep) const
     return isNearBeam && std::ranges::any_of(beams_, [&](const Rect& rect) { return sweep.isBlockedBy(rect); });
 }
 
-std::optional<std::vector<Point>> EnemyWorldContext::gridPath(Point start, Point goal) const
+std::optional<std::vector<Point>> EnemyWorldContext::gridPath(Point start, Point goal,
+                                                              std::span<const MapCell> closed) const
 {
     if (!navGraph_)
         return std::nullopt;
-    const std::vector<MapCell> cells = navGraph_->findPath(grid_.gridPosition(start), grid_.gridPosition(goal));
+    const std::vector<MapCell> cells = navGraph_->findPath(grid_.gridPosition(start), grid_.gridPosition(goal), closed);
     if (cells.empty())
         return std::nullopt;
 
@@ -161,13 +162,17 @@ std::optional<std::vector<Point>> EnemyWorldContext::gridPath(Point start, Point
     return enemyMovementClearance(start, centre, routeRadius) ? std::optional(std::vector{centre}) : std::nullopt;
 }
 
-bool EnemyWorldContext::hasGridPath(Point start, Point goal) const
+bool EnemyWorldContext::hasGridPath(Point start, Point goal, std::span<const MapCell> closed) const
 {
     const MapCell startCell = grid_.gridPosition(start);
     const MapCell goalCell = grid_.gridPosition(goal);
     if (startCell == goalCell)
-        return gridPath(start, goal).has_value();
-    return navGraph_ && navGraph_->connects(startCell, goalCell);
+        return gridPath(start, goal, closed).has_value();
+    if (!navGraph_ || !navGraph_->connects(startCell, goalCell))
+        return false;
+    // A closed cell may cut the region in two.
+    const bool mayCut = std::ranges::any_of(closed, [&](MapCell cell) { return navGraph_->connects(startCell, cell); });
+    return !mayCut || !navGraph_->findPath(startCell, goalCell, closed).empty();
 }
 
 }  // namespace vxm

@@ -47,10 +47,10 @@ public:
     bool enemyMovementClearance(Point from, Point to, double radius) const;
 
     /// The cell centres on the way, without that of the start's own cell; then the goal itself, if it can be reached
-    /// from there. Nothing when there is no way.
-    std::optional<std::vector<Point>> gridPath(Point start, Point goal) const;
-    /// Whether `gridPath` would find one, at a fraction of the cost.
-    bool hasGridPath(Point start, Point goal) const;
+    /// from there. Nothing when there is no way. The way enters none of the closed cells, which are sorted.
+    std::optional<std::vector<Point>> gridPath(Point start, Point goal, std::span<const MapCell> closed = {}) const;
+    /// Whether `gridPath` would find one; without closed cells at a fraction of the cost.
+    bool hasGridPath(Point start, Point goal, std::span<const MapCell> closed = {}) const;
 
 private:
     /// The bits of an entry of `cells_`.

@@ -64,8 +64,64 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
     const double radius = passingPoint ? routeRadius : wideRouteRadius;
     if (driver.tick.isClear(driver.position(), goal, radius))
         approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
+    else if (!passingPoint && !driver.tick.world.hasGridPath(driver.position(), goal))
+        approachUnreachable(driver);
     else
         routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed);
+}
+
+/// A target behind glass, or across a gap, has no route to it: the enemy comes as near as the floor allows instead
+/// of standing where it saw the target. The nearest free cell within firing range, else the free cell nearest the
+/// target; none when the enemy's own floor has no free cell at all.
+std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
+{
+    const EnemyWorldContext& world = driver.tick.world;
+    const EnemyNavigationGraph* graph = world.navGraph();
+    if (!graph)
+        return std::nullopt;
+    const MapGrid& grid = world.grid();
+    const MapCell start = grid.gridPosition(driver.position());
+    const Point target = driver.tick.target.position;
+    const double range = driver.enemy.configuration.firingRange - standingTolerance;
+    const auto isTaken = [&](Point centre) {
+        return std::ranges::any_of(approachObstacles_, [&](const Obstacle& obstacle) {
+            return obstacle.id != driver.enemy.id && distance(obstacle.position, centre) < tileLength / 2;
+        });
+    };
+    std::optional<Point> best;
+    bool bestIsInRange = false;
+    const auto isBetter = [&](Point centre, bool isInRange) {
+        if (!best || isInRange != bestIsInRange)
+            return !best || isInRange;
+        return isInRange ? driver.distanceTo(centre) < driver.distanceTo(*best)
+                         : distance(centre, target) < distance(*best, target);
+    };
+    for (std::size_t index = 0; index < grid.cellCount(); ++index) {
+        const MapCell cell = grid.cell(index);
+        if (!graph->connects(start, cell) || std::ranges::binary_search(driver.tick.closedCells, cell))
+            continue;
+        const Point centre = grid.scenePosition(cell);
+        const bool isInRange = distance(centre, target) <= range;
+        if (isBetter(centre, isInRange) && !isTaken(centre)) {
+            best = centre;
+            bestIsInRange = isInRange;
+        }
+    }
+    return best;
+}
+
+/// Where nothing brings the enemy nearer, it stands and only turns to face the target.
+void EnemyApproach::approachUnreachable(EnemyDriver& driver) const
+{
+    const std::optional<Point> spot = standIn(driver);
+    if (spot && driver.distanceTo(*spot) > standingTolerance &&
+        routeProgress(driver, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
+            RouteProgress::arrived)
+        return;
+    driver.intent.velocity = {};
+    driver.intent.context = EnemyMotionContext::navigating(routeRadius);
+    driver.intent.context.purpose = traffic::Purpose::hold;
+    driver.turnToward(driver.bearingTo(driver.tick.target.position));
 }
 
 void EnemyApproach::updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)

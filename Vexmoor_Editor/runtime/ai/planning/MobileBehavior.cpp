@@ -58,9 +58,9 @@ constexpr double approachStep = EnemyMetrics::tileLength / 4;
 constexpr double trafficHoldUp = 2 * retryDelay;
 
 /// Notes how near the enemy has come to the goal, and how long traffic has held it up since. A goal that it has not
-/// come any nearer to for a while, its neighbours in its way for most of that while, has proved as unreachable as one
-/// without a route. An enemy that walls hold up, or that takes a long way round, keeps its goal, and the watchdog
-/// still sees it if it stalls.
+/// come any nearer to for a while, its neighbours in its way for most of that while or itself within a cell of one
+/// spot all that while, has proved as unreachable as one without a route. An enemy that walls hold up, or that takes a
+/// long way round, keeps its goal, and the watchdog still sees it if it stalls.
 bool isKeptFrom(EnemyGoalApproach& approach, Point goal, const EnemyDriver& driver)
 {
     const double now = driver.tick.currentTime;
@@ -74,8 +74,14 @@ bool isKeptFrom(EnemyGoalApproach& approach, Point goal, const EnemyDriver& driv
         approach.trafficLimitTime = now;
     if (approach.trafficLimitTime && now - *approach.trafficLimitTime <= trafficHoldUp)
         approach.heldUpByTraffic += driver.tick.deltaTime;
+    // Rocking to and fro on the spot, forever recentring and turning, never stands still long enough for the watchdog.
+    if (!approach.cellAnchor || driver.distanceTo(*approach.cellAnchor) >= tileLength) {
+        approach.cellAnchor = driver.position();
+        approach.cellAnchorTime = now;
+    }
     const double sinceClosest = now - *approach.closestApproachTime;
-    return sinceClosest >= giveUpDelay && approach.heldUpByTraffic > sinceClosest / 2;
+    const bool isRocking = now - approach.cellAnchorTime >= giveUpDelay;
+    return sinceClosest >= giveUpDelay && (approach.heldUpByTraffic > sinceClosest / 2 || isRocking);
 }
 
 void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator)
@@ -84,11 +90,12 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
     const EnemyPatrolState::Dwelling rest{now + driver.mobile().patrolDwell};
     if (const auto* dwelling = std::get_if<EnemyPatrolState::Dwelling>(&patrol.leg)) {
         if (now >= dwelling->until)
-            patrol.leg = EnemyPatrolState::ChoosingDestination{};
+            patrol.leg = EnemyPatrolState::ChoosingDestination{dwelling->givenUp};
         return;
     }
-    if (std::holds_alternative<EnemyPatrolState::ChoosingDestination>(patrol.leg)) {
-        const auto destination = EnemyNavigator(driver.tick).randomPatrolDestination(driver.enemy, generator);
+    if (const auto* choosing = std::get_if<EnemyPatrolState::ChoosingDestination>(&patrol.leg)) {
+        const auto destination =
+            EnemyNavigator(driver.tick).randomPatrolDestination(driver.enemy, generator, choosing->givenUp);
         if (!destination) {
             patrol.leg = rest;
             return;
@@ -98,7 +105,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
     }
     auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);
     if (isKeptFrom(traveling.approach, traveling.destination, driver)) {
-        patrol.leg = rest;
+        patrol.leg = EnemyPatrolState::Dwelling{rest.until, traveling.destination};
         return;
     }
     const Point destination = traveling.destination;
@@ -132,9 +139,12 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
 void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver)
 {
     Enemy& enemy = driver.enemy;
-    // A patroller that traffic keeps from its post patrols round it from where it stands; one that idles waits on.
+    // A patroller that traffic keeps from its post, or to whose post no route leads now that a turret stands on it or
+    // beside it, patrols round it from where it stands; one that idles waits on.
     const bool patrols = enemy.mobile().initialState == MobInitialState::patrol;
-    if (patrols && isKeptFrom(returning.approach, enemy.spawnPosition, driver)) {
+    const bool isCutOff =
+        !driver.tick.world.hasGridPath(driver.position(), enemy.spawnPosition, driver.tick.closedCells);
+    if (patrols && (isCutOff || isKeptFrom(returning.approach, enemy.spawnPosition, driver))) {
         enemy.behaviorTransition(enemy.initialBehavior());
         return;
     }

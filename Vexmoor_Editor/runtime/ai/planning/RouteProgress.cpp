@@ -16,6 +16,8 @@ constexpr double progressFraction = 0.25;
 /// The look-ahead grows by the distance covered in this many seconds.
 constexpr double lookAheadTime = 0.2;
 constexpr double tightSpotRadius = 1.5 * tileLength;
+/// How long an enemy in a tight spot tries to line up exactly before it drives off as on open floor.
+constexpr double lineUpTime = 2 * retryDelay;
 
 double progressTolerance(double speed)
 {
@@ -91,8 +93,13 @@ private:
                 route->bestHeadingError = old.bestHeadingError;
             route->lastProgressTime = old.lastProgressTime;
             route->recoveryAttempted = old.recoveryAttempted;
-            if (!route->stuckPosition)
+            // Planned again from the same tight spot, the enemy has been trying to line up there all along.
+            if (!route->stuckPosition) {
                 route->stuckPosition = old.stuckPosition;
+                route->stuckTime = old.stuckTime;
+            } else if (old.stuckPosition && distance(*route->stuckPosition, *old.stuckPosition) < tightSpotRadius) {
+                route->stuckTime = old.stuckTime;
+            }
         }
         return next;
     }
@@ -177,7 +184,8 @@ private:
 
     double nextSpeed(const Route& route, Point target, double headingError) const
     {
-        const bool isInTightSpot = route.stuckPosition && driver_.distanceTo(*route.stuckPosition) < tightSpotRadius;
+        const bool isInTightSpot = route.stuckPosition && driver_.distanceTo(*route.stuckPosition) < tightSpotRadius &&
+                                   tick_.currentTime - route.stuckTime < lineUpTime;
         if (isInTightSpot && headingError >= steeringTolerance)
             return 0;
         const EnemyTrajectoryPoint& point = route.currentPoint();

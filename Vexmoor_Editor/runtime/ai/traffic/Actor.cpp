@@ -54,17 +54,21 @@ void Actor::rememberSelection()
         memory_.heldCount = 0;
         return;
     }
-    // Only traffic may hold an actor up in this count: one that wants nothing, or that walls alone keep where it is,
-    // has no neighbour to crowd.
+    // Only traffic may hold an actor up in this count: one that walls alone keep where it is has no neighbour to
+    // crowd. A moment of wanting nothing, as when a patroller gives its destination up and picks another on the spot,
+    // neither counts nor ends the wait: a give-up that came sooner than leave to crowd would otherwise keep a knot of
+    // such patrollers tied for ever.
     const bool isLimitedByTraffic = command().limitingConstraints.contains(LimitingConstraints::traffic);
     const bool wantsToGetAbout =
         request_.purpose == Purpose::navigate &&
         (moves(request_.desiredVelocity) || !isSameHeading(request_.desiredHeading, request_.heading));
-    if (!memory_.holdOrigin || distance(request_.position, *memory_.holdOrigin) > request_.radius * heldDistanceShare ||
-        !wantsToGetAbout || !isLimitedByTraffic) {
+    const bool isStillHeld = memory_.holdOrigin &&
+                             distance(request_.position, *memory_.holdOrigin) <= request_.radius * heldDistanceShare &&
+                             (isLimitedByTraffic || !wantsToGetAbout);
+    if (!isStillHeld) {
         memory_.holdOrigin = request_.position;
         memory_.heldCount = 0;
-    } else {
+    } else if (wantsToGetAbout) {
         ++memory_.heldCount;
     }
 

@@ -53,8 +53,9 @@ struct ActorMemory {
     std::optional<YieldState> yield;
     std::optional<PassingState> passing;
     std::optional<StaticEscapeState> escape;
-    /// Where the actor stood when traffic began to hold it up, and in how many resolutions in a row since then traffic
-    /// has kept it there while it wanted to move or to turn.
+    /// Where the actor stood when traffic began to hold it up, and in how many resolutions since then traffic has kept
+    /// it there while it wanted to move or to turn. Resolutions in which it wanted nothing neither count nor break the
+    /// run.
     std::optional<Point> holdOrigin;
     Int heldCount = 0;
     /// The version of the static environment against which the actor's position was last audited.

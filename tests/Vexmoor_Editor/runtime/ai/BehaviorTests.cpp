@@ -259,32 +259,24 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
         EXPECT_LE(distance(arena.grid().scenePosition(rest), enemy.spawnPosition), 64);
 }
 
-/// A patrol may pick the cell on which a turret stands, where traffic never lets the enemy go. A destination that
-/// traffic keeps it from is given up, as one without a route is.
-TEST(MobileEnemy, GivesUpAPatrolDestinationThatTrafficKeepsItFrom)
+/// A turret's cell is closed to routes: a destination there has no route and is given up at once, as a patroller can
+/// never get there however long it tries.
+TEST(MobileEnemy, GivesUpAtOnceAPatrolDestinationOnATurret)
 {
     EnemyArena arena({15, 5});
     arena.add(test::turretPersona(), {7, 2});
     const Point turretCell = arena.centre(7, 2);
     Enemy& enemy = arena.addTraveling({5, 2}, turretCell);
-    const auto isTravelingThere = [&] {
+    ASSERT_TRUE(arena.runUntil(0.5, [&] {
         const auto* traveling = test::travelingLeg(enemy);
-        return traveling && traveling->destination == turretCell;
-    };
-    ASSERT_TRUE(arena.runUntil(28, [&] { return !isTravelingThere(); })) << "before the watchdog speaks up";
-    EXPECT_GT(arena.time, 15) << "after it has tried";
-    EXPECT_GT(distance(enemy.body.position, turretCell), MapGrid::tileLength) << "traffic kept it a cell short";
+        return !traveling || traveling->destination != turretCell;
+    }));
     EXPECT_TRUE(std::holds_alternative<EnemyPatrolState::Dwelling>(enemy.behaviorAs<EnemyPatrolState>()->leg));
-
-    // Having given up, it is free to go elsewhere, and does.
-    const Point givenUpAt = enemy.body.position;
-    arena.runUntil(3, [] { return false; });
-    EXPECT_GT(distance(enemy.body.position, givenUpAt), 8);
 }
 
-/// A turret has come to stand on an enemy's post, where traffic never lets it go. A patroller that traffic keeps from
-/// its post patrols round it from where it stands; one that idles waits on.
-TEST(MobileEnemy, PatrolsOnWhenTrafficKeepsItFromItsPost)
+/// A turret has come to stand on an enemy's post, to which no route leads now. A patroller patrols round it from
+/// where it stands; one that idles waits on.
+TEST(MobileEnemy, PatrolsOnWhenNoRouteLeadsToItsPost)
 {
     for (const MobInitialState initialState : {MobInitialState::patrol, MobInitialState::idle}) {
         EnemyArena arena({15, 5});
@@ -302,7 +294,6 @@ TEST(MobileEnemy, PatrolsOnWhenTrafficKeepsItFromItsPost)
             continue;
         }
         ASSERT_TRUE(gaveUp) << "before the watchdog speaks up";
-        EXPECT_GT(arena.time, 15) << "after it has tried";
         ASSERT_TRUE(enemy.behaviorAs<EnemyPatrolState>());
         const Point givenUpAt = enemy.body.position;
         arena.runUntil(5, [] { return false; });

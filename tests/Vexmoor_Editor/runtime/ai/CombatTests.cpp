@@ -1,3 +1,4 @@
+#include "VXMMapCore/geometry/AimMath.h"
 #include "tests/support/EnemyArena.h"
 
 #include <gmock/gmock.h>
@@ -169,6 +170,38 @@ TEST(Combat, ChasersPassAnEnemyInTheirWayOnDifferentSides)
         return std::ranges::all_of(std::span(arena.enemies).subspan(1),
                                    [](const Enemy& enemy) { return enemy.nextFireTime > 0; });
     }));
+}
+
+/// The target stands in a pocket that routes cannot enter but sight crosses, like glass. A chaser that sees it comes
+/// within its firing range by the nearest free floor instead of standing where it first saw it, and once there stands
+/// still and only turns to face it.
+TEST(Combat, AChaserWithNoRouteToItsTargetComesAsNearAsTheFloorAllows)
+{
+    EnemyArena arena({13, 9});
+    std::vector<MapCell> glass;
+    for (Int y = 3; y <= 5; ++y) {
+        for (Int x = 7; x <= 9; ++x) {
+            if (x != 8 || y != 4)
+                glass.push_back({x, y});
+        }
+    }
+    arena.world.setSolidCells(glass);
+    arena.world.rebuildNavigationGraph();
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    persona.visionDistance = 1000;
+    persona.firingRange = 40;
+    persona.acquisitionDelay = 1000;
+    Enemy& enemy = arena.add(persona, {1, 4});
+    enemy.behavior = EnemyChaseState{};
+    arena.target.position = arena.centre(8, 4);
+    ASSERT_FALSE(arena.world.hasGridPath(enemy.body.position, arena.target.position));
+
+    EXPECT_TRUE(arena.runUntil(10, [&] { return distance(enemy.body.position, arena.target.position) <= 40; }))
+        << "it stood " << distance(enemy.body.position, arena.target.position) << " points off";
+    arena.runUntil(2, [] { return false; });
+    EXPECT_EQ(enemy.body.velocity, Vector{});
+    EXPECT_LE(distance(enemy.body.position, arena.target.position), 40);
+    EXPECT_LT(std::abs(AimMath::wrapAngle((arena.target.position - enemy.body.position).angle() - enemy.heading)), 0.2);
 }
 
 }  // namespace

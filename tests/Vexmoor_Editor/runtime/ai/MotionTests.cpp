@@ -8,6 +8,7 @@ namespace vxm {
 namespace {
 
 using test::EnemyArena;
+using ::testing::HasSubstr;
 using traffic::Disposition;
 using traffic::LimitingConstraints;
 
@@ -98,9 +99,9 @@ TEST(PatrolWatchdog, ReportsEachStallOnce)
     EXPECT_TRUE(watch(121));
 }
 
-/// A turret stands beside a patroller's way, too near to pass, and then walls that its routes know nothing of box the
-/// patroller in. Traffic held it up now and then, the walls do the rest: it keeps its destination, and the watchdog
-/// reports the stall.
+/// A turret stands beside a patroller's way, and then walls that its routes know nothing of box the patroller in. A
+/// turret is no traffic that clears; the patroller gives destinations up from within its cell, and the watchdog
+/// reports the stall across them, once.
 TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
 {
     EnemyArena arena({15, 5});
@@ -109,7 +110,8 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
     Enemy& enemy = arena.addTraveling({4, 2}, destination);
     const auto traveling = [&] { return test::travelingLeg(enemy); };
     arena.runUntil(5, [] { return false; });
-    ASSERT_TRUE(traveling() && traveling()->approach.trafficLimitTime) << "the turret is in its way";
+    ASSERT_TRUE(traveling());
+    EXPECT_FALSE(traveling()->approach.trafficLimitTime) << "a turret that stands in its way is no traffic";
 
     const MapCell boxed = arena.grid().gridPosition(enemy.body.position);
     std::vector<MapCell> walls;
@@ -123,8 +125,56 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
     }
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_TRUE(reports[0].starts_with("Patrol enemy made no positional progress")) << reports[0];
-    ASSERT_TRUE(traveling());
-    EXPECT_EQ(traveling()->destination, destination);
+    EXPECT_TRUE(enemy.behaviorAs<EnemyPatrolState>());
+}
+
+/// Giving a destination up from the same spot is no progress: the stall is reported across the legs, and an arrival
+/// ends the watch.
+TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
+{
+    Enemy enemy({7}, "scout", test::brawlerPersona(), {1, 2}, 0.5);
+    const traffic::Command command{.disposition = Disposition::yielding,
+                                   .limitingConstraints = {LimitingConstraints::traffic}};
+    const auto watch = [&](double time) { return updatePatrolWatchdog(enemy, command, {32, 0}, time); };
+    const auto leg = [&](EnemyPatrolState::Leg next) { enemy.behavior = EnemyPatrolState{next}; };
+    leg(EnemyPatrolState::Traveling{{40, -8}});
+    EXPECT_FALSE(watch(0));
+    leg(EnemyPatrolState::Dwelling{15.5, Point{40, -8}});
+    EXPECT_FALSE(watch(15));
+    leg(EnemyPatrolState::ChoosingDestination{Point{40, -8}});
+    EXPECT_FALSE(watch(15.5));
+    leg(EnemyPatrolState::Traveling{{-40, 8}});
+    EXPECT_FALSE(watch(29.9));
+    const auto report = watch(30);
+    ASSERT_TRUE(report);
+    EXPECT_THAT(*report, HasSubstr("destination=(-40.000, 8.000)"));
+    EXPECT_THAT(*report, HasSubstr("constraints=traffic"));
+
+    leg(EnemyPatrolState::Dwelling{31});
+    watch(31);
+    EXPECT_FALSE(enemy.patrolWatchdog) << "an arrival ends the watch";
+}
+
+/// Rocking to and fro by more than a sixteenth of a cell, but within one cell, is no progress either: it is reported
+/// once, and moving a whole cell starts the watch afresh.
+TEST(PatrolWatchdog, ReportsAPatrollerThatRocksWithinACellOnce)
+{
+    Enemy enemy({7}, "scout", test::brawlerPersona(), {0, 0}, 0.5);
+    enemy.behavior = EnemyPatrolState{EnemyPatrolState::Traveling{{40, -8}}};
+    const traffic::Command command{};
+    std::size_t reports = 0;
+    for (double time = 0; time < 60; time += 0.5) {
+        enemy.body.position.x = std::fmod(time, 1) == 0 ? 0 : 3;
+        reports += updatePatrolWatchdog(enemy, command, {}, time).has_value();
+        if (time == 29.5) {
+            EXPECT_EQ(reports, 0U);
+        }
+    }
+    EXPECT_EQ(reports, 1U);
+    enemy.body.position.x = 16;
+    EXPECT_FALSE(updatePatrolWatchdog(enemy, command, {}, 60));
+    EXPECT_FALSE(updatePatrolWatchdog(enemy, command, {}, 89.9));
+    EXPECT_TRUE(updatePatrolWatchdog(enemy, command, {}, 90));
 }
 
 TEST(SlowResolutionReporter, WritesAtMostOneLineASecond)

@@ -12,8 +12,10 @@ namespace {
 
 using test::EnemyArena;
 using test::wallsOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 
 EnemyTick tickOf(EnemyArena& arena)
@@ -42,6 +44,31 @@ TEST(EnemyNavigationGraph, TiesGoToTheLowerIndex)
     const EnemyArena arena({5, 5});
     EXPECT_THAT(arena.world.navGraph()->findPath({1, 1}, {2, 2}),
                 ElementsAre(MapCell{1, 1}, MapCell{2, 1}, MapCell{2, 2}));
+}
+
+/// Turrets never move: routes go round the cells they stand on, and a turret that closes the only way leaves none.
+TEST(EnemyGridPath, GoesRoundClosedCellsAndFindsNoneWhereTheyCutTheWay)
+{
+    const EnemyArena arena({5, 3}, wallsOf({".....", ".#...", "....."}));
+    const Point start = arena.centre(0, 1);
+    const Point goal = arena.centre(4, 1);
+    const std::vector<MapCell> oneSide{{2, 0}};
+    const std::vector<MapCell> bothSides{{2, 0}, {2, 2}};
+    const auto cells = [&](const std::vector<Point>& points) {
+        std::vector<MapCell> result;
+        for (const Point point : points)
+            result.push_back(arena.grid().gridPosition(point));
+        return result;
+    };
+    const auto path = arena.world.gridPath(start, goal, oneSide);
+    ASSERT_TRUE(path);
+    EXPECT_THAT(cells(*path), Not(Contains(MapCell{2, 0})));
+    EXPECT_THAT(cells(*path), Contains(MapCell{2, 2}));
+    EXPECT_TRUE(arena.world.hasGridPath(start, goal, oneSide));
+    EXPECT_FALSE(arena.world.gridPath(start, goal, bothSides));
+    EXPECT_FALSE(arena.world.hasGridPath(start, goal, bothSides));
+    EXPECT_FALSE(arena.world.hasGridPath(start, arena.centre(2, 0), oneSide)) << "nor onto a closed cell";
+    EXPECT_TRUE(arena.world.hasGridPath(start, goal)) << "without closed cells the way is open";
 }
 
 TEST(EnemyNavigationGraph, PathsAreAsCheapAsExhaustiveRelaxationFinds)
@@ -193,15 +220,16 @@ TEST(EnemyNavigator, RecentresAnEnemyThatTouchesAWallAndWaitsWhenThereIsNoWay)
     EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
 }
 
-TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLargeTheRadius)
+/// A patroller cannot stand beside a turret, for the room that traffic keeps from it: those cells are no destinations.
+TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHoweverLargeTheRadius)
 {
     EnemyArena arena({4, 2}, wallsOf({"..#.", "..#."}));
     Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
     RandomGenerator generator(1);
-    const auto destinationsWithin = [&](double radius, std::span<const MapCell> turretCells = {}) {
+    const auto destinationsWithin = [&](double radius, std::span<const MapCell> closedCells = {}) {
         enemy.configuration.archetype.mobile->patrolRadius = radius;
         EnemyTick tick = tickOf(arena);
-        tick.turretCells = turretCells;
+        tick.closedCells = closedCells;
         std::set<MapCell> cells;
         for (int draw = 0; draw < 60; ++draw)
             cells.insert(
@@ -211,7 +239,52 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLarge
     EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
     EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
     const std::vector<MapCell> turret{{1, 1}};
-    EXPECT_EQ(destinationsWithin(1e300, turret), wallsOf({"##", "#."}));
+    EXPECT_EQ(destinationsWithin(1e300, EnemyNavigator::cellsClosedByTurrets(turret, arena.grid())),
+              wallsOf({"#.", ".."}));
+}
+
+/// Traffic that kept a patroller from one destination would keep it from the next that way too: the next lies the other
+/// way while there is one, and anywhere once there is none.
+TEST(EnemyNavigator, ChoosesTheNextDestinationAwayFromOneGivenUp)
+{
+    EnemyArena arena({9, 3});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {4, 1});
+    enemy.configuration.archetype.mobile->patrolRadius = 64;
+    RandomGenerator generator(1);
+    const EnemyTick tick = tickOf(arena);
+    const Point start = enemy.body.position;
+    for (int draw = 0; draw < 40; ++draw) {
+        const Point west =
+            EnemyNavigator(tick).randomPatrolDestination(enemy, generator, start + Vector{32, 0}).value();
+        EXPECT_LT(west.x, start.x);
+    }
+    enemy.body.position = arena.centre(0, 1);
+    EXPECT_TRUE(EnemyNavigator(tick).randomPatrolDestination(enemy, generator, arena.centre(3, 1)))
+        << "nothing lies west of the westmost column";
+}
+
+/// In a tight spot an enemy drives only when it faces its way exactly, but not for ever: a neighbour that keeps
+/// turning it aside would hold it there. After a while it drives off in mid-turn, as on open floor.
+TEST(RouteProgress, AnEnemyInATightSpotLinesUpForAWhileAndThenDrivesOff)
+{
+    for (const auto& [triedFor, drives] : {std::pair{0.5, false}, std::pair{2.5, true}}) {
+        EnemyArena arena({9, 5});
+        Enemy& enemy = arena.add(test::brawlerPersona(), {1, 2}, pi / 2);
+        arena.time = 10;
+        const auto step = [&] {
+            const EnemyTick tick = tickOf(arena);
+            EnemyMotionIntent intent{.heading = enemy.heading};
+            EnemyDriver driver{tick, enemy, intent};
+            routeProgress(driver, EnemyRouteMotionOwner::investigation, arena.centre(7, 2), 64);
+            return intent.velocity;
+        };
+        step();
+        auto& route = std::get<EnemyRouteFollowingState>(enemy.navigation);
+        route.stuckPosition = enemy.body.position;
+        route.stuckTime = arena.time - triedFor;
+        arena.time += EnemyArena::tickDuration;
+        EXPECT_EQ(step() != Vector{}, drives) << triedFor;
+    }
 }
 
 TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)

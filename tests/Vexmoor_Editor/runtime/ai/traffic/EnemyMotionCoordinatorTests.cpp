@@ -171,14 +171,47 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     EXPECT_EQ(mover.limitingConstraints, LimitingConstraints{traffic});
     EXPECT_EQ(mover.navigationEffect, NavigationEffect::wait);
 
-    // Getting somewhere ends it, and so does wanting nothing.
+    // Getting somewhere ends it; wanting nothing keeps it, but gives no leave to move.
     requests[0].position = {0, 4};
     resolve(requests);
     EXPECT_EQ(memory(1).heldCount, 0);
     EXPECT_EQ(memory(2).heldCount, 302);
     requests[1].desiredVelocity = {};
-    resolve(requests);
-    EXPECT_EQ(memory(2).heldCount, 0);
+    EXPECT_FALSE(moves(resolve(requests)[1].velocity));
+    EXPECT_EQ(memory(2).heldCount, 302);
+}
+
+/// A patroller that traffic holds gives its destination up after a while, stands for a moment and picks another, all
+/// on the same spot. Those moments are not time it wanted to move, but they do not end its wait either.
+TEST_F(Traffic, StandingAMomentWhereTrafficHoldsAnActorDoesNotEndItsWait)
+{
+    std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
+    const auto wantOn = [&](Request& request) {
+        request.purpose = Purpose::navigate;
+        request.desiredVelocity = Vector::fromAngle(request.desiredHeading) * 8;
+    };
+    for (Request& request : requests)
+        wantOn(request);
+    const auto anyMoves = [](const std::vector<Command>& commands) {
+        return std::ranges::any_of(commands, [](const Command& c) { return moves(c.velocity); });
+    };
+
+    for (int resolution = 0; resolution < deadlockResolutions / 2; ++resolution)
+        ASSERT_FALSE(anyMoves(resolve(requests))) << "resolution " << resolution;
+    const Int heldBefore = memory(1).heldCount;
+    ASSERT_GT(heldBefore, 0);
+
+    requests[0].purpose = Purpose::hold;
+    requests[0].desiredVelocity = {};
+    for (int resolution = 0; resolution < 30; ++resolution)
+        ASSERT_FALSE(anyMoves(resolve(requests))) << "standing, resolution " << resolution;
+    EXPECT_EQ(memory(1).heldCount, heldBefore) << "a moment of standing neither counts nor ends the wait";
+
+    wantOn(requests[0]);
+    int resolutions = 0;
+    while (resolutions < deadlockResolutions && !anyMoves(resolve(requests)))
+        ++resolutions;
+    EXPECT_LT(resolutions, deadlockResolutions) << "leave to crowd comes as if the patroller had never stood";
 }
 
 /// Only traffic counts towards leave to crowd: walls that keep a lone actor where it is give it none.

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "VXMMapCore/model/MapMobConfiguration.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyAITickSchedule.h"
 #include "Vexmoor_Editor/runtime/ai/traffic/EnemyMotionCoordinator.h"
 
 #include <functional>
 
 namespace vxm::traffic {
 
-inline constexpr double frame = 1.0 / 30;
-/// Ten seconds of resolutions, as the game has them.
-inline constexpr Int deadlockResolutions = 300;
+inline constexpr double frame = EnemyAITickSchedule::enemyAITickInterval;
+/// As many resolutions as the game lets a deadlock last.
+inline constexpr Int deadlockResolutions = EnemyAITickSchedule::deadlockResolutionCount;
 inline constexpr Timing tick{frame, 0.75, deadlockResolutions};
 
 /// A tank at rest that may drive at up to `speed`.
