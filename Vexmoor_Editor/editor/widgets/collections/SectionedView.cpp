@@ -40,7 +40,13 @@ SectionedView::SectionedView(const Spacing& spacing) : spacing_(spacing)
 void SectionedView::setPlaceholder(Live<std::optional<EmptyState>> placeholder)
 {
     const auto shown = std::make_shared<std::optional<EmptyState>>();
-    onRefresh(this, [shown, placeholder = std::move(placeholder)] { *shown = placeholder(); });
+    onRefresh(this, [this, shown, placeholder = std::move(placeholder)] {
+        *shown = placeholder();
+        if (showsPlaceholder_ != shown->has_value()) {
+            showsPlaceholder_ = shown->has_value();
+            updateGeometry();
+        }
+    });
     delete placeholder_;
     placeholder_ = emptyState([shown] { return **shown; }).visibleIf([shown] { return shown->has_value(); });
     placeholder_->setParent(viewport());
@@ -82,6 +88,11 @@ QSize SectionedView::minimumSizeHint() const
     if (placeholder_)
         least.setHeight(std::max(least.height(), placeholder_->minimumSizeHint().height() + 2 * frameWidth()));
     return least;
+}
+
+int SectionedView::unscrolledHeight() const
+{
+    return showsPlaceholder_ ? minimumSizeHint().height() : 0;
 }
 
 // Geometry

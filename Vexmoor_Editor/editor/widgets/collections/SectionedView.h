@@ -2,6 +2,7 @@
 
 #include "Vexmoor_Editor/editor/widgets/controls/Labels.h"
 #include "Vexmoor_Editor/editor/widgets/controls/Menu.h"
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -55,7 +56,7 @@ enum class ScrollAnchor { nearest, top, center };
 
 /// Scrolls sections of equal-sized items, asking only for those in sight; the base of `RowList` and `CardGrid`.
 /// The sections are described anew at each refresh, and their functions are called until the next.
-class SectionedView : public QAbstractScrollArea {
+class SectionedView : public QAbstractScrollArea, public UnscrolledContent {
 public:
     /// Shown over the view while there is one.
     void setPlaceholder(Live<std::optional<EmptyState>> placeholder);
@@ -77,6 +78,8 @@ public:
     QSize sizeHint() const override;
     /// Tall enough for the placeholder, whenever the view has one, so that it is never cut.
     QSize minimumSizeHint() const override;
+    /// The placeholder's height while it shows, which cannot scroll; nothing while the view shows its items.
+    int unscrolledHeight() const override;
 
 protected:
     struct ItemMetrics {
@@ -188,6 +191,7 @@ private:
     std::optional<ItemIndex> lastSelection_;
     std::optional<Cursor> cursor_;
     QWidget* placeholder_ = nullptr;
+    bool showsPlaceholder_ = false;
     int contentWidth_ = 0;
     bool cursorIsShown_ = false;
 };

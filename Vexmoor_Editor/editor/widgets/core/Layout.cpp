@@ -32,7 +32,8 @@ private:
     Surface kind_;
 };
 
-/// A header over content. Short of room for both, the content gives way and the header stays whole.
+/// A header over content. Short of room for both, the content gives way, down to what it cannot scroll, and the
+/// header stays whole.
 class HeaderOverContent : public QWidget {
 public:
     HeaderOverContent(QWidget* header, QWidget* content)
@@ -52,8 +53,12 @@ public:
     {
         return stacked(header_->minimumSizeHint(), content_->minimumSizeHint().expandedTo(contentMinimum_));
     }
-    /// Below this the header would be crushed, so the scroll area around scrolls instead.
-    QSize minimumSizeHint() const override { return {wholeMinimum().width(), headerHeight(width())}; }
+    /// Below this the header, or what the content cannot scroll, would be crushed, so the scroll area around scrolls
+    /// instead.
+    QSize minimumSizeHint() const override
+    {
+        return {wholeMinimum().width(), headerHeight(width()) + unscrolledHeight()};
+    }
     QSize sizeHint() const override { return stacked(header_->sizeHint(), content_->sizeHint()); }
 
 protected:
@@ -79,6 +84,12 @@ private:
     {
         const int least = std::max(header_->minimumSizeHint().height(), 0);
         return header_->hasHeightForWidth() ? std::max(least, header_->heightForWidth(width)) : least;
+    }
+
+    int unscrolledHeight() const
+    {
+        const auto* unscrolled = dynamic_cast<const UnscrolledContent*>(content_);
+        return unscrolled ? std::max(unscrolled->unscrolledHeight(), 0) : 0;
     }
 
     void layOut()

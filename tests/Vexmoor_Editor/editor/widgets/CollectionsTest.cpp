@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <fmt/format.h>
@@ -272,6 +273,47 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
         EXPECT_GE(field.height(), field.minimumSizeHint().height()) << height;
         EXPECT_EQ(topOf(collection), header) << height;
         EXPECT_EQ(collection.height(), std::max(0, height - header)) << height;
+    }
+}
+
+TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
+{
+    std::string search;
+    bool found = true;
+    auto& cards = *new CardGrid([&] {
+        CardSection section;
+        section.title = "Tiles";
+        section.count = found ? 40 : 0;
+        section.card = [](std::size_t index) { return Card{.title = std::to_string(index)}; };
+        return std::vector{section};
+    });
+    cards.setPlaceholder([&] { return found ? std::nullopt : std::optional(noSearchResults(search)); });
+    QWidget window;
+    setContent(
+        &window,
+        libraryPanel({.title = "Tiles", .filters = {searchBox("Search tiles", search).grow()}, .content = &cards}));
+    window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    showWindow(window, {500, 400});
+    const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint()).y(); };
+    const int header = topOf(cards);
+    auto* area = qobject_cast<QScrollArea*>(cards.parentWidget()->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    for (const bool withResults : {true, false}) {
+        perform(&cards, [&] { found = withResults; });
+        flushEvents();
+        const int kept = withResults ? 0 : cards.minimumSizeHint().height();
+        // Room for both, for the header and a sliver, and for less than the header.
+        for (const int height : {400, header + 20, header - 10}) {
+            window.resize(500, height);
+            ASSERT_TRUE(waitUntil([&] { return window.height() == height; })) << height;
+            flushEvents();
+            EXPECT_EQ(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
+            // Scrolled to its end, the panel shows the whole of what the collection keeps.
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            EXPECT_LE(topOf(cards) + kept, height) << withResults << " " << height;
+            area->verticalScrollBar()->setValue(0);
+            EXPECT_EQ(topOf(cards), header) << withResults << " " << height;
+        }
     }
 }
 
