@@ -296,7 +296,10 @@ TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
     showWindow(window, {500, 400});
     const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint()).y(); };
     const int header = topOf(cards);
-    auto* area = qobject_cast<QScrollArea*>(cards.parentWidget()->parentWidget()->parentWidget());
+    // The panel's own scroll area, around the header and the collection.
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = cards.parentWidget(); widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
     ASSERT_NE(area, nullptr);
     for (const bool withResults : {true, false}) {
         perform(&cards, [&] { found = withResults; });
