@@ -40,6 +40,7 @@ void showWindow(QWidget& window, QSize size)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(waitUntil([&] { return !ui::isBeingFitted(window); })) << "the window manager left it out of place";
     flushEvents();
 }
 
@@ -221,9 +222,8 @@ std::string answerAlert(QWidget& window, const std::string& button)
     // The window manager gives the window its activation back in its own time, and until then a field that takes the
     // focus gets no focus events, so that it would commit nothing when it loses it.
     QWidget* const top = window.window();
-    constexpr int patienceMilliseconds = 5'000;
-    static_cast<void>(QTest::qWaitFor([&] { return !top->isVisible() || top->isActiveWindow() || openDialog(window); },
-                                      patienceMilliseconds));
+    EXPECT_TRUE(waitUntil([&] { return !top->isVisible() || top->isActiveWindow() || openDialog(window); }))
+        << "the window did not become active again";
     return texts.at(0) + ": " + (texts.size() > 1 ? texts[1] : "");
 }
 
