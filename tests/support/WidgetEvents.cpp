@@ -24,6 +24,9 @@ class ThemeEnvironment : public testing::Environment {
 
 const auto* const themeEnvironment = testing::AddGlobalTestEnvironment(new ThemeEnvironment);
 
+/// How long a wait on the window manager or the event loop may take on a busy machine before it counts as never.
+constexpr int patienceMilliseconds = 30'000;
+
 std::string titleOf(const QAction& action)
 {
     return fromQString(action.text().replace("&&", "&"));
@@ -37,9 +40,9 @@ void showWindow(QWidget& window, QSize size)
     if (size.isValid())
         window.resize(size);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilExposed(window));
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, patienceMilliseconds));
     ASSERT_TRUE(waitUntil([&] { return !ui::isBeingFitted(window); })) << "the window manager left it out of place";
     flushEvents();
 }
@@ -56,8 +59,12 @@ void flushEvents()
 
 bool waitUntil(const std::function<bool()>& condition)
 {
-    constexpr int patienceMilliseconds = 30'000;
     return QTest::qWaitFor(condition, patienceMilliseconds);
+}
+
+bool waitUntilExposed(QWidget& window)
+{
+    return QTest::qWaitForWindowExposed(&window, patienceMilliseconds);
 }
 
 QWidget* findNamed(QWidget& root, const std::string& name)

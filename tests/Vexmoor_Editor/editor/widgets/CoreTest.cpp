@@ -11,7 +11,6 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -173,7 +172,7 @@ TEST(FittedWindows, LandCentredWithTheirFrameWhileTheNextExpectsTheSameFrame)
     showFitted(first, {});
     expectCentred(first);
     first.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    ASSERT_TRUE(waitUntil([&] { return first.isActiveWindow(); }));
 
     QWidget second;
     second.resize(500, 300);
