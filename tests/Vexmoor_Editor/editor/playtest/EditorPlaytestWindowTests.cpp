@@ -157,8 +157,11 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
     const QRect bar(named(window, "Performance").mapToGlobal(QPoint()), named(window, "Performance").size());
     const QSize game = window.sceneView()->size();
     const bool holdsLeastSize = available.height() >= 800;
-    SCOPED_TRACE(fmt::format("{}x{} screen, frame {}x{} at {},{}, {}x{} game", available.width(), available.height(),
-                             frame.width(), frame.height(), frame.x(), frame.y(), game.width(), game.height()));
+    const std::string placement =
+        fmt::format("{}x{} screen, frame {}x{} at {},{}, {}x{} game", available.width(), available.height(),
+                    frame.width(), frame.height(), frame.x(), frame.y(), game.width(), game.height());
+    SCOPED_TRACE(placement);
+    RecordProperty("placement", placement);
     EXPECT_NE(frame, window.geometry()) << "framed";
     EXPECT_TRUE(available.contains(frame));
     EXPECT_TRUE(available.contains(bar));
