@@ -226,9 +226,12 @@ std::string answerAlert(QWidget& window, const std::string& button)
         return {};
     const std::vector<std::string> texts = visibleTexts(*alert);
     click(*alert, button);
-    // The window manager gives the window its activation back in its own time, and until then a field that takes the
-    // focus gets no focus events, so that it would commit nothing when it loses it.
+    // The window manager gives the window its activation back in its own time, or, when two dialogs close at once, may
+    // leave no window active, where a user would click the window. Until it is active, a field that takes the focus
+    // gets no focus events, so that it would commit nothing when it loses it.
     QWidget* const top = window.window();
+    if (top->isVisible() && !top->isActiveWindow() && !openDialog(window))
+        top->activateWindow();
     EXPECT_TRUE(waitUntil([&] { return !top->isVisible() || top->isActiveWindow() || openDialog(window); }))
         << "the window did not become active again";
     return texts.at(0) + ": " + (texts.size() > 1 ? texts[1] : "");
