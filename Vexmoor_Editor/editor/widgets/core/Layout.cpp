@@ -343,7 +343,8 @@ private:
     {
         if (objectName().isEmpty())
             return;
-        const QPoint place = centredContentPlace(window_.size(), frameMargins(&window_));
+        // The window manager may expose a window before it tells its frame.
+        const QPoint place = centredContentPlace(window_.size(), expectedFrameMargins(window_));
         if (window_.geometry().topLeft() == place || placements_ == mostPlacements)
             return finish();
         ++placements_;

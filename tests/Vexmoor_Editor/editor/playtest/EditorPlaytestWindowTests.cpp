@@ -150,7 +150,10 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
     test::showWindow(editor, {400, 300});
     ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
     EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
-    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->isAttached() && !ui::isBeingFitted(window); }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return window.controller()->isAttached() && !ui::isBeingFitted(window) &&
+               window.frameGeometry() != window.geometry();
+    }));
 
     const QRect available = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
@@ -162,7 +165,6 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
                     frame.width(), frame.height(), frame.x(), frame.y(), game.width(), game.height());
     SCOPED_TRACE(placement);
     RecordProperty("placement", placement);
-    EXPECT_NE(frame, window.geometry()) << "framed";
     EXPECT_TRUE(available.contains(frame));
     EXPECT_TRUE(available.contains(bar));
     EXPECT_EQ(game.width() * 9, game.height() * 16);

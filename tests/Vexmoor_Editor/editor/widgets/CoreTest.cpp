@@ -157,9 +157,8 @@ TEST(FittedWindows, LandCentredWithTheirFrameWhileTheNextExpectsTheSameFrame)
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const auto expectCentred = [&](const QWidget& window) {
-        ASSERT_TRUE(waitUntil([&] { return !isBeingFitted(window); }));
+        ASSERT_TRUE(waitUntil([&] { return !isBeingFitted(window) && window.frameGeometry() != window.geometry(); }));
         const QRect frame = window.frameGeometry();
-        EXPECT_NE(frame, window.geometry()) << "framed";
         EXPECT_TRUE(available.contains(frame));
         const QPoint offset = frame.center() - available.center();
         EXPECT_LE(std::max(std::abs(offset.x()), std::abs(offset.y())), 1)
