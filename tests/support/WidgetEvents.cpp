@@ -24,6 +24,9 @@ class ThemeEnvironment : public testing::Environment {
 
 const auto* const themeEnvironment = testing::AddGlobalTestEnvironment(new ThemeEnvironment);
 
+/// How long a wait on the window manager or the event loop may take on a busy machine before it counts as never.
+constexpr int patienceMilliseconds = 30'000;
+
 std::string titleOf(const QAction& action)
 {
     return fromQString(action.text().replace("&&", "&"));
@@ -37,9 +40,10 @@ void showWindow(QWidget& window, QSize size)
     if (size.isValid())
         window.resize(size);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntilExposed(window));
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window, patienceMilliseconds));
+    ASSERT_TRUE(waitUntil([&] { return !ui::isBeingFitted(window); })) << "the window manager left it out of place";
     flushEvents();
 }
 
@@ -55,8 +59,12 @@ void flushEvents()
 
 bool waitUntil(const std::function<bool()>& condition)
 {
-    constexpr int patienceMilliseconds = 30'000;
     return QTest::qWaitFor(condition, patienceMilliseconds);
+}
+
+bool waitUntilExposed(QWidget& window)
+{
+    return QTest::qWaitForWindowExposed(&window, patienceMilliseconds);
 }
 
 QWidget* findNamed(QWidget& root, const std::string& name)
@@ -218,12 +226,14 @@ std::string answerAlert(QWidget& window, const std::string& button)
         return {};
     const std::vector<std::string> texts = visibleTexts(*alert);
     click(*alert, button);
-    // The window manager gives the window its activation back in its own time, and until then a field that takes the
-    // focus gets no focus events, so that it would commit nothing when it loses it.
+    // The window manager gives the window its activation back in its own time, or, when two dialogs close at once, may
+    // leave no window active, where a user would click the window. Until it is active, a field that takes the focus
+    // gets no focus events, so that it would commit nothing when it loses it.
     QWidget* const top = window.window();
-    constexpr int patienceMilliseconds = 5'000;
-    static_cast<void>(QTest::qWaitFor([&] { return !top->isVisible() || top->isActiveWindow() || openDialog(window); },
-                                      patienceMilliseconds));
+    if (top->isVisible() && !top->isActiveWindow() && !openDialog(window))
+        top->activateWindow();
+    EXPECT_TRUE(waitUntil([&] { return !top->isVisible() || top->isActiveWindow() || openDialog(window); }))
+        << "the window did not become active again";
     return texts.at(0) + ": " + (texts.size() > 1 ? texts[1] : "");
 }
 

@@ -21,6 +21,8 @@ void showWindow(QWidget& window, QSize size = {});
 void flushEvents();
 /// Runs the event loop until the condition holds; false if it never does.
 bool waitUntil(const std::function<bool()>& condition);
+/// Runs the event loop until the window manager has shown the window; false if it never does.
+bool waitUntilExposed(QWidget& window);
 
 /// The visible widget of that name below `root`, or null.
 QWidget* findNamed(QWidget& root, const std::string& name);

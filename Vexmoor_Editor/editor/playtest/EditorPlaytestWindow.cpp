@@ -93,7 +93,6 @@ EditorPlaytestWindow::EditorPlaytestWindow(std::optional<Uuid> token, EditorPlay
 void EditorPlaytestWindow::showOnScreen()
 {
     // Left to itself, a window manager may put the play-test in a corner over the editor.
-    ui::centreOnScreen(*this);
     ui::showFitted(*this, [this] {
         fitToScreen();
         isFitted_ = true;

@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 #include "Vexmoor_Editor/presentation/view/Letterbox.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 #include "tests/support/WidgetEvents.h"
@@ -21,7 +22,9 @@ TEST(PerformanceWindow, AWindowOnASmallScreenFitsWithItsViewAtSixteenByNine)
     const QRect available = window.screen()->availableGeometry();
     SCOPED_TRACE(
         fmt::format("{}x{} screen, view {}x{}", available.width(), available.height(), drawn.width(), drawn.height()));
-    ASSERT_TRUE(test::waitUntil([&] { return view->size() == drawn && window.frameGeometry() != window.geometry(); }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return view->size() == drawn && !ui::isBeingFitted(window) && window.frameGeometry() != window.geometry();
+    }));
     EXPECT_TRUE(available.contains(window.frameGeometry()));
     EXPECT_EQ(drawn.width() * 9, drawn.height() * 16);
     // Only a screen without room for the view as asked makes it smaller, and then no more than it must.

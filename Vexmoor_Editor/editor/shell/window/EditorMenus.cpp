@@ -68,7 +68,7 @@ ui::Condition ifWorkspace(Workspace* workspace, std::function<bool(Workspace&)> 
     return [workspace, condition = std::move(condition)] { return workspace && condition(*workspace); };
 }
 
-/// Without commands, as in a play-test window, Undo and Redo have nothing to act on and no text is edited.
+/// Without commands, as in a play-test window, there is no document and no edited text: every item is disabled.
 void addEditMenu(ui::Menu menu, EditCommands* commands, const TriggerWorkspaceCoordinator* triggers)
 {
     const auto item = [&](ui::LiveText title, void (EditCommands::*command)(), const QKeySequence& keys) {
@@ -80,9 +80,9 @@ void addEditMenu(ui::Menu menu, EditCommands* commands, const TriggerWorkspaceCo
     };
     const auto hasDraft = [triggers] { return triggers && triggers->draft(); };
     item([=] { return hasDraft() ? "Undo Trigger Draft" : "Undo"; }, &EditCommands::undo, EditCommands::undoKeys)
-        .enabledIf([=] { return !hasDraft() || triggers->canUndoDraft(); });
+        .enabledIf([=] { return commands && (!hasDraft() || triggers->canUndoDraft()); });
     item([=] { return hasDraft() ? "Redo Trigger Draft" : "Redo"; }, &EditCommands::redo, EditCommands::redoKeys)
-        .enabledIf([=] { return !hasDraft() || triggers->canRedoDraft(); });
+        .enabledIf([=] { return commands && (!hasDraft() || triggers->canRedoDraft()); });
     menu.separator();
     const auto isEditingText = [commands] { return commands && commands->isEditingText(); };
     item("Cut", &EditCommands::cut, Qt::CTRL | Qt::Key_X).enabledIf(isEditingText);

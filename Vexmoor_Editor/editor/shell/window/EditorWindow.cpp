@@ -53,10 +53,10 @@ void EditorWindow::present()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     resize(initialSize(screen ? std::optional(screen->availableSize()) : std::nullopt));
-    ui::centreOnScreen(*this);
     document_.workspace().windowDidAppear();
     ui::settle(this);
-    show();
+    // The window keeps its share of the screen; only its place waits for its frame.
+    ui::showFitted(*this, {});
 }
 
 void EditorWindow::bringToFront()

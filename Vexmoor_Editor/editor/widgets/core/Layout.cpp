@@ -309,50 +309,30 @@ FrameMargins frameMargins(const QWidget* window)
     const QRect content = window->geometry();
     const QRect frame = window->frameGeometry();
     return {std::max(0, content.top() - frame.top()), std::max(0, frame.bottom() - content.bottom()),
-            std::max(0, frame.width() - content.width())};
+            std::max(0, frame.width() - content.width()), std::max(0, content.left() - frame.left())};
 }
 
 FrameMargins expectedFrameMargins(const QWidget& window)
 {
-    return frameMargins(window.isVisible() ? &window : QApplication::activeWindow());
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    if (window.isVisible()) {
+        if (const FrameMargins own = frameMargins(&window); !own.isNone())
+            return own;
+    }
+    // A window that the window manager has not framed yet will get the frame that it gives the others.
+    const auto framed = [&window](const QWidget* other) {
+        return other && other != &window && other->isVisible() && other->windowType() == Qt::Window &&
+               !frameMargins(other).isNone();
+    };
+    if (const QWidget* active = QApplication::activeWindow(); framed(active))
+        return frameMargins(active);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (framed(other))
+            return frameMargins(other);
+    }
+    return {};
 }
-
-namespace {
-
-/// The second step of `showFitted`, at the window's first exposure: by then the window manager has framed it.
-class FramedFitting final : public QObject {
-public:
-    FramedFitting(QWidget& window, std::function<void()> fit) : QObject(&window), window_(window), fit_(std::move(fit))
-    {
-        if (window.windowHandle()->isExposed())
-            fitAgain();
-        else
-            window.windowHandle()->installEventFilter(this);
-    }
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && window_.windowHandle()->isExposed())
-            fitAgain();
-        return false;
-    }
-
-    void fitAgain()
-    {
-        const QSize before = window_.size();
-        fit_();
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (window_.size() != before || (screen && !screen->availableGeometry().contains(window_.frameGeometry())))
-            centreOnScreen(window_);
-        deleteLater();
-    }
-
-    QWidget& window_;
-    std::function<void()> fit_;
-};
-
-}  // namespace
 
 QSize roomOnScreen(const QWidget& window)
 {
@@ -362,27 +342,102 @@ QSize roomOnScreen(const QWidget& window)
     return screen->availableGeometry().size() - expectedFrameMargins(window).size();
 }
 
-void centreOnScreen(QWidget& window)
+namespace {
+
+/// Where the frame's top left corner goes: the frame centred on the available area, its top left corner in sight.
+QPoint centredFramePlace(QSize frameSize)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const FrameMargins margins = expectedFrameMargins(window);
-    QRect frame({}, window.size() + margins.size());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame({}, frameSize);
     frame.moveCenter(available.center());
-    const QPoint place(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
-    // Each places the frame, whether or not the window manager has framed the window yet.
-    if (QWindow* handle = window.windowHandle())
-        handle->setFramePosition(place);
-    else
-        window.move(place);
+    return {std::max(frame.left(), available.left()), std::max(frame.top(), available.top())};
 }
+
+/// Where the content goes for its frame to be centred.
+QPoint centredContentPlace(QSize size, const FrameMargins& margins)
+{
+    return centredFramePlace(size + margins.size()) + QPoint(margins.left, margins.above);
+}
+
+constexpr const char* fittingName = "framed-fitting";
+
+/// The second step of `showFitted`, from the window's first exposure until the window manager has put it in place.
+/// The window is placed by its content, whose position means the same to every window manager: a frame's position
+/// is read by each in its own way, and by some as the content's.
+class FramedFitting final : public QObject {
+public:
+    FramedFitting(QWidget& window, std::function<void()> fit) : QObject(&window), window_(window), fit_(std::move(fit))
+    {
+        setObjectName(fittingName);
+        window.windowHandle()->installEventFilter(this);
+        if (window.windowHandle()->isExposed())
+            fitAndPlace();
+    }
+
+private:
+    /// Enough for a window manager that moves a window once more of its own accord; one that keeps moving it is
+    /// left to do so.
+    static constexpr int mostPlacements = 4;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!isFitted_ && event->type() == QEvent::Expose && window_.windowHandle()->isExposed())
+            fitAndPlace();
+        else if (isFitted_ && event->type() == QEvent::Move)
+            // The widget learns its new position after its native window.
+            QMetaObject::invokeMethod(this, &FramedFitting::placeUnlessInPlace, Qt::QueuedConnection);
+        return false;
+    }
+
+    void fitAndPlace()
+    {
+        isFitted_ = true;
+        if (fit_)
+            fit_();
+        placeUnlessInPlace();
+    }
+
+    void placeUnlessInPlace()
+    {
+        if (objectName().isEmpty())
+            return;
+        // The window manager may expose a window before it tells its frame.
+        const QPoint place = centredContentPlace(window_.size(), expectedFrameMargins(window_));
+        if (window_.geometry().topLeft() == place || placements_ == mostPlacements)
+            return finish();
+        ++placements_;
+        window_.setGeometry({place, window_.size()});
+    }
+
+    void finish()
+    {
+        window_.windowHandle()->removeEventFilter(this);
+        setObjectName({});
+        deleteLater();
+    }
+
+    QWidget& window_;
+    std::function<void()> fit_;
+    bool isFitted_ = false;
+    int placements_ = 0;
+};
+
+}  // namespace
 
 void showFitted(QWidget& window, std::function<void()> fit)
 {
+    if (QGuiApplication::primaryScreen()) {
+        // By its content: a window not created yet has no frame of its own to go by.
+        window.setGeometry({centredContentPlace(window.size(), expectedFrameMargins(window)), window.size()});
+    }
     window.show();
-    new FramedFitting(window, std::move(fit));
+    if (QGuiApplication::primaryScreen())
+        new FramedFitting(window, std::move(fit));
+}
+
+bool isBeingFitted(const QWidget& window)
+{
+    return window.findChild<QObject*>(fittingName, Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 }  // namespace vxm::ui

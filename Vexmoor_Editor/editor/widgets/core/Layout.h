@@ -79,25 +79,29 @@ struct FrameMargins {
     int below = 0;
     /// Left and right together.
     int across = 0;
+    /// Left alone, from the frame's left edge to the content's.
+    int left = 0;
 
     QSize size() const { return {across, above + below}; }
+    bool isNone() const { return above == 0 && below == 0 && across == 0; }
+    bool operator==(const FrameMargins&) const = default;
 };
 
 /// The frame of a shown window; none for a null one, or one that the window manager has not framed yet.
 FrameMargins frameMargins(const QWidget* window);
-/// The frame that `window` has or will have: a window not shown yet gets the kind of frame that the active window has.
+/// The frame that `window` has or will have: a window not shown yet, or shown and not framed yet, gets the kind of
+/// frame that the active window, or else another framed window, has.
 FrameMargins expectedFrameMargins(const QWidget& window);
 /// The most that a window's content can take of the main screen's available area, its frame around it.
 QSize roomOnScreen(const QWidget& window);
 
-/// Moves a window, its frame included, to the middle of the main screen, keeping its top left corner in sight when
-/// it is the larger.
-void centreOnScreen(QWidget& window);
-
-/// Shows a window fitted to the main screen, in two steps. Until the window manager has framed it, a window's frame
-/// is only expected: the caller sizes and places the window for that frame first. At the window's first exposure,
-/// `fit` sizes it again for the room that its real frame leaves; where that changes its size, or leaves its frame
-/// beyond the screen's available area, the window is centred again.
+/// Shows a window centred on the main screen, its frame included, and fitted to it; a window larger than the screen
+/// keeps its top left corner in sight. The caller sizes the window for the frame it is expected to have first; until
+/// the window manager has framed it, the window is placed for that frame. At the window's first exposure, `fit`
+/// sizes it again, when given, for the room that its real frame leaves, and the window is placed again by its content
+/// for that frame, once more after each answer of the window manager that leaves the frame elsewhere.
 void showFitted(QWidget& window, std::function<void()> fit);
+/// Whether `showFitted` still waits for the window manager to frame the window or to put it where it was placed.
+bool isBeingFitted(const QWidget& window);
 
 }  // namespace vxm::ui

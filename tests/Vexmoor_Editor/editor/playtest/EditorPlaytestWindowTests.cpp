@@ -1,4 +1,5 @@
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
+#include "Vexmoor_Editor/editor/widgets/core/Layout.h"
 #include "Vexmoor_Editor/frontend/game/SilentPresentationFeedback.h"
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
@@ -149,16 +150,21 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
     test::showWindow(editor, {400, 300});
     ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
     EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
-    ASSERT_TRUE(test::waitUntil(
-        [&] { return window.controller()->isAttached() && window.frameGeometry() != window.geometry(); }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return window.controller()->isAttached() && !ui::isBeingFitted(window) &&
+               window.frameGeometry() != window.geometry();
+    }));
 
     const QRect available = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
     const QRect bar(named(window, "Performance").mapToGlobal(QPoint()), named(window, "Performance").size());
     const QSize game = window.sceneView()->size();
     const bool holdsLeastSize = available.height() >= 800;
-    SCOPED_TRACE(fmt::format("{}x{} screen, frame {}x{} at {},{}, {}x{} game", available.width(), available.height(),
-                             frame.width(), frame.height(), frame.x(), frame.y(), game.width(), game.height()));
+    const std::string placement =
+        fmt::format("{}x{} screen, frame {}x{} at {},{}, {}x{} game", available.width(), available.height(),
+                    frame.width(), frame.height(), frame.x(), frame.y(), game.width(), game.height());
+    SCOPED_TRACE(placement);
+    RecordProperty("placement", placement);
     EXPECT_TRUE(available.contains(frame));
     EXPECT_TRUE(available.contains(bar));
     EXPECT_EQ(game.width() * 9, game.height() * 16);

@@ -142,7 +142,7 @@ TEST_F(Window, APlaytestWindowsMenusOfferWhatItCanDoAndLeaveItsOwnKeysToIt)
         return titles;
     };
     EXPECT_THAT(enabled("File"), IsSupersetOf({"Open…", "Close", "Quit"}));
-    EXPECT_THAT(enabled("Edit"), testing::ElementsAre("Undo", "Redo"));
+    EXPECT_THAT(enabled("Edit"), testing::IsEmpty()) << "no document to undo in";
     EXPECT_THAT(enabled("Level"), testing::IsEmpty());
     EXPECT_THAT(enabled("Canvas"), testing::IsEmpty());
     EXPECT_THAT(enabled("Developer"), testing::ElementsAre("Delete Campaign Saves…"));

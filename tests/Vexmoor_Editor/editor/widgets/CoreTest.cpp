@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QScreen>
 
 #include <gmock/gmock.h>
 
@@ -150,6 +151,38 @@ TEST(ViewPreferences, AChangeReachesEveryWindow)
     EXPECT_THAT(visibleTexts(other), Contains("180"));
     preferences.number("width", 180).set(212.5);
     EXPECT_THAT(visibleTexts(other), Contains("212.5"));
+}
+
+TEST(FittedWindows, LandCentredWithTheirFrameWhileTheNextExpectsTheSameFrame)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto expectCentred = [&](const QWidget& window) {
+        ASSERT_TRUE(waitUntil([&] { return !isBeingFitted(window) && window.frameGeometry() != window.geometry(); }));
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(available.contains(frame));
+        const QPoint offset = frame.center() - available.center();
+        EXPECT_LE(std::max(std::abs(offset.x()), std::abs(offset.y())), 1)
+            << "frame at " << frame.x() << "," << frame.y() << " of " << available.width() << "x" << available.height();
+    };
+
+    // The first window has no other's frame to go by.
+    QWidget first;
+    first.resize(600, 400);
+    showFitted(first, {});
+    expectCentred(first);
+    first.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return first.isActiveWindow(); }));
+
+    QWidget second;
+    second.resize(500, 300);
+    EXPECT_EQ(expectedFrameMargins(second), frameMargins(&first));
+    second.show();
+    EXPECT_EQ(expectedFrameMargins(second), frameMargins(&first)) << "shown, before the window manager frames it";
+    second.hide();
+    int fits = 0;
+    showFitted(second, [&] { ++fits; });
+    expectCentred(second);
+    EXPECT_EQ(fits, 1);
 }
 
 TEST(Images, OutliveTheirSource)

@@ -44,7 +44,7 @@ TEST(Sheet, ValidatesAsTheUserTypesAndStaysOpenWhenConfirmingFails)
     });
     sheet->present();
     // The window manager may still be placing the sheet, and its answer would move the height measured below.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_TRUE(waitUntilExposed(*sheet));
     flushEvents();
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     QWidget& field = named(*sheet, "X");
@@ -80,7 +80,7 @@ TEST(Sheet, AProblemLineTakesTheRoomSavedForIt)
         sheet->form().problem(problem);
         sheet->confirm("Save", problem, [] {});
         sheet->present();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+        ASSERT_TRUE(waitUntilExposed(*sheet));
         flushEvents();
         QWidget& save = named(*sheet, "Save");
         const QSize size = sheet->size();
@@ -107,7 +107,7 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
         sheet->form().integer("Value " + std::to_string(index), values[index]);
     sheet->confirm("Save", [] {});
     sheet->present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_TRUE(waitUntilExposed(*sheet));
     flushEvents();
     EXPECT_LE(sheet->height(), window.height() - 48);
     EXPECT_GT(sheet->form().verticalScrollBar()->maximum(), 0);
@@ -169,7 +169,7 @@ TEST(Sheet, KeepsItsSizeAndPlaceWhileRowsAppearAndGo)
         sheet->form().integer("Value " + std::to_string(index), values[index]).visibleIf([&] { return isLong; });
     sheet->confirm("Save", [] {});
     sheet->present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_TRUE(waitUntilExposed(*sheet));
     flushEvents();
     const QRect placed = sheet->geometry();
     EXPECT_TRUE(area.contains(sheet->frameGeometry()));
@@ -204,7 +204,7 @@ TEST(Sheet, KeepsItsButtonsOnAScreenTooSmallForItsContent)
     sheet->add(box);
     sheet->confirm("Save", [] {});
     sheet->present();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    ASSERT_TRUE(waitUntilExposed(*sheet));
     flushEvents();
     EXPECT_TRUE(area.contains(sheet->frameGeometry()));
     QWidget& save = named(*sheet, "Save");
