@@ -178,10 +178,14 @@ TEST(FittedWindows, LandCentredWithTheirFrameWhileTheNextExpectsTheSameFrame)
     EXPECT_EQ(expectedFrameMargins(second), frameMargins(&first));
     second.show();
     EXPECT_EQ(expectedFrameMargins(second), frameMargins(&first)) << "shown, before the window manager frames it";
-    second.hide();
+
+    // A window of its own, as the program's windows are each shown once: one hidden before the window manager framed
+    // it may never be told its frame when shown again.
+    QWidget third;
+    third.resize(500, 300);
     int fits = 0;
-    showFitted(second, [&] { ++fits; });
-    expectCentred(second);
+    showFitted(third, [&] { ++fits; });
+    expectCentred(third);
     EXPECT_EQ(fits, 1);
 }
 
