@@ -8,7 +8,9 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,23 @@ const auto* const themeEnvironment = testing::AddGlobalTestEnvironment(new Theme
 
 /// How long a wait on the window manager or the event loop may take on a busy machine before it counts as never.
 constexpr int patienceMilliseconds = 30'000;
+
+/// The last size the window manager gave a window.
+class WindowManagerAnswer : public QObject {
+public:
+    WindowManagerAnswer(QWindow* window, QSize size) : QObject(window), size(size) { window->installEventFilter(this); }
+
+    QSize size;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // The window system's resizes come as spontaneous events; the window's own are sent at once.
+        if (event->type() == QEvent::Resize && event->spontaneous())
+            size = static_cast<QResizeEvent*>(event)->size();
+        return false;
+    }
+};
 
 std::string titleOf(const QAction& action)
 {
@@ -65,6 +84,26 @@ bool waitUntil(const std::function<bool()>& condition)
 bool waitUntilExposed(QWidget& window)
 {
     return QTest::qWaitForWindowExposed(&window, patienceMilliseconds);
+}
+
+void resizeWindow(QWidget& window, QSize size)
+{
+    QWindow* handle = window.windowHandle();
+    ASSERT_TRUE(handle && window.isVisible()) << "only a shown window is resized by the window manager";
+    WindowManagerAnswer* answer = nullptr;
+    for (QObject* child : handle->children()) {
+        if (auto* found = dynamic_cast<WindowManagerAnswer*>(child))
+            answer = found;
+    }
+    if (!answer)
+        answer = new WindowManagerAnswer(handle, window.size());
+    window.resize(size);
+    // What the window asks for, within its least and greatest sizes.
+    const QSize asked = window.size();
+    ASSERT_TRUE(waitUntil([&] { return answer->size == asked; }))
+        << "the window manager gave " << answer->size.width() << "x" << answer->size.height() << " for "
+        << asked.width() << "x" << asked.height();
+    flushEvents();
 }
 
 QWidget* findNamed(QWidget& root, const std::string& name)

@@ -23,6 +23,10 @@ void flushEvents();
 bool waitUntil(const std::function<bool()>& condition);
 /// Runs the event loop until the window manager has shown the window; false if it never does.
 bool waitUntilExposed(QWidget& window);
+/// Resizes a shown window and waits until the window manager has answered with that size. The window takes a size
+/// at once and the window manager answers in its own time, so a late answer to an earlier resize would put the
+/// window back to that size for a while.
+void resizeWindow(QWidget& window, QSize size);
 
 /// The visible widget of that name below `root`, or null.
 QWidget* findNamed(QWidget& root, const std::string& name);

@@ -127,7 +127,7 @@ TEST_F(AssetsPage, ARefusedRenameKeepsItsFieldAndTextAndALaterOneCommitsOnce)
 
 TEST_F(AssetsPage, ARenameShowsItsRowInSightWithTheFieldFocused)
 {
-    editor.window.resize(900, 240);
+    resizeWindow(editor.window, {900, 240});
     typeText(named(panel, "Search Assets"), "png");
     list.verticalScrollBar()->setValue(0);
     flushEvents();

@@ -86,9 +86,7 @@ TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheListGivesWa
     const int header = topOf(cards);
     // Room for both, for the header and a little of the list, and for half the header, which then scrolls.
     for (const int height : {600, header + 40, header / 2}) {
-        editor.window.resize(360, height);
-        ASSERT_TRUE(waitUntil([&] { return panel.height() == height; })) << height;
-        flushEvents();
+        resizeWindow(editor.window, {360, height});
         EXPECT_GE(search.height(), search.minimumSizeHint().height()) << height;
         EXPECT_EQ(scopes.height(), scopes.sizeHint().height()) << height;
         EXPECT_EQ(start.height(), start.sizeHint().height()) << height;

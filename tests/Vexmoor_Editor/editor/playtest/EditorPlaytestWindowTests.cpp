@@ -110,8 +110,7 @@ TEST_F(PlaytestWindowTest, TheGameKeepsToSixteenByNineAtAnySize)
 {
     EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
     for (const QSize size : {QSize(1500, 900), QSize(1283, 1000), QSize(1920, 1000)}) {
-        window.resize(size);
-        test::flushEvents();
+        test::resizeWindow(window, size);
         const QSize game = window.sceneView()->size();
         SCOPED_TRACE(fmt::format("{}x{} gives {}x{}", size.width(), size.height(), game.width(), game.height()));
         EXPECT_EQ(game.width() * 9, game.height() * 16);

@@ -376,8 +376,7 @@ TEST(SettingsPagesBesideTheSidebar, FitTheRoomOfASmallScreenAtTwiceTheScale)
         editor.add(make(editor.workspace), {900, 700});
         // As the editor's page area, which the window holds smaller than a page's least size when it has to.
         editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
-        editor.window.resize(room);
-        flushEvents();
+        resizeWindow(editor.window, room);
         EXPECT_LE(editor.window.minimumSizeHint().width(), room.width()) << title;
         EXPECT_THAT(cutWidgets(editor.window), testing::IsEmpty()) << title;
     }

@@ -191,8 +191,7 @@ TEST_F(Window, TheIssuesDividerFollowsThePointerAndMovesNothingElse)
     };
     for (const auto& [size, drag, moved] :
          {Case{{1200, 800}, -40, -40}, Case{{1200, 800}, 30, 30}, Case{{546, 326}, 40, 0}, Case{{546, 326}, -40, 0}}) {
-        window.resize(size);
-        flushEvents();
+        resizeWindow(window, size);
         QWidget& handle = *splitter.handle(1);
         const int paneTop = top(pane);
         const int canvasTop = top(canvas);
@@ -213,8 +212,7 @@ TEST_F(Window, TheIssuesDividerKeepsThePaneInSightBesideATallerPane)
     EditorWindow& window = openWindow();
     // A 1366 by 768 screen at 200 %, with the map utilities shown at the user's word, and a palette that needs more
     // height than the issues pane leaves it.
-    window.resize(546, 326);
-    flushEvents();
+    resizeWindow(window, {546, 326});
     chooseCommand(window, "View", "Show Map Utilities");
     named(window, "Search").setMinimumHeight(400);
     flushEvents();
@@ -253,13 +251,11 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
     EditorWindow& window = openWindow();
     // Beside the sidebar and the level list, and beside the level list alone.
     const auto canvasLeft = [&] { return named(window, "Canvas").mapTo(&window, QPoint(0, 0)).x(); };
-    window.resize(1400, 900);
-    flushEvents();
+    resizeWindow(window, {1400, 900});
     EXPECT_GT(canvasLeft(), 180 + 160);
     // A 1920 by 1080 screen at 200 %, and then one of 1366 by 768.
     for (const QSize size : {QSize(768, 459), QSize(546, 326)}) {
-        window.resize(size);
-        flushEvents();
+        resizeWindow(window, size);
         for (const auto& [place, inside] : shownPanes(window))
             EXPECT_TRUE(inside) << size.width() << " " << place.x() << "," << place.y() << " " << place.width() << "x"
                                 << place.height();
@@ -277,13 +273,11 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
         QWidget& validate = named(window, "Validate");
         EXPECT_LE(validate.mapTo(&window, QPoint(validate.width(), 0)).x(), window.width()) << size.width();
     }
-    window.resize(768, 459);
-    flushEvents();
+    resizeWindow(window, {768, 459});
     EXPECT_TRUE(findNamed(window, "Search")) << "the palette gives way last";
 
     // A pane that has given way comes back at the user's word, and the others make room for it.
-    window.resize(546, 326);
-    flushEvents();
+    resizeWindow(window, {546, 326});
     chooseCommand(window, "View", "Show Sidebar");
     EXPECT_GT(canvasLeft(), 180);
     for (const auto& [place, inside] : shownPanes(window))
@@ -292,8 +286,7 @@ TEST_F(Window, OnASmallScreenTheSidePanesGiveWayAndComeBackWithTheRoom)
     EXPECT_LT(canvasLeft(), 160);
 
     // The user's own choice holds once the room is back.
-    window.resize(1400, 900);
-    flushEvents();
+    resizeWindow(window, {1400, 900});
     EXPECT_GT(canvasLeft(), 160);
     EXPECT_LT(canvasLeft(), 180 + 160);
     chooseCommand(window, "View", "Show Sidebar");
@@ -310,8 +303,7 @@ TEST_F(Window, EachSidePaneThatGivesWayHasACommandThatBringsItBack)
         return titles;
     };
     // A 1366 by 768 screen at 200 %, maximised: the sidebar and the level list cannot stand together beside the page.
-    window.resize(683, 364);
-    flushEvents();
+    resizeWindow(window, {683, 364});
     chooseCommand(window, "View", "Show Sidebar");
     EXPECT_THAT(viewMenu(), IsSupersetOf({"Hide Sidebar", "Show Level List", "Show Map Utilities"}));
     chooseCommand(window, "View", "Show Level List");
@@ -322,8 +314,7 @@ TEST_F(Window, EachSidePaneThatGivesWayHasACommandThatBringsItBack)
     EXPECT_THAT(viewMenu(), IsSupersetOf({"Hide Sidebar", "Show Level List", "Show Map Utilities"}));
 
     // Hidden at the user's word, the level list stays hidden with all the room there is.
-    window.resize(1400, 900);
-    flushEvents();
+    resizeWindow(window, {1400, 900});
     chooseCommand(window, "View", "Hide Sidebar");
     chooseCommand(window, "View", "Hide Level List");
     EXPECT_THAT(viewMenu(), IsSupersetOf({"Show Sidebar", "Show Level List", "Hide Map Utilities"}));

@@ -121,8 +121,7 @@ TEST_F(TriggerPanelTest, AMessageProblemThatAppearsBelowTheRowsInSightIsScrolled
     // As beside a laptop's canvas: the trigger shows its list, its pane picker and the top of its message.
     window.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     window.window.setMinimumSize(0, 0);
-    window.window.resize(286, 440);
-    ASSERT_TRUE(waitUntil([&] { return panel.height() == 440; }));
+    resizeWindow(window.window, {286, 440});
     clickItem(list("Level Triggers"), {0, 1});
     choose(named(panel, "Trigger Pane"), "Message");
     auto& editor = *findVisible<ui::TerminalTextEditor>(panel);
@@ -146,8 +145,7 @@ TEST_F(TriggerPanelTest, EachTriggerAndEachDraftIsShownFromItsTop)
 {
     window.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     window.window.setMinimumSize(0, 0);
-    window.window.resize(286, 440);
-    ASSERT_TRUE(waitUntil([&] { return panel.height() == 440; }));
+    resizeWindow(window.window, {286, 440});
     const auto scrolledEditor = [&] {
         QWidget& pane = named(panel, "Trigger Pane");
         for (QWidget* holder = pane.parentWidget(); holder; holder = holder->parentWidget()) {
@@ -197,9 +195,7 @@ TEST_F(TriggerPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndNothingBelowItOv
     const int header = bottomOf(add);
     // Room for the list and a little of what is below it, for a little of the list, and for half the header.
     for (const int height : {header + triggers.height() + 40, header + 30, header / 2}) {
-        window.window.resize(380, height);
-        ASSERT_TRUE(waitUntil([&] { return panel.height() == height; })) << height;
-        flushEvents();
+        resizeWindow(window.window, {380, height});
         EXPECT_EQ(add.height(), add.sizeHint().height()) << height;
         EXPECT_EQ(bottomOf(add), header) << height;
         EXPECT_LE(bottomOf(triggers), topOf(nothingChosen)) << height;

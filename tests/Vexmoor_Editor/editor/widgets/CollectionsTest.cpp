@@ -266,10 +266,7 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
     const int header = topOf(collection);
     // Room for both, for the header and a sliver, and for less than the header, which then scrolls.
     for (const int height : {400, header + 20, header - 10}) {
-        window.resize(500, height);
-        // The window manager answers a resize of a window in its own time.
-        ASSERT_TRUE(waitUntil([&] { return window.height() == height; })) << height;
-        flushEvents();
+        resizeWindow(window, {500, height});
         EXPECT_GE(field.height(), field.minimumSizeHint().height()) << height;
         EXPECT_EQ(topOf(collection), header) << height;
         EXPECT_EQ(collection.height(), std::max(0, height - header)) << height;
@@ -307,9 +304,7 @@ TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
         const int kept = withResults ? 0 : cards.minimumSizeHint().height();
         // Room for both, for the header and a sliver, and for less than the header.
         for (const int height : {400, header + 20, header - 10}) {
-            window.resize(500, height);
-            ASSERT_TRUE(waitUntil([&] { return window.height() == height; })) << height;
-            flushEvents();
+            resizeWindow(window, {500, height});
             EXPECT_EQ(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
             // Scrolled to its end, the panel shows the whole of what the collection keeps.
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());

@@ -189,6 +189,18 @@ TEST(FittedWindows, LandCentredWithTheirFrameWhileTheNextExpectsTheSameFrame)
     EXPECT_EQ(fits, 1);
 }
 
+TEST(ResizedWindows, HoldTheSizeTheyWereLastGiven)
+{
+    QWidget window;
+    showWindow(window, {500, 400});
+    for (int round = 0; round < 20; ++round) {
+        // The window manager answers each resize late, so its answer to the one before is still on its way.
+        window.resize(500, 109);
+        resizeWindow(window, {500, round % 2 ? 400 : 79});
+        EXPECT_EQ(window.height(), round % 2 ? 400 : 79) << "round " << round;
+    }
+}
+
 TEST(Images, OutliveTheirSource)
 {
     const Image image(3, 2, {10, 20, 30, 255});
