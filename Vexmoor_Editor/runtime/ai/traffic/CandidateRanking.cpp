@@ -176,13 +176,21 @@ double CandidateRanking::passingBonus(const Candidate& candidate) const
     return candidate.passingSide == *passingSide_ ? sameSideBonus : -sideChangePenalty;
 }
 
-/// Any deflection beats none, the preferred side beats the other, and a larger deflection beats a smaller.
+/// Any deflection beats none, the preferred side beats the other, and a larger deflection beats a smaller; but no
+/// deflection turns an actor further from its route.
 double CandidateRanking::passingPreference(const Candidate& candidate) const
 {
-    if (candidate.passingSide == 0)
+    if (candidate.passingSide == 0 || turnsBackFromRoute(candidate))
         return 0;
     const bool isPreferredSide = candidate.passingSide == passingSide_.value_or(defaultPassingSide);
     return (isPreferredSide ? 2 : 1) + headingDeviation(candidate);
+}
+
+/// Whether the candidate would turn an actor that does not face its route yet even further from it.
+bool CandidateRanking::turnsBackFromRoute(const Candidate& candidate) const
+{
+    const double error = headingDistance(request_.heading, request_.desiredHeading);
+    return error > epsilon && headingDistance(candidate.heading, request_.desiredHeading) > error + epsilon;
 }
 
 }  // namespace vxm::traffic

@@ -82,6 +82,20 @@ TEST(CandidateRanking, SafetyPrefersRoomThenSlowness)
     EXPECT_EQ(CandidateRanking(actor, {}).selectSafestCandidate(poolOf(candidates)).ordinal, 0);
 }
 
+TEST(CandidateRanking, SafetyDoesNotTurnAnActorFurtherFromItsRouteForItsPassingSide)
+{
+    // Its route lies to its left; the pass it keeps to lies to its right.
+    Request request = driving(1, {});
+    request.desiredHeading = 1.5;
+    const std::vector<Candidate> stops = {{.heading = 0, .ordinal = 0},
+                                          {.heading = 0.1, .passingSide = 1, .ordinal = 1},
+                                          {.heading = -0.1, .passingSide = -1, .ordinal = 2}};
+    EXPECT_EQ(CandidateRanking(makeActor(request), {}).selectSafestCandidate(poolOf(stops)).ordinal, 1);
+    request.desiredHeading = -1.5;
+    EXPECT_EQ(CandidateRanking(makeActor(request), {}).selectSafestCandidate(poolOf(stops)).ordinal, 2)
+        << "toward its route, it keeps to the side of its pass";
+}
+
 TEST(CandidateRanking, AnEscapePrefersTheFullRadiusThenSpeed)
 {
     Actor actor = makeActor(driving(1, {}));
