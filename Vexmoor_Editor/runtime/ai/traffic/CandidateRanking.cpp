@@ -169,20 +169,30 @@ double CandidateRanking::margin(const Motion& motion) const
 
 double CandidateRanking::passingBonus(const Candidate& candidate) const
 {
-    if (candidate.passingSide == 0)
+    if (candidate.passingSide == 0 || (wantsToMove() && turnsBackFromRoute(candidate)))
         return 0;
     if (!passingSide_)
         return candidate.passingSide == defaultPassingSide ? defaultSideBonus : 0;
     return candidate.passingSide == *passingSide_ ? sameSideBonus : -sideChangePenalty;
 }
 
-/// Any deflection beats none, the preferred side beats the other, and a larger deflection beats a smaller.
+/// Any deflection beats none, the preferred side beats the other, and a larger deflection beats a smaller; but a stop
+/// that turns an actor further from its route earns nothing.
 double CandidateRanking::passingPreference(const Candidate& candidate) const
 {
-    if (candidate.passingSide == 0)
+    if (candidate.passingSide == 0 || turnsBackFromRoute(candidate))
         return 0;
     const bool isPreferredSide = candidate.passingSide == passingSide_.value_or(defaultPassingSide);
     return (isPreferredSide ? 2 : 1) + headingDeviation(candidate);
+}
+
+/// Whether the candidate would stop an actor that does not face its route yet and turn it even further from it. A
+/// swerve turns aside too, but on its way past.
+bool CandidateRanking::turnsBackFromRoute(const Candidate& candidate) const
+{
+    const double error = headingDistance(request_.heading, request_.desiredHeading);
+    return !moves(candidate.velocity) && error > epsilon &&
+           headingDistance(candidate.heading, request_.desiredHeading) > error + epsilon;
 }
 
 }  // namespace vxm::traffic

@@ -38,6 +38,7 @@ private:
     double margin(const Motion& motion) const;
     double passingBonus(const Candidate& candidate) const;
     double passingPreference(const Candidate& candidate) const;
+    bool turnsBackFromRoute(const Candidate& candidate) const;
 
     const Actor& actor_;
     const Request& request_;

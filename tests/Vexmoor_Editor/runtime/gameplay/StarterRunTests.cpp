@@ -240,15 +240,23 @@ private:
         return aimAndFire(*target, 15);
     }
 
-    /// Whether a shot from here would get there without meeting a wall, a closed panel or a laser's endpoint.
+    /// Whether a shot from here would get there without meeting a wall, a closed panel or a laser's endpoint. A shot
+    /// has a width: one that only grazes a wall's corner stops there, so both its edges must pass too.
     bool hasLineOfFire(Point from, Point to) const
     {
+        constexpr double shotHalfWidth = 1.5;
         const MapCell goal = grid_.gridPosition(to);
         const double length = distance(from, to);
-        for (Int step = 0; 2.0 * static_cast<double>(step) < length; ++step) {
-            const MapCell cell = grid_.gridPosition(mix(from, to, 2.0 * static_cast<double>(step) / length));
-            if (cell != goal && passageOf(cell) != Passage::open && !isLive(cell))
-                return false;
+        if (length == 0)
+            return true;
+        const Vector across = Vector{from.y - to.y, to.x - from.x} * (shotHalfWidth / length);
+        for (const double side : {0.0, -1.0, 1.0}) {
+            for (Int step = 0; 2.0 * static_cast<double>(step) < length; ++step) {
+                const Point point = mix(from, to, 2.0 * static_cast<double>(step) / length) + across * side;
+                const MapCell cell = grid_.gridPosition(point);
+                if (cell != goal && passageOf(cell) != Passage::open && !isLive(cell))
+                    return false;
+            }
         }
         return true;
     }

@@ -82,6 +82,38 @@ TEST(CandidateRanking, SafetyPrefersRoomThenSlowness)
     EXPECT_EQ(CandidateRanking(actor, {}).selectSafestCandidate(poolOf(candidates)).ordinal, 0);
 }
 
+TEST(CandidateRanking, SafetyDoesNotTurnAnActorFurtherFromItsRouteForItsPassingSide)
+{
+    // Its route lies to its left; the pass it keeps to lies to its right.
+    Request request = driving(1, {});
+    request.desiredHeading = 1.5;
+    const std::vector<Candidate> stops = {{.heading = 0, .ordinal = 0},
+                                          {.heading = 0.1, .passingSide = 1, .ordinal = 1},
+                                          {.heading = -0.1, .passingSide = -1, .ordinal = 2}};
+    EXPECT_EQ(CandidateRanking(makeActor(request), {}).selectSafestCandidate(poolOf(stops)).ordinal, 1);
+    request.desiredHeading = -1.5;
+    EXPECT_EQ(CandidateRanking(makeActor(request), {}).selectSafestCandidate(poolOf(stops)).ordinal, 2)
+        << "toward its route, it keeps to the side of its pass";
+}
+
+TEST(CandidateRanking, AStopThatTurnsAnActorFromItsRouteEarnsNoPassingBonus)
+{
+    Request request = driving(1, {});
+    request.desiredHeading = 1.5;
+    const Actor actor = makeActor(request);
+    const CandidateRanking ranking(actor, {});
+    const auto onPassingSide = [](Candidate candidate) {
+        candidate.passingSide = defaultPassingSide;
+        return candidate;
+    };
+    for (const auto& [candidate, bonus] : {std::pair{Candidate{.heading = -0.1}, 0.0},
+                                           {Candidate{.velocity = Vector::fromAngle(-0.1) * 32, .heading = -0.1}, 0.02},
+                                           {Candidate{.heading = 0.1}, 0.02}}) {
+        EXPECT_NEAR(ranking.scoreCandidate(onPassingSide(candidate)) - ranking.scoreCandidate(candidate), bonus, 1e-12)
+            << candidate.heading << " " << candidate.velocity.dx;
+    }
+}
+
 TEST(CandidateRanking, AnEscapePrefersTheFullRadiusThenSpeed)
 {
     Actor actor = makeActor(driving(1, {}));
