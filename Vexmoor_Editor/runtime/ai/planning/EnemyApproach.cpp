@@ -47,6 +47,7 @@ void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
 {
     approachObstacles_.clear();
     passingReservations_.clear();
+    standInClaims_.clear();
     for (const Enemy& enemy : enemies) {
         approachObstacles_.push_back({enemy.id, enemy.body.position, holdsItsGround(enemy, target)});
         const auto* chase = enemy.behaviorAs<EnemyChaseState>();
@@ -72,7 +73,9 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 
 /// A target behind glass, or across a gap, has no route to it: the enemy comes as near as the floor allows instead
 /// of standing where it saw the target. The nearest free cell within firing range, else the free cell nearest the
-/// target; none when the enemy's own floor has no free cell at all.
+/// target; none when the enemy's own floor has no free cell at all. A cell is free when no other enemy stands, or
+/// means to stand, within a cell of its centre: traffic keeps enemies at least that far apart, so an enemy bound for
+/// a gap between others would never get in, and many bound for one cell would all wait on the one that got there.
 std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
 {
     const EnemyWorldContext& world = driver.tick.world;
@@ -84,9 +87,13 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
     const Point target = driver.tick.target.position;
     const double range = driver.enemy.configuration.firingRange - standingTolerance;
     const auto isTaken = [&](Point centre) {
-        return std::ranges::any_of(approachObstacles_, [&](const Obstacle& obstacle) {
-            return obstacle.id != driver.enemy.id && distance(obstacle.position, centre) < tileLength / 2;
-        });
+        const auto isNear = [&](EnemyID id, Point position) {
+            return id != driver.enemy.id && distance(position, centre) < tileLength;
+        };
+        return std::ranges::any_of(approachObstacles_,
+                                   [&](const Obstacle& obstacle) { return isNear(obstacle.id, obstacle.position); }) ||
+               std::ranges::any_of(standInClaims_,
+                                   [&](const Reservation& claim) { return isNear(claim.id, claim.endpoint); });
     };
     std::optional<Point> best;
     bool bestIsInRange = false;
@@ -111,9 +118,11 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
 }
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target.
-void EnemyApproach::approachUnreachable(EnemyDriver& driver) const
+void EnemyApproach::approachUnreachable(EnemyDriver& driver)
 {
     const std::optional<Point> spot = standIn(driver);
+    if (spot)
+        standInClaims_.push_back({driver.enemy.id, *spot});
     if (spot && driver.distanceTo(*spot) > standingTolerance &&
         routeProgress(driver, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
             RouteProgress::arrived)
