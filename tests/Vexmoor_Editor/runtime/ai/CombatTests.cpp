@@ -172,17 +172,16 @@ TEST(Combat, ChasersPassAnEnemyInTheirWayOnDifferentSides)
     }));
 }
 
-/// Puts the target in a glass pocket in the middle of a 13 × 9 arena.
-void shutInGlass(EnemyArena& arena)
+/// Puts the target in a glass pocket in the middle of a 13 × 9 arena, which these walls may divide as well.
+void shutInGlass(EnemyArena& arena, std::vector<MapCell> solid = {})
 {
-    std::vector<MapCell> glass;
     for (Int y = 3; y <= 5; ++y) {
         for (Int x = 7; x <= 9; ++x) {
             if (x != 8 || y != 4)
-                glass.push_back({x, y});
+                solid.push_back({x, y});
         }
     }
-    arena.world.setSolidCells(glass);
+    arena.world.setSolidCells(solid);
     arena.world.rebuildNavigationGraph();
     arena.target.position = arena.centre(8, 4);
 }
@@ -223,6 +222,25 @@ TEST(Combat, ChasersWithNoRouteToTheirTargetChooseSpotsOfTheirOwn)
             << "a spot at (" << spot.x << ", " << spot.y << ") beside the one that stands there";
     }
     EXPECT_GE(distance(first, second), MapGrid::tileLength);
+}
+
+/// A chaser comes no nearer than another that stands and fires in the one way through: it could never get past.
+TEST(Combat, AChaserWithNoRouteToItsTargetStopsShortOfAnotherThatBarsTheWay)
+{
+    std::vector<MapCell> wall;
+    for (Int y = 0; y < 9; ++y) {
+        if (y != 4)
+            wall.push_back({5, y});
+    }
+    EnemyArena arena({13, 9});
+    shutInGlass(arena, wall);
+    MobRuntimeConfiguration guard = glassChaserPersona();
+    guard.firingRange = 56;
+    arena.add(guard, {5, 4}).behavior = EnemyChaseState{};
+    arena.add(glassChaserPersona(), {1, 4}).behavior = EnemyChaseState{};
+    arena.tick();
+
+    EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{4, 4}));
 }
 
 /// The target stands in a pocket that routes cannot enter but sight crosses, like glass. A chaser that sees it comes
