@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyApproach.h"
 
+#include "VXMMapCore/geometry/CellNeighbours.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
@@ -41,12 +42,36 @@ void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSid
         driver.tryDrive(driver.intent.heading, speed, radius);
 }
 
+/// For each cell, whether an enemy gets there from `start` along the edges of cells on which it may drive, entering
+/// none that `isBarred` rules out.
+std::vector<bool> reachableCells(const EnemyNavigationGraph& graph, const MapGrid& grid, MapCell start, auto isBarred)
+{
+    std::vector<bool> isReachable(grid.cellCount(), false);
+    if (!graph.hasNode(start))
+        return isReachable;
+    std::vector<MapCell> frontier{start};
+    isReachable[grid.index(start)] = true;
+    while (!frontier.empty()) {
+        const MapCell cell = frontier.back();
+        frontier.pop_back();
+        for (const CellStep step : edgeSteps) {
+            const std::optional<MapCell> next = neighbour(cell, step);
+            if (!next || !graph.hasNode(*next) || isReachable[grid.index(*next)] || isBarred(*next))
+                continue;
+            isReachable[grid.index(*next)] = true;
+            frontier.push_back(*next);
+        }
+    }
+    return isReachable;
+}
+
 }  // namespace
 
 void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
 {
     approachObstacles_.clear();
     passingReservations_.clear();
+    standInClaims_.clear();
     for (const Enemy& enemy : enemies) {
         approachObstacles_.push_back({enemy.id, enemy.body.position, holdsItsGround(enemy, target)});
         const auto* chase = enemy.behaviorAs<EnemyChaseState>();
@@ -72,7 +97,11 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 
 /// A target behind glass, or across a gap, has no route to it: the enemy comes as near as the floor allows instead
 /// of standing where it saw the target. The nearest free cell within firing range, else the free cell nearest the
-/// target; none when the enemy's own floor has no free cell at all.
+/// target, of the cells the enemy can get to; none when it can get to no free cell at all. A cell is free when no
+/// other enemy stands, or means to stand, within a cell of its centre: traffic keeps enemies at least that far apart,
+/// so an enemy bound for a gap between others would never get in, and many bound for one cell would all wait on the
+/// one that got there. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
+/// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
 std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
 {
     const EnemyWorldContext& world = driver.tick.world;
@@ -84,10 +113,23 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
     const Point target = driver.tick.target.position;
     const double range = driver.enemy.configuration.firingRange - standingTolerance;
     const auto isTaken = [&](Point centre) {
+        const auto isNear = [&](EnemyID id, Point position) {
+            return id != driver.enemy.id && distance(position, centre) < tileLength;
+        };
+        return std::ranges::any_of(approachObstacles_,
+                                   [&](const Obstacle& obstacle) { return isNear(obstacle.id, obstacle.position); }) ||
+               std::ranges::any_of(standInClaims_,
+                                   [&](const Reservation& claim) { return isNear(claim.id, claim.endpoint); });
+    };
+    const auto isBarred = [&](Point centre) {
         return std::ranges::any_of(approachObstacles_, [&](const Obstacle& obstacle) {
-            return obstacle.id != driver.enemy.id && distance(obstacle.position, centre) < tileLength / 2;
+            return obstacle.isHolding && obstacle.id != driver.enemy.id &&
+                   distance(obstacle.position, centre) < obstacleClearance;
         });
     };
+    const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
+    const std::vector<bool> isReachable = reachableCells(
+        *graph, grid, start, [&](MapCell cell) { return isClosed(cell) || isBarred(grid.scenePosition(cell)); });
     std::optional<Point> best;
     bool bestIsInRange = false;
     const auto isBetter = [&](Point centre, bool isInRange) {
@@ -98,7 +140,7 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
     };
     for (std::size_t index = 0; index < grid.cellCount(); ++index) {
         const MapCell cell = grid.cell(index);
-        if (!graph->connects(start, cell) || std::ranges::binary_search(driver.tick.closedCells, cell))
+        if (!isReachable[index] || isClosed(cell))
             continue;
         const Point centre = grid.scenePosition(cell);
         const bool isInRange = distance(centre, target) <= range;
@@ -111,9 +153,11 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
 }
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target.
-void EnemyApproach::approachUnreachable(EnemyDriver& driver) const
+void EnemyApproach::approachUnreachable(EnemyDriver& driver)
 {
     const std::optional<Point> spot = standIn(driver);
+    if (spot)
+        standInClaims_.push_back({driver.enemy.id, *spot});
     if (spot && driver.distanceTo(*spot) > standingTolerance &&
         routeProgress(driver, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
             RouteProgress::arrived)

@@ -36,10 +36,12 @@ private:
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
     std::optional<Point> standIn(const EnemyDriver& driver) const;
-    void approachUnreachable(EnemyDriver& driver) const;
+    void approachUnreachable(EnemyDriver& driver);
 
     std::vector<Obstacle> approachObstacles_;
     std::vector<Reservation> passingReservations_;
+    /// The spots that enemies with no route to the target have chosen to stand in, in this pass.
+    std::vector<Reservation> standInClaims_;
 };
 
 }  // namespace vxm

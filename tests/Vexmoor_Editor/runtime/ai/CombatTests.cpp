@@ -172,28 +172,86 @@ TEST(Combat, ChasersPassAnEnemyInTheirWayOnDifferentSides)
     }));
 }
 
+/// Puts the target in a glass pocket in the middle of a 13 × 9 arena, which these walls may divide as well.
+void shutInGlass(EnemyArena& arena, std::vector<MapCell> solid = {})
+{
+    for (Int y = 3; y <= 5; ++y) {
+        for (Int x = 7; x <= 9; ++x) {
+            if (x != 8 || y != 4)
+                solid.push_back({x, y});
+        }
+    }
+    arena.world.setSolidCells(solid);
+    arena.world.rebuildNavigationGraph();
+    arena.target.position = arena.centre(8, 4);
+}
+
+MobRuntimeConfiguration glassChaserPersona()
+{
+    MobRuntimeConfiguration persona = test::brawlerPersona();
+    persona.visionDistance = 1000;
+    persona.firingRange = 40;
+    persona.acquisitionDelay = 1000;
+    return persona;
+}
+
+/// Where a chaser's route ends, which is the spot it has chosen to stand in.
+Point routeEnd(const Enemy& enemy)
+{
+    const auto* route = std::get_if<EnemyRouteFollowingState>(&enemy.navigation);
+    return route && !route->points.empty() ? route->points.back().position : enemy.body.position;
+}
+
+/// Chasers that cannot reach the target choose spots a cell apart at least, none of them between others: traffic
+/// keeps enemies that far apart, so those bound for a spot that another holds or heads for would never get in.
+TEST(Combat, ChasersWithNoRouteToTheirTargetChooseSpotsOfTheirOwn)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    // One that stands a little more than half a cell off the middle cell of the pocket's west side.
+    arena.add(test::brawlerPersona(), {6, 4}).body.position = arena.centre(6, 4) + Vector{0, 10};
+    for (Int column : {2, 3})
+        arena.add(glassChaserPersona(), {column, 4}).behavior = EnemyChaseState{};
+    arena.tick();
+
+    const Point first = routeEnd(arena.enemies[1]);
+    const Point second = routeEnd(arena.enemies[2]);
+    for (const Point spot : {first, second}) {
+        EXPECT_LE(distance(spot, arena.target.position), 40);
+        EXPECT_GE(distance(spot, arena.enemies[0].body.position), MapGrid::tileLength)
+            << "a spot at (" << spot.x << ", " << spot.y << ") beside the one that stands there";
+    }
+    EXPECT_GE(distance(first, second), MapGrid::tileLength);
+}
+
+/// A chaser comes no nearer than another that stands and fires in the one way through: it could never get past.
+TEST(Combat, AChaserWithNoRouteToItsTargetStopsShortOfAnotherThatBarsTheWay)
+{
+    std::vector<MapCell> wall;
+    for (Int y = 0; y < 9; ++y) {
+        if (y != 4)
+            wall.push_back({5, y});
+    }
+    EnemyArena arena({13, 9});
+    shutInGlass(arena, wall);
+    MobRuntimeConfiguration guard = glassChaserPersona();
+    guard.firingRange = 56;
+    arena.add(guard, {5, 4}).behavior = EnemyChaseState{};
+    arena.add(glassChaserPersona(), {1, 4}).behavior = EnemyChaseState{};
+    arena.tick();
+
+    EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{4, 4}));
+}
+
 /// The target stands in a pocket that routes cannot enter but sight crosses, like glass. A chaser that sees it comes
 /// within its firing range by the nearest free floor instead of standing where it first saw it, and once there stands
 /// still and only turns to face it.
 TEST(Combat, AChaserWithNoRouteToItsTargetComesAsNearAsTheFloorAllows)
 {
     EnemyArena arena({13, 9});
-    std::vector<MapCell> glass;
-    for (Int y = 3; y <= 5; ++y) {
-        for (Int x = 7; x <= 9; ++x) {
-            if (x != 8 || y != 4)
-                glass.push_back({x, y});
-        }
-    }
-    arena.world.setSolidCells(glass);
-    arena.world.rebuildNavigationGraph();
-    MobRuntimeConfiguration persona = test::brawlerPersona();
-    persona.visionDistance = 1000;
-    persona.firingRange = 40;
-    persona.acquisitionDelay = 1000;
-    Enemy& enemy = arena.add(persona, {1, 4});
+    shutInGlass(arena);
+    Enemy& enemy = arena.add(glassChaserPersona(), {1, 4});
     enemy.behavior = EnemyChaseState{};
-    arena.target.position = arena.centre(8, 4);
     ASSERT_FALSE(arena.world.hasGridPath(enemy.body.position, arena.target.position));
 
     EXPECT_TRUE(arena.runUntil(10, [&] { return distance(enemy.body.position, arena.target.position) <= 40; }))
