@@ -30,7 +30,7 @@ EnemyNavigator::Route EnemyNavigator::routeAlong(const std::vector<Point>& path,
     if (distance(start, centre) <= standingTolerance)
         return startIsClear || tick_.isClear(start, start, routeRadius) ? directRoute(path, request) : std::nullopt;
     if (!startIsClear)
-        return recentringRoute(path, centre, request);
+        return recentringRoute(path, centre, request, recentringStop(path, centre, start));
 
     const auto byCentre = [&] {
         return tick_.isClear(start, centre, routeRadius) ? recentringRoute(path, centre, request) : std::nullopt;
@@ -54,14 +54,34 @@ std::optional<Point> EnemyNavigator::tightSpot(Point stuck) const
     return stuck;
 }
 
+Point EnemyNavigator::recentringStop(std::span<const Point> path, Point centre, Point start) const
+{
+    if (path.empty() || path.front() == centre)
+        return centre;
+    const Vector way = path.front() - centre;
+    const double along = dot(start - centre, way) / dot(way, way);
+    if (along <= 0 || along >= 1)
+        return centre;
+    const Point onWay = centre + way * along;
+    if (distance(start, onWay) > tileLength / 16)
+        return centre;
+    return tick_.isClear(onWay, onWay, routeCorridor) && tick_.isClear(start, onWay, routeRadius) ? onWay : centre;
+}
+
 EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,
                                                       const EnemyRouteRequest& request) const
 {
+    return recentringRoute(std::move(path), centre, request, centre);
+}
+
+EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,
+                                                      const EnemyRouteRequest& request, Point stop) const
+{
     std::erase(path, centre);
-    auto points = pointsAlong(path, centre, request.limits);
+    auto points = pointsAlong(path, stop, request.limits);
     if (!points)
-        return std::nullopt;
-    points->insert(points->begin(), stopPoint({centre, routeRadius}, request.limits.maximumSpeed));
+        return stop == centre ? std::nullopt : recentringRoute(std::move(path), centre, request, centre);
+    points->insert(points->begin(), stopPoint({stop, routeRadius}, request.limits.maximumSpeed));
     EnemyRouteFollowingState route = following(std::move(*points), request, 0);
     route.stuckPosition = tightSpot(request.start);
     return route;

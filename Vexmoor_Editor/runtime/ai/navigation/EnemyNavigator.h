@@ -42,6 +42,12 @@ private:
     Route routeAlong(const std::vector<Point>& path, const EnemyRouteRequest& request) const;
     Route directRoute(std::span<const Point> path, const EnemyRouteRequest& request) const;
     Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request) const;
+    /// Begins with a stop at `stop` and goes on along the path from there.
+    Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request, Point stop) const;
+    /// Where an enemy that stands too near a wall to set off gets back on its line: beside it, on the way from the
+    /// centre of its cell to the next cell, if it stands ahead of the centre and there is room; else the centre, which
+    /// may lie behind it, where a neighbour waiting to follow would hold it up for good.
+    Point recentringStop(std::span<const Point> path, Point centre, Point start) const;
     /// Where an enemy got stuck, if walls stand so near there that it must line up exactly before it drives off. On
     /// open floor, where only its neighbours hold it up and turn it about, it drives off as it turns.
     std::optional<Point> tightSpot(Point stuck) const;

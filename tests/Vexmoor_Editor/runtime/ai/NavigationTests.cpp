@@ -220,6 +220,18 @@ TEST(EnemyNavigator, RecentresAnEnemyThatTouchesAWallAndWaitsWhenThereIsNoWay)
     EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
 }
 
+/// In a lane one cell wide, an enemy a hair too near a wall to set off gets back on its line beside it. Its cell's
+/// centre lies behind it, where a neighbour that waits to follow it through would hold it up for good.
+TEST(EnemyNavigator, PutsAnEnemyBackOnItsLineBesideItAndNotBackAtTheCentreBehindIt)
+{
+    EnemyArena arena({9, 1});
+    const Point centre = arena.centre(3, 0);
+    const auto route = std::get<EnemyRouteFollowingState>(routeIn(arena, centre + Vector{5, 0.4}, arena.centre(7, 0)));
+    EXPECT_EQ(route.points.front(), (EnemyTrajectoryPoint{centre + Vector{5, 0}, 64, 0, 7, true}));
+    EXPECT_EQ(route.points.back().position, arena.centre(7, 0));
+    EXPECT_EQ(route.commandedSpeed, 0);
+}
+
 /// A patroller cannot stand beside a turret, for the room that traffic keeps from it: those cells are no destinations.
 TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHoweverLargeTheRadius)
 {
