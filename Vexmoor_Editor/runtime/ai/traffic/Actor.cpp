@@ -79,8 +79,11 @@ void Actor::rememberSelection()
         memory_.yield.reset();
     }
 
+    // A pass is a way past on the move: a stop turned aside takes no side, or a standing actor would keep renewing
+    // its pass and turning ever further round for it.
     const int side = selection_.candidate.passingSide;
-    if (isLimitedByTraffic && side != 0 && command().disposition != Disposition::nominal)
+    if (isLimitedByTraffic && side != 0 && command().disposition != Disposition::nominal &&
+        moves(selection_.candidate.velocity))
         memory_.passing = PassingState{request_.purpose, side, passingDuration};
 }
 

@@ -152,6 +152,15 @@ TEST_F(Traffic, APassingSideIsKeptForThreeQuartersOfASecond)
     EXPECT_FALSE(memory(1).passing);
 }
 
+/// A pass is kept to get by on the move: an actor that has to stand and turns aside takes no side to come back to.
+TEST_F(Traffic, AnActorThatStandsTakesNoPassingSide)
+{
+    const Command command = resolve({starting(1, {}), shoved(2, {20, -4}, {})})[0];
+    EXPECT_EQ(command.velocity, (Vector{}));
+    EXPECT_EQ(command.disposition, Disposition::avoiding);
+    EXPECT_FALSE(memory(1).passing);
+}
+
 /// Two slow tanks that meet head on, closer than either keeps to others, each wait for the other to clear its way.
 TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
 {
