@@ -60,12 +60,17 @@ Point EnemyNavigator::recentringStop(std::span<const Point> path, Point centre, 
         return centre;
     const Vector way = path.front() - centre;
     const double along = dot(start - centre, way) / dot(way, way);
-    if (along <= 0 || along >= 1)
-        return centre;
+    // Ahead of the centre on the way to the next cell, or level with it and off to one side of the way: either line
+    // leads on to the next cell without going back to the centre.
     const Point onWay = centre + way * along;
-    if (distance(start, onWay) > tileLength / 16)
-        return centre;
-    return tick_.isClear(onWay, onWay, routeCorridor) && tick_.isClear(start, onWay, routeRadius) ? onWay : centre;
+    const Point acrossWay = start - way * along;
+    const auto isBeside = [&](Point line) {
+        return distance(start, line) <= tileLength / 16 && tick_.isClear(line, line, routeCorridor) &&
+               tick_.isClear(start, line, routeRadius);
+    };
+    if (along > 0 && along < 1 && isBeside(onWay))
+        return onWay;
+    return isBeside(acrossWay) ? acrossWay : centre;
 }
 
 EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,

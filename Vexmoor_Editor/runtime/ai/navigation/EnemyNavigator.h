@@ -45,8 +45,10 @@ private:
     /// Begins with a stop at `stop` and goes on along the path from there.
     Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request, Point stop) const;
     /// Where an enemy that stands too near a wall to set off gets back on its line: beside it, on the way from the
-    /// centre of its cell to the next cell, if it stands ahead of the centre and there is room; else the centre, which
-    /// may lie behind it, where a neighbour waiting to follow would hold it up for good.
+    /// centre of its cell to the next cell, if it stands ahead of the centre and there is room; or beside it on the
+    /// line across that way through the centre, if it stands level with the centre and off to one side of the way; else
+    /// the centre, which may lie behind it, where a neighbour waiting to follow or to get out would hold it up for
+    /// good.
     Point recentringStop(std::span<const Point> path, Point centre, Point start) const;
     /// Where an enemy got stuck, if walls stand so near there that it must line up exactly before it drives off. On
     /// open floor, where only its neighbours hold it up and turn it about, it drives off as it turns.

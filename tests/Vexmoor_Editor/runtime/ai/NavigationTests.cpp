@@ -232,6 +232,23 @@ TEST(EnemyNavigator, PutsAnEnemyBackOnItsLineBesideItAndNotBackAtTheCentreBehind
     EXPECT_EQ(route.commandedSpeed, 0);
 }
 
+/// At a bend out of a lane one cell wide, an enemy a hair too near a wall to set off, level with its cell's centre on
+/// the way out but a few points along the lane from it, steps sideways onto its line rather than along the lane to the
+/// centre, where a neighbour that waits for it to leave would hold it up for good.
+TEST(EnemyNavigator, PutsAnEnemyBackOnItsLineAcrossTheWayOutOfALaneAndNotAlongTheLaneToTheCentre)
+{
+    EnemyArena arena({5, 5}, wallsOf({"#.###", "#.###", "#....", "#....", "#.###"}));
+    const Point centre = arena.centre(1, 2);
+    const Vector alongLane = (arena.centre(1, 3) - centre) * (4.0 / 16);
+    const Vector towardWall = (arena.centre(0, 2) - centre) * (0.6 / 16);
+    const auto route =
+        std::get<EnemyRouteFollowingState>(routeIn(arena, centre + alongLane + towardWall, arena.centre(4, 2)));
+    EXPECT_EQ(route.points.front().position, centre + alongLane);
+    EXPECT_TRUE(route.points.front().requiresStop);
+    EXPECT_EQ(route.points.back().position, arena.centre(4, 2));
+    EXPECT_EQ(route.commandedSpeed, 0);
+}
+
 /// A patroller cannot stand beside a turret, for the room that traffic keeps from it: those cells are no destinations.
 TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHoweverLargeTheRadius)
 {
