@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 
+#include "VXMMapCore/geometry/CellNeighbours.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 
 #include <algorithm>
@@ -119,6 +120,11 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
                                                              std::optional<Point> awayFrom) const
 {
     const Point start = enemy.body.position;
+    // Shut in, it has nowhere to go but the centre of its own cell.
+    if (isShutIn(start)) {
+        const MapGrid& grid = tick_.world.grid();
+        return grid.scenePosition(grid.gridPosition(start));
+    }
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
     const auto others =
         awayFrom ? std::ranges::stable_partition(
@@ -137,6 +143,36 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
         }
     }
     return std::nullopt;
+}
+
+bool EnemyNavigator::isShutIn(Point start) const
+{
+    const EnemyNavigationGraph* graph = tick_.world.navGraph();
+    if (!graph || tick_.closedCells.empty())
+        return false;
+    const MapCell first = tick_.world.grid().gridPosition(start);
+    const auto isOpen = [&](MapCell cell) {
+        return graph->hasNode(cell) && !std::ranges::binary_search(tick_.closedCells, cell);
+    };
+    if (!isOpen(first))
+        return false;
+    // Past the cells round its own, any cell it reaches lies more than a cell away.
+    std::vector<MapCell> frontier{first};
+    std::vector<MapCell> seen{first};
+    while (!frontier.empty()) {
+        const MapCell cell = frontier.back();
+        frontier.pop_back();
+        for (const CellStep step : edgeSteps) {
+            const MapCell next{cell.x + step.dx, cell.y + step.dy};
+            if (!isOpen(next) || std::ranges::find(seen, next) != seen.end())
+                continue;
+            if (std::abs(next.x - first.x) + std::abs(next.y - first.y) > 1)
+                return false;
+            seen.push_back(next);
+            frontier.push_back(next);
+        }
+    }
+    return true;
 }
 
 std::vector<MapCell> EnemyNavigator::cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid)

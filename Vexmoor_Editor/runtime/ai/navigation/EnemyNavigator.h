@@ -32,7 +32,8 @@ public:
 
     /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
     /// Cells that lead away from `awayFrom`, a destination that traffic kept the enemy from, are tried first: the
-    /// traffic that stood in its way would stand in the way again.
+    /// traffic that stood in its way would stand in the way again. Where the cells closed round turrets shut the enemy
+    /// in, the centre of its own cell, so that it stands there rather than going to and fro within one cell.
     std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
                                                  std::optional<Point> awayFrom = std::nullopt) const;
 
@@ -58,6 +59,8 @@ private:
     EnemyRouteFollowingState following(std::vector<EnemyTrajectoryPoint> points, const EnemyRouteRequest& request,
                                        double speed) const;
     std::vector<Point> cellCentresAround(Point post, double radius) const;
+    /// Whether every cell it can reach without entering a closed cell lies beside its own, or is its own.
+    bool isShutIn(Point start) const;
 
     const EnemyTick& tick_;
 };

@@ -272,6 +272,28 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
               wallsOf({"#.", ".."}));
 }
 
+/// Two turrets whose closed cells leave a patroller a pocket of two cells shut it in: it stands in its own cell, rather
+/// than going to and fro within one cell; one turret alone leaves it a way out.
+TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInPatrolsOnlyToItsOwnCell)
+{
+    EnemyArena arena({4, 4});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 1});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    RandomGenerator generator(1);
+    for (const auto& [turrets, isShutIn] :
+         {std::pair{std::vector<MapCell>{{1, 0}, {1, 3}}, true}, std::pair{std::vector<MapCell>{{1, 0}}, false}}) {
+        const std::vector<MapCell> closed = EnemyNavigator::cellsClosedByTurrets(turrets, arena.grid());
+        EnemyTick tick = tickOf(arena);
+        tick.closedCells = closed;
+        std::set<MapCell> destinations;
+        for (int draw = 0; draw < 20; ++draw)
+            destinations.insert(
+                arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
+        const std::set<MapCell> ownCell{{0, 1}};
+        EXPECT_EQ(destinations == ownCell, isShutIn);
+    }
+}
+
 /// Traffic that kept a patroller from one destination would keep it from the next that way too: the next lies the other
 /// way while there is one, and anywhere once there is none.
 TEST(EnemyNavigator, ChoosesTheNextDestinationAwayFromOneGivenUp)
