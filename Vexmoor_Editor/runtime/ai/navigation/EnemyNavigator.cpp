@@ -163,13 +163,13 @@ bool EnemyNavigator::isShutIn(Point start) const
         const MapCell cell = frontier.back();
         frontier.pop_back();
         for (const CellStep step : edgeSteps) {
-            const MapCell next{cell.x + step.dx, cell.y + step.dy};
-            if (!isOpen(next) || std::ranges::find(seen, next) != seen.end())
+            const std::optional<MapCell> next = neighbour(cell, step);
+            if (!next || !isOpen(*next) || std::ranges::find(seen, *next) != seen.end())
                 continue;
-            if (std::abs(next.x - first.x) + std::abs(next.y - first.y) > 1)
+            if (std::abs(next->x - first.x) + std::abs(next->y - first.y) > 1)
                 return false;
-            seen.push_back(next);
-            frontier.push_back(next);
+            seen.push_back(*next);
+            frontier.push_back(*next);
         }
     }
     return true;
