@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VXMMapCore/geometry/CellNeighbours.h"
 #include "VXMMapCore/geometry/MapGrid.h"
 
 #include <cstdint>
@@ -24,6 +25,35 @@ public:
     /// A cheapest path with both its ends, or nothing at all, that enters none of the closed cells, which are sorted.
     /// Of equally promising cells, the lower index goes first.
     std::vector<MapCell> findPath(MapCell start, MapCell goal, std::span<const MapCell> closed = {}) const;
+
+    /// Floods from `start`, a cell with a node, along the edges of cells with nodes, entering none that `isBarred`
+    /// rules out, and tells `visit` of each cell it reaches, `start` first. It stops as soon as `visit` answers false,
+    /// and returns whether it reached every cell without that.
+    template <class Barred, class Visitor>
+    bool flood(MapCell start, Barred isBarred, Visitor visit) const
+    {
+        if (!hasNode(start))
+            return true;
+        std::vector<bool> isReached(grid_.cellCount(), false);
+        isReached[grid_.index(start)] = true;
+        if (!visit(start))
+            return false;
+        std::vector<MapCell> frontier{start};
+        while (!frontier.empty()) {
+            const MapCell cell = frontier.back();
+            frontier.pop_back();
+            for (const CellStep step : edgeSteps) {
+                const std::optional<MapCell> next = neighbour(cell, step);
+                if (!next || !hasNode(*next) || isReached[grid_.index(*next)] || isBarred(*next))
+                    continue;
+                isReached[grid_.index(*next)] = true;
+                if (!visit(*next))
+                    return false;
+                frontier.push_back(*next);
+            }
+        }
+        return true;
+    }
 
 private:
     using Index = std::uint32_t;

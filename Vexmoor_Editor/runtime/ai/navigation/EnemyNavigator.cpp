@@ -1,6 +1,5 @@
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 
-#include "VXMMapCore/geometry/CellNeighbours.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 
 #include <algorithm>
@@ -151,28 +150,12 @@ bool EnemyNavigator::isShutIn(Point start) const
     if (!graph || tick_.closedCells.empty())
         return false;
     const MapCell first = tick_.world.grid().gridPosition(start);
-    const auto isOpen = [&](MapCell cell) {
-        return graph->hasNode(cell) && !std::ranges::binary_search(tick_.closedCells, cell);
-    };
-    if (!isOpen(first))
+    const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(tick_.closedCells, cell); };
+    if (!graph->hasNode(first) || isClosed(first))
         return false;
     // Past the cells round its own, any cell it reaches lies more than a cell away.
-    std::vector<MapCell> frontier{first};
-    std::vector<MapCell> seen{first};
-    while (!frontier.empty()) {
-        const MapCell cell = frontier.back();
-        frontier.pop_back();
-        for (const CellStep step : edgeSteps) {
-            const std::optional<MapCell> next = neighbour(cell, step);
-            if (!next || !isOpen(*next) || std::ranges::find(seen, *next) != seen.end())
-                continue;
-            if (std::abs(next->x - first.x) + std::abs(next->y - first.y) > 1)
-                return false;
-            seen.push_back(*next);
-            frontier.push_back(*next);
-        }
-    }
-    return true;
+    return graph->flood(first, isClosed,
+                        [&](MapCell cell) { return std::abs(cell.x - first.x) + std::abs(cell.y - first.y) <= 1; });
 }
 
 std::vector<MapCell> EnemyNavigator::cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid)

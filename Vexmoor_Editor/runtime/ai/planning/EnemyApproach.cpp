@@ -1,6 +1,5 @@
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyApproach.h"
 
-#include "VXMMapCore/geometry/CellNeighbours.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
@@ -40,29 +39,6 @@ void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSid
         std::min(driver.mobile().chaseSpeed * alignment * alignment, driver.distanceTo(goal) / driver.tick.deltaTime);
     if (speed > 0)
         driver.tryDrive(driver.intent.heading, speed, radius);
-}
-
-/// For each cell, whether an enemy gets there from `start` along the edges of cells on which it may drive, entering
-/// none that `isBarred` rules out.
-std::vector<bool> reachableCells(const EnemyNavigationGraph& graph, const MapGrid& grid, MapCell start, auto isBarred)
-{
-    std::vector<bool> isReachable(grid.cellCount(), false);
-    if (!graph.hasNode(start))
-        return isReachable;
-    std::vector<MapCell> frontier{start};
-    isReachable[grid.index(start)] = true;
-    while (!frontier.empty()) {
-        const MapCell cell = frontier.back();
-        frontier.pop_back();
-        for (const CellStep step : edgeSteps) {
-            const std::optional<MapCell> next = neighbour(cell, step);
-            if (!next || !graph.hasNode(*next) || isReachable[grid.index(*next)] || isBarred(*next))
-                continue;
-            isReachable[grid.index(*next)] = true;
-            frontier.push_back(*next);
-        }
-    }
-    return isReachable;
 }
 
 }  // namespace
@@ -128,8 +104,10 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
         });
     };
     const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
-    const std::vector<bool> isReachable = reachableCells(
-        *graph, grid, start, [&](MapCell cell) { return isClosed(cell) || isBarred(grid.scenePosition(cell)); });
+    std::vector<bool> isReachable(grid.cellCount(), false);
+    graph->flood(
+        start, [&](MapCell cell) { return isClosed(cell) || isBarred(grid.scenePosition(cell)); },
+        [&](MapCell cell) { return isReachable[grid.index(cell)] = true; });
     std::optional<Point> best;
     bool bestIsInRange = false;
     const auto isBetter = [&](Point centre, bool isInRange) {
