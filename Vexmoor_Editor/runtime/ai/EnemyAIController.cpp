@@ -25,18 +25,19 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
     EnemyAIWorkCounterRecorder unobserved;
     const std::vector<EnemyID> limitedByTraffic = motion_->enemiesLimitedByTraffic(enemies);
     std::vector<MapCell> turretCells;
-    for (const Enemy& enemy : enemies) {
-        if (enemy.isTurret())
-            turretCells.push_back(world.grid().gridPosition(enemy.body.position));
-    }
+    std::vector<MapCell> occupiedCells;
+    for (const Enemy& enemy : enemies)
+        (enemy.isTurret() ? turretCells : occupiedCells).push_back(world.grid().gridPosition(enemy.body.position));
     const std::vector<MapCell> closedCells = EnemyNavigator::cellsClosedByTurrets(turretCells, world.grid());
+    std::ranges::sort(occupiedCells);
     const EnemyTick tick{.world = world,
                          .workCounters = workCounters ? *workCounters : unobserved,
                          .target = target,
                          .currentTime = currentTime,
                          .deltaTime = deltaTime,
                          .limitedByTraffic = limitedByTraffic,
-                         .closedCells = closedCells};
+                         .closedCells = closedCells,
+                         .occupiedCells = occupiedCells};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

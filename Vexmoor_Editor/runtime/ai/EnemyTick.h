@@ -27,6 +27,8 @@ struct EnemyTick {
     /// The cells that routes keep out of: those that turrets stand on, and those beside them, where the room that
     /// traffic keeps from a turret leaves none to pass or stand. Sorted.
     std::span<const MapCell> closedCells{};
+    /// The cells that enemies stand in, turrets aside. Sorted.
+    std::span<const MapCell> occupiedCells{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

@@ -119,12 +119,18 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
                                                              std::optional<Point> awayFrom) const
 {
     const Point start = enemy.body.position;
+    const MapGrid& grid = tick_.world.grid();
+    const MapCell own = grid.gridPosition(start);
     // Shut in, it has nowhere to go but the centre of its own cell.
-    if (isShutIn(start)) {
-        const MapGrid& grid = tick_.world.grid();
-        return grid.scenePosition(grid.gridPosition(start));
-    }
+    if (isShutIn(start))
+        return grid.scenePosition(own);
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
+    // A cell where another enemy stands is one that traffic keeps it from until that one leaves, and in a lane or a
+    // pocket that one may be waiting for it to go.
+    std::erase_if(candidates, [&](Point candidate) {
+        const MapCell cell = grid.gridPosition(candidate);
+        return cell != own && std::ranges::binary_search(tick_.occupiedCells, cell);
+    });
     const auto others =
         awayFrom ? std::ranges::stable_partition(
                        candidates, [&](Point candidate) { return dot(candidate - start, *awayFrom - start) < 0; })

@@ -272,6 +272,24 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
               wallsOf({"#.", ".."}));
 }
 
+/// A patroller that goes to where another enemy stands waits for that one to leave, and in a lane or a pocket that one
+/// may wait for it: cells that others stand in are no destinations, though its own cell is.
+TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
+{
+    EnemyArena arena({5, 1});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    RandomGenerator generator(1);
+    const std::vector<MapCell> occupied{{0, 0}, {2, 0}};
+    EnemyTick tick = tickOf(arena);
+    tick.occupiedCells = occupied;
+    std::set<MapCell> destinations;
+    for (int draw = 0; draw < 40; ++draw)
+        destinations.insert(
+            arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
+    EXPECT_EQ(destinations, (std::set<MapCell>{{0, 0}, {1, 0}, {3, 0}, {4, 0}}));
+}
+
 /// Two turrets whose closed cells leave a patroller a pocket of two cells shut it in: it stands in its own cell, rather
 /// than going to and fro within one cell; one turret alone leaves it a way out.
 TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInPatrolsOnlyToItsOwnCell)
