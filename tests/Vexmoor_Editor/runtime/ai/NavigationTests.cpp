@@ -28,6 +28,16 @@ EnemyNavigationState routeIn(EnemyArena& arena, Point start, Point goal)
     return EnemyNavigator(tickOf(arena)).buildRoute({start, goal, {.maximumSpeed = 64, .turnRate = pi}, 20});
 }
 
+/// The cells of so many patrol destinations drawn one after another.
+std::set<MapCell> patrolDestinations(const EnemyArena& arena, const EnemyTick& tick, const Enemy& enemy,
+                                     RandomGenerator& generator, int draws)
+{
+    std::set<MapCell> cells;
+    for (int draw = 0; draw < draws; ++draw)
+        cells.insert(arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
+    return cells;
+}
+
 TEST(EnemyNavigationGraph, CellsCostMoreNearWallsAndTheBorder)
 {
     const EnemyArena arena({7, 7}, {{3, 3}});
@@ -259,11 +269,7 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
         enemy.configuration.archetype.mobile->patrolRadius = radius;
         EnemyTick tick = tickOf(arena);
         tick.closedCells = closedCells;
-        std::set<MapCell> cells;
-        for (int draw = 0; draw < 60; ++draw)
-            cells.insert(
-                arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
-        return cells;
+        return patrolDestinations(arena, tick, enemy, generator, 60);
     };
     EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
     EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
@@ -283,11 +289,8 @@ TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
     const std::vector<MapCell> occupied{{0, 0}, {2, 0}};
     EnemyTick tick = tickOf(arena);
     tick.occupiedCells = occupied;
-    std::set<MapCell> destinations;
-    for (int draw = 0; draw < 40; ++draw)
-        destinations.insert(
-            arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
-    EXPECT_EQ(destinations, (std::set<MapCell>{{0, 0}, {1, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 40),
+              (std::set<MapCell>{{0, 0}, {1, 0}, {3, 0}, {4, 0}}));
 }
 
 /// Two turrets whose closed cells leave a patroller a pocket of two cells shut it in: it stands in its own cell, rather
@@ -303,12 +306,8 @@ TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInPatrolsOnlyTo
         const std::vector<MapCell> closed = EnemyNavigator::cellsClosedByTurrets(turrets, arena.grid());
         EnemyTick tick = tickOf(arena);
         tick.closedCells = closed;
-        std::set<MapCell> destinations;
-        for (int draw = 0; draw < 20; ++draw)
-            destinations.insert(
-                arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
         const std::set<MapCell> ownCell{{0, 1}};
-        EXPECT_EQ(destinations == ownCell, isShutIn);
+        EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 20) == ownCell, isShutIn);
     }
 }
 
