@@ -169,7 +169,7 @@ double CandidateRanking::margin(const Motion& motion) const
 
 double CandidateRanking::passingBonus(const Candidate& candidate) const
 {
-    if (candidate.passingSide == 0 || (wantsToMove() && turnsBackFromRoute(candidate)))
+    if (candidate.passingSide == 0 || (request_.purpose == Purpose::navigate && turnsBackFromRoute(candidate)))
         return 0;
     if (!passingSide_)
         return candidate.passingSide == defaultPassingSide ? defaultSideBonus : 0;

@@ -56,7 +56,7 @@ TEST(CandidateRanking, AStuckActorTurnsToItsGoalAndThenAside)
     EXPECT_EQ(ranked(makeActor(request), turns), 1);
 }
 
-TEST(CandidateRanking, AStuckActorThatIsOnlyToTurnIsNotTurnedAsideByItsPassingSide)
+TEST(CandidateRanking, AnActorThatIsOnlyToTurnIsNotTurnedAsideByItsPassingSide)
 {
     Request request = standing(1, {}, 0);
     request.desiredHeading = -0.5;
@@ -65,9 +65,10 @@ TEST(CandidateRanking, AStuckActorThatIsOnlyToTurnIsNotTurnedAsideByItsPassingSi
         {.heading = 0.1, .kind = CandidateKind::avoiding, .passingSide = 1, .ordinal = 1}};
     Actor actor = makeActor(request);
     actor.memory().passing = PassingState{Purpose::navigate, 1, 0.75};
-    EXPECT_EQ(ranked(actor, turns), 1) << "while it gets about, it keeps to the side of its pass";
-    actor.memory().heldCount = 300;
-    EXPECT_EQ(ranked(actor, turns), 0);
+    for (const Int heldCount : {0, 300}) {
+        actor.memory().heldCount = heldCount;
+        EXPECT_EQ(ranked(actor, turns), 0) << "held for " << heldCount << " resolutions";
+    }
 }
 
 TEST(CandidateRanking, SafetyPrefersRoomThenSlowness)
@@ -98,19 +99,23 @@ TEST(CandidateRanking, SafetyDoesNotTurnAnActorFurtherFromItsRouteForItsPassingS
 
 TEST(CandidateRanking, AStopThatTurnsAnActorFromItsRouteEarnsNoPassingBonus)
 {
-    Request request = driving(1, {});
-    request.desiredHeading = 1.5;
-    const Actor actor = makeActor(request);
-    const CandidateRanking ranking(actor, {});
     const auto onPassingSide = [](Candidate candidate) {
         candidate.passingSide = defaultPassingSide;
         return candidate;
     };
-    for (const auto& [candidate, bonus] : {std::pair{Candidate{.heading = -0.1}, 0.0},
-                                           {Candidate{.velocity = Vector::fromAngle(-0.1) * 32, .heading = -0.1}, 0.02},
-                                           {Candidate{.heading = 0.1}, 0.02}}) {
-        EXPECT_NEAR(ranking.scoreCandidate(onPassingSide(candidate)) - ranking.scoreCandidate(candidate), bonus, 1e-12)
-            << candidate.heading << " " << candidate.velocity.dx;
+    // Whether it drives or only stands to turn toward its route.
+    for (Request request : {driving(1, {}), standing(1, {})}) {
+        request.desiredHeading = 1.5;
+        const Actor actor = makeActor(request);
+        const CandidateRanking ranking(actor, {});
+        for (const auto& [candidate, bonus] :
+             {std::pair{Candidate{.heading = -0.1}, 0.0},
+              {Candidate{.velocity = Vector::fromAngle(-0.1) * 32, .heading = -0.1}, 0.02},
+              {Candidate{.heading = 0.1}, 0.02}}) {
+            EXPECT_NEAR(ranking.scoreCandidate(onPassingSide(candidate)) - ranking.scoreCandidate(candidate), bonus,
+                        1e-12)
+                << candidate.heading << " " << candidate.velocity.dx << " desired " << request.desiredVelocity.dx;
+        }
     }
 }
 
