@@ -1,3 +1,4 @@
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 #include "Vexmoor_Editor/runtime/ai/planning/EnemySight.h"
 #include "tests/support/EnemyArena.h"
 
@@ -257,6 +258,26 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
     EXPECT_GE(rests.size(), 8U);
     for (const MapCell rest : rests)
         EXPECT_LE(distance(arena.grid().scenePosition(rest), enemy.spawnPosition), 64);
+}
+
+/// A knot of patrollers comes apart as one of them gives its way up and tries another, and it often takes several such
+/// tries: a patroller boxed in by its neighbours tries five ways out, one after another, before the watchdog would
+/// report it.
+TEST(MobileEnemy, BoxedInItTriesFiveWaysOutBeforeTheWatchdogSpeaksUp)
+{
+    EnemyArena arena({7, 7});
+    for (const MapCell neighbour : {MapCell{2, 3}, MapCell{4, 3}, MapCell{3, 2}, MapCell{3, 4}})
+        arena.add(test::brawlerPersona(), neighbour);
+    const Enemy& enemy = arena.add(test::patrollerPersona(), {3, 3});
+    std::vector<Point> destinations;
+    arena.runUntil(EnemyMetrics::patrolWatchdogDelay, [&] {
+        const auto* traveling = test::travelingLeg(enemy);
+        if (traveling && (destinations.empty() || traveling->destination != destinations.back()))
+            destinations.push_back(traveling->destination);
+        return false;
+    });
+    EXPECT_LE(distance(enemy.body.position, arena.centre(3, 3)), MapGrid::tileLength / 2) << "its neighbours box it in";
+    EXPECT_GE(destinations.size(), 5U);
 }
 
 /// A turret's cell is closed to routes: a destination there has no route and is given up at once, as a patroller can
