@@ -26,8 +26,13 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
     const std::vector<EnemyID> limitedByTraffic = motion_->enemiesLimitedByTraffic(enemies);
     std::vector<MapCell> turretCells;
     std::vector<MapCell> occupiedCells;
-    for (const Enemy& enemy : enemies)
+    std::vector<Point> patrolDestinations;
+    for (const Enemy& enemy : enemies) {
         (enemy.isTurret() ? turretCells : occupiedCells).push_back(world.grid().gridPosition(enemy.body.position));
+        const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+        if (const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr)
+            patrolDestinations.push_back(traveling->destination);
+    }
     const std::vector<MapCell> closedCells = EnemyNavigator::cellsClosedByTurrets(turretCells, world.grid());
     std::ranges::sort(occupiedCells);
     const EnemyTick tick{.world = world,
@@ -37,7 +42,8 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
                          .deltaTime = deltaTime,
                          .limitedByTraffic = limitedByTraffic,
                          .closedCells = closedCells,
-                         .occupiedCells = occupiedCells};
+                         .occupiedCells = occupiedCells,
+                         .patrolDestinations = patrolDestinations};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

@@ -29,6 +29,9 @@ struct EnemyTick {
     std::span<const MapCell> closedCells{};
     /// The cells that enemies stand in, turrets aside. Sorted.
     std::span<const MapCell> occupiedCells{};
+    /// Where the patrollers are on their way to as the tick begins: two on their way to one spot stop short of it, each
+    /// for the other, until one gives it up.
+    std::span<const Point> patrolDestinations{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

@@ -3,6 +3,7 @@
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vxm {
 
@@ -131,14 +132,18 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
         const MapCell cell = grid.gridPosition(candidate);
         return cell != own && std::ranges::binary_search(tick_.occupiedCells, cell);
     });
-    const auto others =
-        awayFrom ? std::ranges::stable_partition(
-                       candidates, [&](Point candidate) { return dot(candidate - start, *awayFrom - start) < 0; })
-                       .begin()
-                 : candidates.begin();
-    // The cells that lead away first, each group in random order.
-    for (auto group : {std::span(candidates.begin(), others), std::span(others, candidates.end())}) {
-        std::vector<Point> left(group.begin(), group.end());
+    const auto isFree = [&](Point candidate) {
+        return std::ranges::find(tick_.patrolDestinations, candidate) == tick_.patrolDestinations.end();
+    };
+    const auto leadsAway = [&](Point candidate) { return awayFrom && dot(candidate - start, *awayFrom - start) < 0; };
+    // The cells that no other patroller is on its way to first, and of each kind those that lead away first; each
+    // group in random order.
+    const auto rank = [&](Point candidate) { return 2 * isFree(candidate) + leadsAway(candidate); };
+    std::ranges::stable_sort(candidates, std::greater{}, rank);
+    for (auto first = candidates.begin(); first != candidates.end();) {
+        const auto end = std::find_if(first, candidates.end(), [&](Point each) { return rank(each) != rank(*first); });
+        std::vector<Point> left(first, end);
+        first = end;
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());
             ++tick_.workCounters.routeSearchCount;

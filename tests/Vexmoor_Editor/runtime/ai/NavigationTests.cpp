@@ -331,6 +331,23 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationAwayFromOneGivenUp)
         << "nothing lies west of the westmost column";
 }
 
+/// Two patrollers on their way to one spot stop short of it, each for the other: a patroller chooses a spot that no
+/// other is on its way to while there is one, and any once there is none.
+TEST(EnemyNavigator, ChoosesADestinationThatNoOtherPatrollerIsOnItsWayTo)
+{
+    EnemyArena arena({3, 1});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
+    enemy.configuration.archetype.mobile->patrolRadius = 64;
+    RandomGenerator generator(1);
+    EnemyTick tick = tickOf(arena);
+    const std::vector<Point> taken = {arena.centre(0, 0), arena.centre(1, 0)};
+    tick.patrolDestinations = taken;
+    EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 20), (std::set<MapCell>{{2, 0}}));
+    const std::vector<Point> all = {arena.centre(0, 0), arena.centre(1, 0), arena.centre(2, 0)};
+    tick.patrolDestinations = all;
+    EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 20).size(), 3U) << "all are taken";
+}
+
 /// In a tight spot an enemy drives only when it faces its way exactly, but not for ever: a neighbour that keeps
 /// turning it aside would hold it there. After a while it drives off in mid-turn, as on open floor.
 TEST(RouteProgress, AnEnemyInATightSpotLinesUpForAWhileAndThenDrivesOff)
