@@ -34,7 +34,8 @@ EnemyNavigator::Route EnemyNavigator::routeAlong(const std::vector<Point>& path,
         return recentringRoute(path, centre, request, recentringStop(path, centre, start));
 
     const auto byCentre = [&] {
-        return tick_.isClear(start, centre, routeRadius) ? recentringRoute(path, centre, request) : std::nullopt;
+        return tick_.isClear(start, centre, routeRadius) ? recentringRoute(path, centre, request, centre)
+                                                         : std::nullopt;
     };
     const auto directly = [&] { return directRoute(path, request); };
     return request.isRecovery ? byCentre().or_else(directly) : directly().or_else(byCentre);
@@ -72,12 +73,6 @@ Point EnemyNavigator::recentringStop(std::span<const Point> path, Point centre, 
     if (along > 0 && along < 1 && isBeside(onWay))
         return onWay;
     return isBeside(acrossWay) ? acrossWay : centre;
-}
-
-EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,
-                                                      const EnemyRouteRequest& request) const
-{
-    return recentringRoute(std::move(path), centre, request, centre);
 }
 
 EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, Point centre,

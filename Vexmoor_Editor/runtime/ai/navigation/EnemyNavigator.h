@@ -42,8 +42,8 @@ private:
 
     Route routeAlong(const std::vector<Point>& path, const EnemyRouteRequest& request) const;
     Route directRoute(std::span<const Point> path, const EnemyRouteRequest& request) const;
-    Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request) const;
-    /// Begins with a stop at `stop` and goes on along the path from there.
+    /// Begins with a stop at `stop` (the centre of the enemy's cell, or where it gets back on its line) and goes on
+    /// along the path from there; from the centre when the path cannot be followed from `stop`.
     Route recentringRoute(std::vector<Point> path, Point centre, const EnemyRouteRequest& request, Point stop) const;
     /// Where an enemy that stands too near a wall to set off gets back on its line: beside it, on the way from the
     /// centre of its cell to the next cell, if it stands ahead of the centre and there is room; or beside it on the
