@@ -35,8 +35,8 @@ struct EnemyGoalApproach {
 /// Wandering between random cells around the post.
 struct EnemyPatrolState {
     struct ChoosingDestination {
-        /// The destination last given up, if the last leg ended so: the next leads away from it, and the patrol
-        /// watchdog keeps watching across the legs.
+        /// Where the route of the leg last given up was going, if the last leg ended so: the next leads away from
+        /// it, and the patrol watchdog keeps watching across the legs.
         std::optional<Point> givenUp;
     };
     struct Traveling {

@@ -31,7 +31,7 @@ public:
     EnemyNavigationState buildRoute(const EnemyRouteRequest& request) const;
 
     /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
-    /// Cells that lead away from `awayFrom`, a destination that traffic kept the enemy from, are tried first: the
+    /// Cells that lead away from `awayFrom`, where traffic kept the enemy from going, are tried first: the
     /// traffic that stood in its way would stand in the way again. Where the cells closed round turrets shut the enemy
     /// in, the centre of its own cell, so that it stands there rather than going to and fro within one cell.
     std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,

@@ -84,6 +84,26 @@ bool isKeptFrom(EnemyGoalApproach& approach, Point goal, const EnemyDriver& driv
     return sinceClosest >= giveUpDelay && (approach.heldUpByTraffic > sinceClosest / 2 || isRocking);
 }
 
+/// The way that traffic kept the enemy from going: where its route leads a cell on from where it stands, else the goal.
+/// Round a cage or a pillar, a route can set off away from its goal, and there the traffic stood.
+Point keptFromWay(const Enemy& enemy, Point goal)
+{
+    const auto* route = std::get_if<EnemyRouteFollowingState>(&enemy.navigation);
+    if (!route || route->isComplete())
+        return goal;
+    Point from = enemy.body.position;
+    double left = tileLength;
+    for (std::size_t index = route->pointIndex; index < route->points.size(); ++index) {
+        const Point to = route->points[index].position;
+        const double length = distance(from, to);
+        if (length >= left)
+            return from + (to - from) * (left / length);
+        left -= length;
+        from = to;
+    }
+    return from;
+}
+
 void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& generator)
 {
     const double now = driver.tick.currentTime;
@@ -105,7 +125,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
     }
     auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);
     if (isKeptFrom(traveling.approach, traveling.destination, driver)) {
-        patrol.leg = EnemyPatrolState::Dwelling{rest.until, traveling.destination};
+        patrol.leg = EnemyPatrolState::Dwelling{rest.until, keptFromWay(driver.enemy, traveling.destination)};
         return;
     }
     const Point destination = traveling.destination;

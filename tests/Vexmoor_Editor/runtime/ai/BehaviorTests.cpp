@@ -322,6 +322,28 @@ TEST(MobileEnemy, PatrolsOnWhenNoRouteLeadsToItsPost)
     }
 }
 
+/// Round a pillar a route can set off away from its destination, and there the traffic stands: the next destination
+/// leads away from where the route was going, not from where the destination lay, or it runs into the same neighbour.
+TEST(MobileEnemy, AfterAGiveUpItHeadsAwayFromTheTrafficThatHeldItNotFromTheDestination)
+{
+    EnemyArena arena({6, 6}, test::wallsOf({
+                                 "......",
+                                 "......",
+                                 "..###.",
+                                 "..###.",
+                                 "..###.",
+                                 "......",
+                             }));
+    arena.add(test::brawlerPersona(), {5, 1});
+    const Point givenUp = arena.centre(0, 3);
+    const Enemy& enemy = arena.addTraveling({5, 2}, givenUp);
+    ASSERT_TRUE(arena.runUntil(EnemyMetrics::patrolWatchdogDelay / 2, [&] {
+        const auto* traveling = test::travelingLeg(enemy);
+        return traveling && traveling->destination != givenUp;
+    })) << "the neighbour north of it keeps it from the short way round";
+    EXPECT_GT(arena.grid().gridPosition(test::travelingLeg(enemy)->destination).y, 2) << "it sets off south";
+}
+
 /// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.
 /// Having found the cell unreachable once, the patroller goes on patrolling until a route leads there.
 TEST(MobileEnemy, PatrolsOnWhileASharedSightingCannotBeReached)
