@@ -33,6 +33,7 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
         if (const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr)
             patrolDestinations.push_back(traveling->destination);
     }
+    std::ranges::sort(turretCells);
     const std::vector<MapCell> closedCells = EnemyNavigator::cellsClosedByTurrets(turretCells, world.grid());
     std::ranges::sort(occupiedCells);
     const EnemyTick tick{.world = world,
@@ -41,6 +42,7 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
                          .currentTime = currentTime,
                          .deltaTime = deltaTime,
                          .limitedByTraffic = limitedByTraffic,
+                         .turretCells = turretCells,
                          .closedCells = closedCells,
                          .occupiedCells = occupiedCells,
                          .patrolDestinations = patrolDestinations};

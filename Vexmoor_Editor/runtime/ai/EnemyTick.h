@@ -24,6 +24,8 @@ struct EnemyTick {
     double deltaTime = 0;
     /// The enemies whose motion traffic limited in the last resolution, in the enemies' order.
     std::span<const EnemyID> limitedByTraffic{};
+    /// The cells that turrets stand on. Sorted.
+    std::span<const MapCell> turretCells{};
     /// The cells that routes keep out of: those that turrets stand on, and those beside them, where the room that
     /// traffic keeps from a turret leaves none to pass or stand. Sorted.
     std::span<const MapCell> closedCells{};

@@ -14,7 +14,7 @@ EnemyNavigationState EnemyNavigator::buildRoute(const EnemyRouteRequest& request
     ++tick_.workCounters.routeSearchCount;
     const double retryTime = tick_.currentTime + retryDelay;
     // Turrets never move, so routes go round them as round walls.
-    const auto path = tick_.world.gridPath(request.start, request.goal, tick_.closedCells);
+    const auto path = tick_.world.gridPath(request.start, request.goal, closedFrom(request.start));
     if (!path)
         return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::noRoute};
     if (Route route = routeAlong(*path, request))
@@ -117,9 +117,8 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
     const Point start = enemy.body.position;
     const MapGrid& grid = tick_.world.grid();
     const MapCell own = grid.gridPosition(start);
-    // Shut in, it has nowhere to go but the centre of its own cell.
-    if (isShutIn(start))
-        return grid.scenePosition(own);
+    const bool shutIn = isShutIn(start);
+    const std::span<const MapCell> closed = closedFrom(start);
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
     // A cell where another enemy stands is one that traffic keeps it from until that one leaves, and in a lane or a
     // pocket that one may be waiting for it to go.
@@ -142,12 +141,22 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());
             ++tick_.workCounters.routeSearchCount;
-            if (tick_.world.hasGridPath(start, left.back(), tick_.closedCells))
+            if (tick_.world.hasGridPath(start, left.back(), closed))
                 return left.back();
             left.pop_back();
         }
     }
+    // Shut in by the turrets themselves, it has nowhere to go but the centre of its own cell.
+    if (shutIn)
+        return grid.scenePosition(own);
     return std::nullopt;
+}
+
+std::span<const MapCell> EnemyNavigator::closedFrom(Point start) const
+{
+    // Pushed into a pocket that only the cells closed round turrets shut, on floor that is open, it leaves through
+    // them; only the turrets' own cells stay closed to it.
+    return isShutIn(start) ? tick_.turretCells : tick_.closedCells;
 }
 
 bool EnemyNavigator::isShutIn(Point start) const

@@ -33,7 +33,8 @@ public:
     /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
     /// Cells that lead away from `awayFrom`, where traffic kept the enemy from going, are tried first: the
     /// traffic that stood in its way would stand in the way again. Where the cells closed round turrets shut the enemy
-    /// in, the centre of its own cell, so that it stands there rather than going to and fro within one cell.
+    /// in, a cell that it reaches through them; where the turrets' own cells shut it in, the centre of its own cell, so
+    /// that it stands there rather than going to and fro within one cell.
     std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
                                                  std::optional<Point> awayFrom = std::nullopt) const;
 
@@ -61,6 +62,8 @@ private:
     std::vector<Point> cellCentresAround(Point post, double radius) const;
     /// Whether every cell it can reach without entering a closed cell lies beside its own, or is its own.
     bool isShutIn(Point start) const;
+    /// The cells that routes from there keep out of.
+    std::span<const MapCell> closedFrom(Point start) const;
 
     const EnemyTick& tick_;
 };

@@ -293,21 +293,37 @@ TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
               (std::set<MapCell>{{0, 0}, {1, 0}, {3, 0}, {4, 0}}));
 }
 
-/// Two turrets whose closed cells leave a patroller a pocket of two cells shut it in: it stands in its own cell, rather
-/// than going to and fro within one cell; one turret alone leaves it a way out.
-TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInPatrolsOnlyToItsOwnCell)
+/// Two turrets whose closed cells leave a patroller a pocket of two cells, on open floor, shut it in only as far as
+/// routes go: it leaves through the closed cells, and only the turrets' own cells stay closed to it. A turret that
+/// stands in the one way out shuts it in for good, and it stands in its own cell rather than going to and fro within
+/// one cell.
+TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInLeavesThroughThemUnlessATurretBarsTheWay)
 {
-    EnemyArena arena({4, 4});
-    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 1});
-    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
-    RandomGenerator generator(1);
-    for (const auto& [turrets, isShutIn] :
-         {std::pair{std::vector<MapCell>{{1, 0}, {1, 3}}, true}, std::pair{std::vector<MapCell>{{1, 0}}, false}}) {
+    const std::set<MapCell> ownCell{{0, 1}};
+    for (const auto& [walls, turrets, staysIn] :
+         {std::tuple{std::set<MapCell>{}, std::vector<MapCell>{{1, 0}, {1, 3}}, false},
+          std::tuple{std::set<MapCell>{}, std::vector<MapCell>{{1, 0}}, false},
+          std::tuple{wallsOf({"####", "...#", "####", "####"}), std::vector<MapCell>{{2, 1}}, true}}) {
+        EnemyArena arena({4, 4}, walls);
+        Enemy& enemy = arena.add(test::brawlerPersona(), {0, 1});
+        enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+        RandomGenerator generator(1);
         const std::vector<MapCell> closed = EnemyNavigator::cellsClosedByTurrets(turrets, arena.grid());
         EnemyTick tick = tickOf(arena);
+        tick.turretCells = turrets;
         tick.closedCells = closed;
-        const std::set<MapCell> ownCell{{0, 1}};
-        EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 20) == ownCell, isShutIn);
+        const std::set<MapCell> destinations = patrolDestinations(arena, tick, enemy, generator, 20);
+        const bool leaves =
+            std::ranges::any_of(destinations, [](MapCell cell) { return cell.x + std::abs(cell.y - 1) > 1; });
+        if (staysIn)
+            EXPECT_EQ(destinations, ownCell);
+        else
+            EXPECT_TRUE(leaves) << turrets.size() << " turrets";
+        for (const MapCell cell : destinations) {
+            const auto route = EnemyNavigator(tick).buildRoute(
+                {enemy.body.position, arena.centre(cell.x, cell.y), {.maximumSpeed = 64, .turnRate = pi}, 20});
+            EXPECT_FALSE(std::holds_alternative<EnemyNavigationRetry>(route)) << cell.x << "," << cell.y;
+        }
     }
 }
 
