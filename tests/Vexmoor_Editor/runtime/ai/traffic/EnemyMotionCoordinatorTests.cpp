@@ -190,6 +190,29 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     EXPECT_EQ(memory(2).heldCount, 302);
 }
 
+/// Two that have waited for each other head on until both may crowd: the one that goes first presses on, and the other
+/// makes room for it rather than pressing on into it too. Both pressing on, they closed in until neither could move.
+TEST_F(Traffic, OfTwoDeadlockedHeadOnOnlyTheOneThatGoesFirstPressesOn)
+{
+    std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
+    double nearestOfSecond = requests[1].position.x;
+    for (int resolution = 0; resolution < 4 * deadlockResolutions; ++resolution) {
+        for (Request& request : requests)
+            request.desiredVelocity = Vector::fromAngle(request.id == 1 ? 0 : pi) * 8;
+        const std::vector<Command> commands = resolve(requests);
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            requests[index].velocity = commands[index].velocity;
+            requests[index].heading = commands[index].heading;
+            requests[index].position += commands[index].velocity * frame;
+        }
+        nearestOfSecond = std::min(nearestOfSecond, requests[1].position.x);
+    }
+    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{1, true}));
+    EXPECT_GT(requests[0].position.x, 1) << "the one that goes first got on";
+    EXPECT_GE(nearestOfSecond, 19.5) << "the other never pressed on towards it";
+    EXPECT_GT(distance(requests[0].position, requests[1].position), 2 * requests[0].radius + 1);
+}
+
 /// A patroller that traffic holds gives its destination up after a while, stands for a moment and picks another, all
 /// on the same spot. Those moments are not time it wanted to move, but they do not end its wait either.
 TEST_F(Traffic, StandingAMomentWhereTrafficHoldsAnActorDoesNotEndItsWait)
