@@ -110,7 +110,6 @@ void SafetyResolver::offerProgress(Actor& actor, bool mayCrowdWhenStuck)
 {
     pool_.clear();
     courteousPool_.clear();
-    const bool isDeadlocked = actor.isDeadlocked();
     for (const Candidate& candidate : revisionCandidates(actor)) {
         const Motion motion(actor.request(), candidate.velocity);
         // An escaping actor is exempt from its behaviour. A deadlocked one may also back off, which its first
@@ -119,20 +118,15 @@ void SafetyResolver::offerProgress(Actor& actor, bool mayCrowdWhenStuck)
         if (!motion.isMoving() || !isOffered || !actor.checkStaticValidity(candidate) ||
             neighbourhood_.conflicts(motion))
             continue;
-        // A deadlocked actor may crowd its neighbours, but not the one that goes first: pressing on towards it, head
-        // on, the two would close in on each other until neither could move, where backing or stepping aside lets
-        // the one that goes first by.
-        const bool respectsRightOfWay = neighbourhood_.respectsRightOfWay(motion);
-        if (respectsRightOfWay || !isDeadlocked)
-            pool_.push_back(&candidate);
-        if (respectsRightOfWay && neighbourhood_.keepsClear(motion))
+        pool_.push_back(&candidate);
+        if (neighbourhood_.keepsClear(motion) && neighbourhood_.respectsRightOfWay(motion))
             courteousPool_.push_back(&candidate);
     }
 
     // Only an actor with somewhere to go may crowd its neighbours; a deadlocked one has found that courtesy leads
     // nowhere.
     const bool mayCrowd =
-        mayCrowdWhenStuck && (courteousPool_.empty() || isDeadlocked) && moves(actor.request().desiredVelocity);
+        mayCrowdWhenStuck && (courteousPool_.empty() || actor.isDeadlocked()) && moves(actor.request().desiredVelocity);
     const CandidatePool pool = mayCrowd ? pool_ : courteousPool_;
     if (pool.empty())
         return;

@@ -190,12 +190,12 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     EXPECT_EQ(memory(2).heldCount, 302);
 }
 
-/// Two that have waited for each other head on until both may crowd: the one that goes first presses on, and the other
-/// makes room for it rather than pressing on into it too. Both pressing on, they closed in until neither could move.
-TEST_F(Traffic, OfTwoDeadlockedHeadOnOnlyTheOneThatGoesFirstPressesOn)
+/// Two that have waited for each other head on until both may crowd get by each other: the one that yields to the
+/// other makes room for it rather than standing in its way. Both standing their ground, they closed in until neither
+/// could move.
+TEST_F(Traffic, TwoDeadlockedHeadOnGetByEachOther)
 {
     std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
-    double nearestOfSecond = requests[1].position.x;
     for (int resolution = 0; resolution < 4 * deadlockResolutions; ++resolution) {
         for (Request& request : requests)
             request.desiredVelocity = Vector::fromAngle(request.id == 1 ? 0 : pi) * 8;
@@ -205,12 +205,9 @@ TEST_F(Traffic, OfTwoDeadlockedHeadOnOnlyTheOneThatGoesFirstPressesOn)
             requests[index].heading = commands[index].heading;
             requests[index].position += commands[index].velocity * frame;
         }
-        nearestOfSecond = std::min(nearestOfSecond, requests[1].position.x);
     }
-    EXPECT_EQ(coordinator.rightOfWayState({1, 2}), (RightOfWayState{1, true}));
-    EXPECT_GT(requests[0].position.x, 1) << "the one that goes first got on";
-    EXPECT_GE(nearestOfSecond, 19.5) << "the other never pressed on towards it";
-    EXPECT_GT(distance(requests[0].position, requests[1].position), 2 * requests[0].radius + 1);
+    EXPECT_GT(requests[0].position.x, 19.5) << "the first got past where the second stood";
+    EXPECT_LT(requests[1].position.x, 0) << "the second got past where the first stood";
 }
 
 /// A patroller that traffic holds gives its destination up after a while, stands for a moment and picks another, all
