@@ -76,19 +76,37 @@ void SafetyResolver::resolve(const TrafficSituation& situation)
 /// have committed. Actors that all wait for each other would otherwise wait for ever: a deadlocked one may take room
 /// that its neighbours' spacing denies it, as long as it runs into nobody. So may one that shuffles to and fro,
 /// pushed back each time from the room its route needs.
+/// One that yields and stands in the way of the neighbour it yields to makes room for it, if it can without crowding
+/// anyone: that neighbour would otherwise wait for it as long as it waits for that neighbour.
 void SafetyResolver::progressPass(const TrafficSituation& situation)
 {
     for (std::size_t index : situation.primaryOrder) {
         Actor& actor = situation.actors[index];
         const bool isDeadlocked = actor.isDeadlocked();
-        if (!(actor.isEscaping() || isDeadlocked) || (moves(actor.command().velocity) && !isDeadlocked))
-            continue;
-        neighbourhood_.gather(situation, index);
-        offerProgress(actor);
+        if (isDeadlocked || (actor.isEscaping() && !moves(actor.command().velocity))) {
+            neighbourhood_.gather(situation, index);
+            offerProgress(actor, true);
+        } else if (actor.command().disposition == Disposition::yielding && !moves(actor.command().velocity)) {
+            neighbourhood_.gather(situation, index);
+            if (standsInTheWayOfItsOwner(actor))
+                offerProgress(actor, false);
+        }
     }
 }
 
-void SafetyResolver::offerProgress(Actor& actor)
+/// Whether a neighbour that goes first stands because the actor, yielding to it, stands in its way: neither would
+/// ever move, unless the one that yields makes room.
+bool SafetyResolver::standsInTheWayOfItsOwner(const Actor& actor) const
+{
+    const Motion standing(actor.request(), {});
+    return std::ranges::any_of(neighbourhood_.records(), [&](const NeighbourRecord& other) {
+        const Request& owner = *other.motion.actor;
+        return other.hasRightOfWay && !other.motion.isMoving() && !owner.isForced && moves(owner.desiredVelocity) &&
+               !keepsClear(Motion(owner, owner.desiredVelocity), standing, actor.timing());
+    });
+}
+
+void SafetyResolver::offerProgress(Actor& actor, bool mayCrowdWhenStuck)
 {
     pool_.clear();
     courteousPool_.clear();
@@ -107,7 +125,8 @@ void SafetyResolver::offerProgress(Actor& actor)
 
     // Only an actor with somewhere to go may crowd its neighbours; a deadlocked one has found that courtesy leads
     // nowhere.
-    const bool mayCrowd = (courteousPool_.empty() || actor.isDeadlocked()) && moves(actor.request().desiredVelocity);
+    const bool mayCrowd =
+        mayCrowdWhenStuck && (courteousPool_.empty() || actor.isDeadlocked()) && moves(actor.request().desiredVelocity);
     const CandidatePool pool = mayCrowd ? pool_ : courteousPool_;
     if (pool.empty())
         return;

@@ -14,7 +14,8 @@ public:
 
 private:
     void progressPass(const TrafficSituation& situation);
-    void offerProgress(Actor& actor);
+    bool standsInTheWayOfItsOwner(const Actor& actor) const;
+    void offerProgress(Actor& actor, bool mayCrowdWhenStuck);
     void revalidate(const TrafficSituation& situation);
     void repair(const TrafficSituation& situation, ActorPair pair);
     bool chooseAgain(Actor& actor);

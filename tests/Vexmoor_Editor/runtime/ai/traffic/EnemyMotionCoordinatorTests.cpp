@@ -190,6 +190,26 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     EXPECT_EQ(memory(2).heldCount, 302);
 }
 
+/// Two that have waited for each other head on until both may crowd get by each other: the one that yields to the
+/// other makes room for it rather than standing in its way. Both standing their ground, they closed in until neither
+/// could move.
+TEST_F(Traffic, TwoDeadlockedHeadOnGetByEachOther)
+{
+    std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
+    for (int resolution = 0; resolution < 4 * deadlockResolutions; ++resolution) {
+        for (Request& request : requests)
+            request.desiredVelocity = Vector::fromAngle(request.id == 1 ? 0 : pi) * 8;
+        const std::vector<Command> commands = resolve(requests);
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            requests[index].velocity = commands[index].velocity;
+            requests[index].heading = commands[index].heading;
+            requests[index].position += commands[index].velocity * frame;
+        }
+    }
+    EXPECT_GT(requests[0].position.x, 19.5) << "the first got past where the second stood";
+    EXPECT_LT(requests[1].position.x, 0) << "the second got past where the first stood";
+}
+
 /// A patroller that traffic holds gives its destination up after a while, stands for a moment and picks another, all
 /// on the same spot. Those moments are not time it wanted to move, but they do not end its wait either.
 TEST_F(Traffic, StandingAMomentWhereTrafficHoldsAnActorDoesNotEndItsWait)
