@@ -33,10 +33,10 @@ inline constexpr double retryDelay = 1.0;
 inline constexpr double stallTime = 0.35;
 /// A patrol enemy that travels and gets nowhere for this long is reported to the designer.
 inline constexpr double patrolWatchdogDelay = 30.0;
-/// A patrol destination, or a patroller's post, that traffic has kept an enemy from for this long is given up: a sixth
-/// of the watchdog's delay. A knot of patrollers comes apart as one of them gives its way up and tries another, and it
-/// often takes several such tries, so a patroller tries five ways before the watchdog would report it.
-inline constexpr double giveUpDelay = patrolWatchdogDelay / 6;
+/// A patrol destination, or a patroller's post, that traffic has kept an enemy from for this long is given up: an
+/// eighth of the watchdog's delay. A knot of patrollers comes apart as one of them gives its way up and tries another,
+/// and it often takes several such tries, so a patroller tries seven ways before the watchdog would report it.
+inline constexpr double giveUpDelay = patrolWatchdogDelay / 8;
 
 constexpr double acceleration(double maximumSpeed)
 {

@@ -261,9 +261,9 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
 }
 
 /// A knot of patrollers comes apart as one of them gives its way up and tries another, and it often takes several such
-/// tries: a patroller boxed in by its neighbours tries five ways out, one after another, before the watchdog would
+/// tries: a patroller boxed in by its neighbours tries seven ways out, one after another, before the watchdog would
 /// report it.
-TEST(MobileEnemy, BoxedInItTriesFiveWaysOutBeforeTheWatchdogSpeaksUp)
+TEST(MobileEnemy, BoxedInItTriesSevenWaysOutBeforeTheWatchdogSpeaksUp)
 {
     EnemyArena arena({7, 7});
     for (const MapCell neighbour : {MapCell{2, 3}, MapCell{4, 3}, MapCell{3, 2}, MapCell{3, 4}})
@@ -277,7 +277,7 @@ TEST(MobileEnemy, BoxedInItTriesFiveWaysOutBeforeTheWatchdogSpeaksUp)
         return false;
     });
     EXPECT_LE(distance(enemy.body.position, arena.centre(3, 3)), MapGrid::tileLength / 2) << "its neighbours box it in";
-    EXPECT_GE(destinations.size(), 5U);
+    EXPECT_GE(destinations.size(), 7U);
 }
 
 /// A turret's cell is closed to routes: a destination there has no route and is given up at once, as a patroller can
