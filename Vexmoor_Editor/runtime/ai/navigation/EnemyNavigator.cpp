@@ -117,7 +117,6 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
     const Point start = enemy.body.position;
     const MapGrid& grid = tick_.world.grid();
     const MapCell own = grid.gridPosition(start);
-    const bool shutIn = isShutIn(start);
     const std::span<const MapCell> closed = closedFrom(start);
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
     // A cell where another enemy stands is one that traffic keeps it from until that one leaves, and in a lane or a
@@ -147,7 +146,7 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
         }
     }
     // Shut in by the turrets themselves, it has nowhere to go but the centre of its own cell.
-    if (shutIn)
+    if (isShutIn(start))
         return grid.scenePosition(own);
     return std::nullopt;
 }
