@@ -179,12 +179,14 @@ void crowdPersona(VXMMap& map, const Room& room)
     mobile.standoffDistance = 0;
 }
 
-/// Whether the enemy is on its way somewhere: to a patrol destination, to where it last knew the tank to be, or back
-/// to its post. Dwelling, standing at its post, idling and fighting are standing by design.
+/// Whether the enemy is on its way somewhere: on patrol, to where it last knew the tank to be, or back to its post.
+/// Standing at its post, idling and fighting are standing by design. A patroller's dwell between legs counts: it lasts
+/// half a second in these rooms and follows a leg that took it at least a cell, unless the leg got it nowhere, and a
+/// patroller that dwells leg after leg within one cell is as held as one stalled on a single leg.
 bool isTravelling(const Enemy& enemy)
 {
-    if (const auto* patrol = enemy.behaviorAs<EnemyPatrolState>())
-        return std::holds_alternative<EnemyPatrolState::Traveling>(patrol->leg);
+    if (enemy.behaviorAs<EnemyPatrolState>())
+        return true;
     if (const auto* investigation = enemy.behaviorAs<EnemyInvestigationState>())
         return investigation->progress.isTraveling();
     return enemy.behaviorAs<EnemyReturnToBaseState>() && enemy.body.position != enemy.spawnPosition;
@@ -204,8 +206,7 @@ public:
             anchor_ = position;
             withinCell_ = 0;
         }
-        // Time spent standing by design neither counts nor restarts the clock: a patroller that dwells between legs
-        // that get it nowhere is as stuck as one on a single leg.
+        // Time spent standing by design neither counts nor restarts the clock.
         if (isTravelling(enemy)) {
             withinCell_ += frame;
             if (withinCell_ > longestWithinCell_) {
@@ -574,8 +575,8 @@ TEST(CrowdSoak, NoPatrollerOfAPackedCrowdStaysStuck)
                shortfallsFail ? "" : "; VXM_SOAK_SHORTFALLS=fail makes them fail the soak");
 }
 
-/// The soak's own measure, on made-up frames: a patroller held for 40 s is caught whether it stands on one leg or
-/// gives up leg after leg from the same spot, and one that dwells or moves on is not.
+/// The soak's own measure, on made-up frames: a patroller held for 40 s is caught whether it stands on one leg, gives
+/// up leg after leg from the same spot or goes nowhere leg after leg, and one that moves on or idles is not.
 TEST(CrowdSoak, APatrollerHeldInOneSpotIsCaughtHoweverItsLegsChange)
 {
     const Point post{5 * tileLength, 5 * tileLength};
@@ -608,13 +609,24 @@ TEST(CrowdSoak, APatrollerHeldInOneSpotIsCaughtHoweverItsLegsChange)
              enemy.heading = time;
          },
          true},
-        {"dwelling", [&](double) { dwell(); }, false},
-        {"moving on every 20 s",
+        {"going nowhere, leg after leg",
          [&](double time) {
-             travelTo(far);
+             if (std::fmod(time, 2) < frame)
+                 dwell();
+             else
+                 travelTo(post);
+         },
+         true},
+        {"moving on every 20 s, and dwelling there",
+         [&](double time) {
+             if (std::fmod(time, 20) < 10)
+                 dwell();
+             else
+                 travelTo(far);
              enemy.body.position = post + Vector{std::floor(time / 20) * tileLength, 0};
          },
          false},
+        {"idling at its post", [&](double) { enemy.behavior = EnemyIdleState{}; }, false},
     };
     for (const Case& each : cases) {
         PatrolRecord record;
