@@ -48,21 +48,24 @@ struct EnemyPatrolState {
         std::optional<Point> givenUp;
     };
 
-    /// Whether the patroller is on its way, or between two legs of which it gave the first up.
+    /// Whether the patroller is on its way, between two legs of which it gave the first up, or shut in.
     bool isUnderWay() const
     {
-        return std::visit(
-            [](const auto& state) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(state)>, Traveling>)
-                    return true;
-                else
-                    return state.givenUp.has_value();
-            },
-            leg);
+        return shutInAt || std::visit(
+                               [](const auto& state) {
+                                   if constexpr (std::is_same_v<std::decay_t<decltype(state)>, Traveling>)
+                                       return true;
+                                   else
+                                       return state.givenUp.has_value();
+                               },
+                               leg);
     }
 
     using Leg = std::variant<ChoosingDestination, Traveling, Dwelling>;
     Leg leg;
+    /// The centre of the cell in which turrets shut the patroller in, while they do: it patrols to nowhere else, and
+    /// the patrol watchdog watches it across those legs as across legs given up.
+    std::optional<Point> shutInAt;
 };
 
 /// Fighting a target that is in sight.

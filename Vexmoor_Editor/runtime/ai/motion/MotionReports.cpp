@@ -41,6 +41,9 @@ std::string stallReport(const Enemy& enemy, Point destination, const Command& co
                        description(enemy.recovery));
 }
 
+/// What holds a patroller that patrols to its own cell for want of a route to any other.
+constexpr std::string_view shutInNote = "\nShut in: no route leads out of its cell.";
+
 }  // namespace
 
 std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& command, Vector desiredVelocity,
@@ -62,9 +65,11 @@ std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& com
             std::tuple(position, currentTime, false);
     const bool isStill = !watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay;
     const bool isRocking = !watchdog->cellReported && currentTime - watchdog->cellTime >= patrolWatchdogDelay;
-    if (!traveling || !(isStill || isRocking))
+    if (!(traveling || patrol->shutInAt) || !(isStill || isRocking))
         return std::nullopt;
     watchdog->reported = watchdog->cellReported = true;
+    if (patrol->shutInAt)
+        return stallReport(enemy, *patrol->shutInAt, command, desiredVelocity) + std::string(shutInNote);
     return stallReport(enemy, traveling->destination, command, desiredVelocity);
 }
 

@@ -111,8 +111,9 @@ EnemyRouteFollowingState EnemyNavigator::following(std::vector<EnemyTrajectoryPo
     return route;
 }
 
-std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
-                                                             std::optional<Point> awayFrom) const
+std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
+                                                                              RandomGenerator& generator,
+                                                                              std::optional<Point> awayFrom) const
 {
     const Point start = enemy.body.position;
     const MapGrid& grid = tick_.world.grid();
@@ -133,21 +134,29 @@ std::optional<Point> EnemyNavigator::randomPatrolDestination(const Enemy& enemy,
     // group in random order.
     const auto rank = [&](Point candidate) { return 2 * isFree(candidate) + leadsAway(candidate); };
     std::ranges::stable_sort(candidates, std::greater{}, rank);
+    const auto reaches = [&](Point candidate) {
+        ++tick_.workCounters.routeSearchCount;
+        return tick_.world.hasGridPath(start, candidate, closed);
+    };
+    // Its own cell, when no route leads to another free cell of its round, as where turrets shut it in.
+    const auto isShutInAt = [&](Point candidate) {
+        return grid.gridPosition(candidate) == own && candidates.size() > 1 &&
+               std::ranges::none_of(candidates, [&](Point other) { return other != candidate && reaches(other); });
+    };
     for (auto first = candidates.begin(); first != candidates.end();) {
         const auto end = std::find_if(first, candidates.end(), [&](Point each) { return rank(each) != rank(*first); });
         std::vector<Point> left(first, end);
         first = end;
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());
-            ++tick_.workCounters.routeSearchCount;
-            if (tick_.world.hasGridPath(start, left.back(), closed))
-                return left.back();
+            if (reaches(left.back()))
+                return EnemyPatrolDestination{left.back(), isShutInAt(left.back())};
             left.pop_back();
         }
     }
     // Shut in by the turrets themselves, it has nowhere to go but the centre of its own cell.
     if (isShutIn(start))
-        return grid.scenePosition(own);
+        return EnemyPatrolDestination{grid.scenePosition(own), true};
     return std::nullopt;
 }
 

@@ -20,6 +20,12 @@ struct EnemyRouteRequest {
 };
 
 /// Finds routes and destinations during one tick, counting each search.
+/// Where a patroller goes next, and whether it is shut in, so that this is the centre of its own cell.
+struct EnemyPatrolDestination {
+    Point position;
+    bool isShutIn = false;
+};
+
 class EnemyNavigator {
 public:
     explicit EnemyNavigator(const EnemyTick& tick) : tick_(tick) {}
@@ -35,8 +41,8 @@ public:
     /// traffic that stood in its way would stand in the way again. Where the cells closed round turrets shut the enemy
     /// in, a cell that it reaches through them; where the turrets' own cells shut it in, the centre of its own cell, so
     /// that it stands there rather than going to and fro within one cell.
-    std::optional<Point> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
-                                                 std::optional<Point> awayFrom = std::nullopt) const;
+    std::optional<EnemyPatrolDestination> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
+                                                                  std::optional<Point> awayFrom = std::nullopt) const;
 
 private:
     using Route = std::optional<EnemyRouteFollowingState>;

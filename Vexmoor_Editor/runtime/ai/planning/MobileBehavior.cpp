@@ -120,7 +120,8 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
             patrol.leg = rest;
             return;
         }
-        patrol.leg = EnemyPatrolState::Traveling{*destination};
+        patrol.shutInAt = destination->isShutIn ? std::optional(destination->position) : std::nullopt;
+        patrol.leg = EnemyPatrolState::Traveling{destination->position};
         driver.enemy.discardRoute();
     }
     auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);

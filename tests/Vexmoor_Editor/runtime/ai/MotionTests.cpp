@@ -177,6 +177,26 @@ TEST(PatrolWatchdog, ReportsAPatrollerThatRocksWithinACellOnce)
     EXPECT_TRUE(updatePatrolWatchdog(enemy, command, {}, 90));
 }
 
+/// A patroller that a turret shuts in a pocket patrols only to its own cell and stands there. It is still stalled: the
+/// watchdog watches it across those legs and reports it once, saying what holds it.
+TEST(PatrolWatchdog, ReportsAPatrollerThatTurretsShutInOnceAndSaysSo)
+{
+    EnemyArena arena({6, 3}, test::wallsOf({"######", "...#..", "######"}));
+    arena.add(test::turretPersona(), {2, 1});
+    Enemy& enemy = arena.add(test::patrollerPersona(), {0, 1});
+    std::vector<std::string> reports;
+    while (arena.time < 95) {
+        std::ranges::copy(arena.think().diagnostics.errors, std::back_inserter(reports));
+        arena.move();
+    }
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_THAT(reports[0], HasSubstr("enemyID=" + std::to_string(enemy.id.rawValue)));
+    EXPECT_THAT(reports[0], HasSubstr("destination=(-40.000, 0.000)"));
+    EXPECT_TRUE(reports[0].ends_with("\nShut in: no route leads out of its cell.")) << reports[0];
+    EXPECT_LT(distance(enemy.body.position, arena.centre(0, 1)), 1);
+    EXPECT_TRUE(enemy.patrolWatchdog);
+}
+
 TEST(SlowResolutionReporter, WritesAtMostOneLineASecond)
 {
     const std::array commands{

@@ -34,7 +34,8 @@ std::set<MapCell> patrolDestinations(const EnemyArena& arena, const EnemyTick& t
 {
     std::set<MapCell> cells;
     for (int draw = 0; draw < draws; ++draw)
-        cells.insert(arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value()));
+        cells.insert(
+            arena.grid().gridPosition(EnemyNavigator(tick).randomPatrolDestination(enemy, generator).value().position));
     return cells;
 }
 
@@ -339,7 +340,7 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationAwayFromOneGivenUp)
     const Point start = enemy.body.position;
     for (int draw = 0; draw < 40; ++draw) {
         const Point west =
-            EnemyNavigator(tick).randomPatrolDestination(enemy, generator, start + Vector{32, 0}).value();
+            EnemyNavigator(tick).randomPatrolDestination(enemy, generator, start + Vector{32, 0}).value().position;
         EXPECT_LT(west.x, start.x);
     }
     enemy.body.position = arena.centre(0, 1);

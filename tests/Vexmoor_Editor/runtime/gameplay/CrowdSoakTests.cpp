@@ -7,13 +7,12 @@
 // can satisfy: no patroller that is on its way somewhere stays within a cell of one spot for longer than the patrol
 // watchdog's delay, however often it gives its destination up and chooses another. Every patroller covers ground and
 // reaches a destination, gives none up sooner than traffic can make it, and the crowd reaches destinations at a steady
-// rate. A patroller shut in where no route leads stands still. Crowds still fall short of the first rule: patrollers
-// stay within a cell for longer than the watchdog's delay, the watchdog reports them, a few get nowhere, and some
-// that see the tank stay out of range. These shortfalls are printed, one "short:" line each, and fail the soak only
-// with VXM_SOAK_SHORTFALLS=fail (the ctest crowd-soak-shortfalls, disabled until crowds keep them); every other rule
-// fails it always. Each room and seed
-// is played in a process of its own, so that enemy identifiers, which count on across a process, start afresh and a
-// room's result depends only on its seed.
+// rate. A patroller shut in where no route leads stands still, and the watchdog reports it once. Crowds still fall
+// short of the first rule: patrollers stay within a cell for longer than the watchdog's delay, the watchdog reports
+// them, a few get nowhere, and some that see the tank stay out of range. These shortfalls are printed, one "short:"
+// line each, and fail the soak only with VXM_SOAK_SHORTFALLS=fail (the ctest crowd-soak-shortfalls, disabled until
+// crowds keep them); every other rule fails it always. Each room and seed is played in a process of its own, so that
+// enemy identifiers, which count on across a process, start afresh and a room's result depends only on its seed.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed,
 // VXM_SOAK_ITERATIONS how many seeds each room is played with, and VXM_SOAK_PROCESSES how many rooms are played at
@@ -50,6 +49,7 @@ using EnemyMetrics::patrolWatchdogDelay;
 using EnemyMetrics::tileLength;
 
 constexpr std::string_view watchdogReport = "Patrol enemy made no positional progress";
+constexpr std::string_view shutInNote = "\nShut in: no route leads out of its cell.";
 /// A patroller that stays within this distance of one spot makes no progress.
 constexpr double progressDistance = tileLength;
 /// Every patroller gets this many cells away from where it stood, one after another.
@@ -395,11 +395,23 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
         }
     }
 
+    // The watchdog reports a patroller that is shut in once, and says so; any other report is a stall.
+    std::map<Int, std::size_t> shutInReports;
     for (const std::string& error : game.session->errors) {
-        if (error.starts_with(watchdogReport)) {
-            ++run.reports;
-            fallShort(error);
+        if (!error.starts_with(watchdogReport))
+            continue;
+        const std::size_t idAt = error.find("enemyID=");
+        const Int id = idAt == std::string::npos ? -1 : std::stoll(error.substr(idAt + 8));
+        if (shutIn.contains(id) && error.ends_with(shutInNote)) {
+            ++shutInReports[id];
+            continue;
         }
+        ++run.reports;
+        fallShort(error);
+    }
+    for (const Int id : shutIn) {
+        if (shutInReports[id] != 1)
+            fail(fmt::format("enemy {} is shut in and the watchdog said so {} times", id, shutInReports[id]));
     }
     return run;
 }
