@@ -84,10 +84,19 @@ bool conflictsWithForced(const Motion& a, const Motion& b, double frameDuration)
     return Encounter(endOfA - endOfB, brakingReach(a) - brakingReach(b)).collides(contact, 1.0);
 }
 
+/// A turret: forced, and unable to move at all.
+bool neverMoves(const Motion& motion)
+{
+    return motion.actor->isForced && motion.actor->maximumSpeed <= epsilon && !motion.isMoving();
+}
+
 bool keepsSpacing(const Motion& actor, const Motion& neighbour, double predictionHorizon)
 {
     const StyleTraits& style = traitsOf(actor.actor->style);
-    const double spacing = contactDistance(actor, neighbour) * style.spacingFactor;
+    // The spacing is room to react to a neighbour that may set off or turn. One that never moves is kept clear of as a
+    // wall is: its body, and no more. A spacing wider than a cell would shut every cell beside a turret to an enemy
+    // that comes towards it, though its body leaves room to pass, and the turret never moves out of the way.
+    const double spacing = contactDistance(actor, neighbour) * (neverMoves(neighbour) ? 1 : style.spacingFactor);
     const Encounter encounter(actor, neighbour);
     const bool isSlidingPast = dot(encounter.offset, encounter.movement) >= -epsilon && moves(encounter.movement);
     if (encounter.isWithin(spacing) && (isSlidingPast || encounter.isSeparating()))

@@ -295,6 +295,18 @@ TEST(MobileEnemy, GivesUpAtOnceAPatrolDestinationOnATurret)
     EXPECT_TRUE(std::holds_alternative<EnemyPatrolState::Dwelling>(enemy.behaviorAs<EnemyPatrolState>()->leg));
 }
 
+/// Pushed into a corner that a turret shuts, a patroller leaves it along the wall past the turret a cell away, where
+/// its body has room though no more: a turret never moves out of the way, so the room kept from it is its body's.
+TEST(MobileEnemy, LeavesACornerAlongTheWallPastATurretACellAway)
+{
+    EnemyArena arena({5, 5}, test::wallsOf({"#####", "#...#", "#...#", "#...#", "#####"}));
+    arena.add(test::turretPersona(), {2, 2});
+    const Enemy& enemy = arena.addTraveling({1, 3}, arena.centre(1, 1));
+    const auto isOut = [&] { return arena.grid().gridPosition(enemy.body.position) == MapCell{1, 1}; };
+    EXPECT_TRUE(arena.runUntil(EnemyMetrics::giveUpDelay, isOut))
+        << "it stands at " << enemy.body.position.x << ", " << enemy.body.position.y;
+}
+
 /// A turret has come to stand on an enemy's post, to which no route leads now. A patroller patrols round it from
 /// where it stands; one that idles waits on.
 TEST(MobileEnemy, PatrolsOnWhenNoRouteLeadsToItsPost)

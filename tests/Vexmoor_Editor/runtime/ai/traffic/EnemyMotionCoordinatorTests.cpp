@@ -257,19 +257,18 @@ TEST_F(Traffic, AnActorThatAWallHoldsUpIsNeverGivenLeaveToCrowd)
     EXPECT_LT(pressed.position.x, 8);
 }
 
-/// A goal one cell from a turret lies inside the turret's spacing, though a tank fits there. A tank that has got into
-/// that room is sent back out of it whatever it wants, and never stands still long enough to count as waiting.
+/// A goal one cell from a standing neighbour lies inside its spacing, though a tank fits there. A tank that has got
+/// into that room is sent back out of it whatever it wants, and never stands still long enough to count as waiting.
 TEST_F(Traffic, AnActorSentBackFromItsGoalForTenSecondsMayCrowdAStandingNeighbour)
 {
-    Request turret = standing(2, {}, 0, 0);
-    turret.isForced = true;
-    turret.purpose = Purpose::hold;
+    Request neighbour = standing(2, {});
+    neighbour.purpose = Purpose::hold;
     Request tank = standing(1, {0, -17}, pi / 2, 48);
     tank.desiredVelocity = {0, 6};
     tank.velocity = {0, -3};
     std::vector<double> climbs;
     for (int resolution = 0; resolution < 302; ++resolution)
-        climbs.push_back(resolve({tank, turret})[0].velocity.dy);
+        climbs.push_back(resolve({tank, neighbour})[0].velocity.dy);
     EXPECT_TRUE(std::ranges::all_of(climbs | std::views::take(301), [](double dy) { return dy < 0; }))
         << "ten seconds of being sent back";
     EXPECT_GT(climbs.back(), 0);

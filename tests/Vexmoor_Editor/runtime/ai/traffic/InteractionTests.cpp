@@ -87,12 +87,19 @@ TEST(PairTests, TellConflictsFromMereCrowding)
         {"following a forced leader", {60, 0}, {20, 0}, {60, 0}, true, true, false},
         {"braking short of a turret", {60, 0}, {32, 0}, {}, true, false, false},
         {"braking into a turret", {60, 0}, {31, 0}, {}, true, true, false},
+        // A cell beside a turret, between it and a wall, is a way out of a pocket; one beside a patroller that stands
+        // for now is not, as that one may set off.
+        {"passing a turret a cell away", {0, 5}, {16.25, 9.75}, {}, true, false, true},
+        {"passing a standing patroller a cell away", {0, 5}, {16.25, 9.75}, {}, false, false, false},
     };
     for (const Case& c : cases) {
         Request own = standing(1, {});
         Request other = standing(2, c.otherPosition);
         own.maximumBraking = other.maximumBraking = 120;
         other.isForced = c.isOtherForced;
+        // A forced actor that stands is a turret, which never moves.
+        if (c.isOtherForced && c.otherVelocity == Vector{})
+            other.maximumSpeed = 0;
         const Motion a(own, c.velocity);
         const Motion b(other, c.otherVelocity);
         EXPECT_EQ(motionsConflict(a, b, frame), c.conflicts) << c.name;
