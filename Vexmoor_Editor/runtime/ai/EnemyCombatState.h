@@ -38,6 +38,8 @@ struct EnemyAttackTaskState {
 struct EnemyCloseDistanceTaskState {
     std::optional<Point> passingWaypoint;
     std::optional<Point> passingEndpoint;
+    /// With no route to the target, the spot chosen to come as near as the floor allows.
+    std::optional<Point> standInSpot;
 
     bool operator==(const EnemyCloseDistanceTaskState&) const = default;
 };

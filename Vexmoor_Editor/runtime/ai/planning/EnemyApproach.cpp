@@ -66,7 +66,7 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
     if (driver.tick.isClear(driver.position(), goal, radius))
         approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
     else if (!passingPoint && !driver.tick.world.hasGridPath(driver.position(), goal))
-        approachUnreachable(driver);
+        approachUnreachable(task, driver);
     else
         routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed);
 }
@@ -78,7 +78,9 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// so an enemy bound for a gap between others would never get in, and many bound for one cell would all wait on the
 /// one that got there. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
 /// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
-std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
+/// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
+/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand.
+std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver) const
 {
     const EnemyWorldContext& world = driver.tick.world;
     const EnemyNavigationGraph* graph = world.navGraph();
@@ -110,30 +112,32 @@ std::optional<Point> EnemyApproach::standIn(const EnemyDriver& driver) const
         [&](MapCell cell) { return isReachable[grid.index(cell)] = true; });
     std::optional<Point> best;
     bool bestIsInRange = false;
-    const auto isBetter = [&](Point centre, bool isInRange) {
-        if (!best || isInRange != bestIsInRange)
-            return !best || isInRange;
-        return isInRange ? driver.distanceTo(centre) < driver.distanceTo(*best)
-                         : distance(centre, target) < distance(*best, target);
-    };
+    double bestRank = 0;
     for (std::size_t index = 0; index < grid.cellCount(); ++index) {
         const MapCell cell = grid.cell(index);
         if (!isReachable[index] || isClosed(cell))
             continue;
         const Point centre = grid.scenePosition(cell);
         const bool isInRange = distance(centre, target) <= range;
-        if (isBetter(centre, isInRange) && !isTaken(centre)) {
+        const bool isKept = centre == task.standInSpot;
+        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie.
+        const double rank =
+            (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - (isKept ? standingTolerance : 0);
+        const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange : rank < bestRank);
+        if (isBetter && !isTaken(centre)) {
             best = centre;
             bestIsInRange = isInRange;
+            bestRank = rank;
         }
     }
     return best;
 }
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target.
-void EnemyApproach::approachUnreachable(EnemyDriver& driver)
+void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
-    const std::optional<Point> spot = standIn(driver);
+    const std::optional<Point> spot = standIn(task, driver);
+    task.standInSpot = spot;
     if (spot)
         standInClaims_.push_back({driver.enemy.id, *spot});
     if (spot && driver.distanceTo(*spot) > standingTolerance &&

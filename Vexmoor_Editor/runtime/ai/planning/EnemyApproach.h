@@ -35,8 +35,8 @@ private:
     std::optional<EnemyCloseDistanceTaskState> planPassingPoints(const EnemyDriver& driver);
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
-    std::optional<Point> standIn(const EnemyDriver& driver) const;
-    void approachUnreachable(EnemyDriver& driver);
+    std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver) const;
+    void approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
 
     std::vector<Obstacle> approachObstacles_;
     std::vector<Reservation> passingReservations_;

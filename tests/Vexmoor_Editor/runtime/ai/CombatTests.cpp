@@ -243,6 +243,35 @@ TEST(Combat, AChaserWithNoRouteToItsTargetStopsShortOfAnotherThatBarsTheWay)
     EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{4, 4}));
 }
 
+/// A chaser with no route to its target that stands where it came as near as the floor allows keeps its spot against
+/// spots as near on the pocket's other sides, and leaves it only for one nearer. Else it would leave it for a spot no
+/// nearer across the crowd whenever the crowd let it, go back and forth, and never stand.
+TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
+{
+    struct Case {
+        MapCell spot;
+        MapCell chosen;
+        /// Closes the pocket's other sides.
+        std::vector<MapCell> solid;
+    };
+    const std::vector<Case> cases = {{{10, 4}, {10, 4}, {}}, {{11, 4}, {10, 4}, {{8, 2}, {6, 4}, {8, 6}}}};
+    for (const auto& [spot, chosen, solid] : cases) {
+        EnemyArena arena({13, 9});
+        shutInGlass(arena, solid);
+        MobRuntimeConfiguration persona = glassChaserPersona();
+        persona.firingRange = 20;
+        Enemy& chaser = arena.add(persona, spot);
+        chaser.behavior = EnemyChaseState{};
+        combatOf(chaser).task = EnemyCloseDistanceTaskState{.standInSpot = arena.centre(spot.x, spot.y)};
+        arena.tick();
+
+        EXPECT_EQ(arena.grid().gridPosition(routeEnd(chaser)), chosen) << "from (" << spot.x << ", " << spot.y << ")";
+        if (spot == chosen) {
+            EXPECT_EQ(chaser.body.velocity.length(), 0);
+        }
+    }
+}
+
 /// The target stands in a pocket that routes cannot enter but sight crosses, like glass. A chaser that sees it comes
 /// within its firing range by the nearest free floor instead of standing where it first saw it, and once there stands
 /// still and only turns to face it.

@@ -38,6 +38,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -280,19 +281,41 @@ struct RoomRun {
     std::vector<std::string> shortfalls;
 };
 
-/// The cells outside glass and walls within this distance of the tank.
-std::vector<Point> floorWithin(const Room& room, const MapGrid& grid, Point tank, double range)
+/// No two enemies stand nearer than this, centre to centre.
+constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius;
+
+/// Whether the enemy could get to a cell within this distance of the tank and stand in it: a cell of floor, outside
+/// walls and glass, whose centre no other enemy stands too near for it, joined side by side to the cell it stands in
+/// by such cells. Past a crowd that leaves less than its width between it and the glass, there is no way.
+bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
+                   Point tank, double range)
 {
-    std::vector<Point> cells;
-    for (std::size_t y = 0; y < room.rows.size(); ++y) {
-        for (std::size_t x = 0; x < room.rows[y].size(); ++x) {
-            const Point centre = grid.scenePosition({static_cast<Int>(x), static_cast<Int>(y)});
-            const char symbol = room.rows[y][x];
-            if (symbol != '#' && symbol != 'g' && distance(centre, tank) <= range)
-                cells.push_back(centre);
+    const auto isOpen = [&](MapCell cell) {
+        if (cell.y < 0 || cell.y >= static_cast<Int>(room.rows.size()) || cell.x < 0 ||
+            cell.x >= static_cast<Int>(room.rows[cell.y].size()))
+            return false;
+        const char symbol = room.rows[cell.y][cell.x];
+        const Point centre = grid.scenePosition(cell);
+        return symbol != '#' && symbol != 'g' && std::ranges::none_of(enemies, [&](const Enemy& other) {
+                   return other.id != enemy.id && distance(other.body.position, centre) < bodyWidth;
+               });
+    };
+    std::set<std::pair<Int, Int>> seen;
+    std::vector<MapCell> next = {grid.gridPosition(enemy.body.position)};
+    while (!next.empty()) {
+        const MapCell cell = next.back();
+        next.pop_back();
+        if (!seen.insert({cell.x, cell.y}).second)
+            continue;
+        if (distance(grid.scenePosition(cell), tank) <= range)
+            return true;
+        for (const MapCell side : {MapCell{cell.x + 1, cell.y}, MapCell{cell.x - 1, cell.y},
+                                   MapCell{cell.x, cell.y + 1}, MapCell{cell.x, cell.y - 1}}) {
+            if (isOpen(side))
+                next.push_back(side);
         }
     }
-    return cells;
+    return false;
 }
 
 /// Plays the room for that long, at frames that wander about 60 a second as a real window's do.
@@ -370,17 +393,11 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
         fail(fmt::format("the crowd reached too few destinations: {}", run.arrivals));
 
     // Those that see the tank come within their firing range, or as near as the crowd before them leaves room for:
-    // each one out of range stands right behind another that is nearer, unless every cell in range is taken.
+    // each one out of range stands right behind another that is nearer, unless it could get to no cell in range.
     if (room.patrollersFireFrom) {
         const Point tank = game.tank().position();
         const double range = *room.patrollersFireFrom * tileLength;
-        const std::vector<Point> spots = floorWithin(room, game.grid(), tank, range);
         const std::vector<Enemy>& enemies = game.enemies().enemies();
-        const auto isTaken = [&](Point spot) {
-            return std::ranges::any_of(
-                enemies, [&](const Enemy& enemy) { return distance(enemy.body.position, spot) < tileLength / 2; });
-        };
-        const bool isFull = std::ranges::all_of(spots, isTaken);
         for (const Enemy& enemy : enemies) {
             const double gap = distance(enemy.body.position, tank);
             const bool isBehindAnother = std::ranges::any_of(enemies, [&](const Enemy& other) {
@@ -388,7 +405,7 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
                        distance(other.body.position, enemy.body.position) < 1.5 * tileLength;
             });
             if (!enemy.isTurret() && records[enemy.id.rawValue].hasChased() && gap > range + tileLength / 2 &&
-                !isFull && !isBehindAnother)
+                !isBehindAnother && hasRoomWithin(room, game.grid(), enemies, enemy, tank, range))
                 fallShort(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room in range and "
                                       "none before it",
                                       enemy.id.rawValue, gap / tileLength));
@@ -648,6 +665,36 @@ TEST(CrowdSoak, APatrollerHeldInOneSpotIsCaughtHoweverItsLegsChange)
             record.observe(enemy, time, frame);
         }
         EXPECT_EQ(record.longestWithinCell() > patrolWatchdogDelay, each.isCaught) << each.name;
+    }
+}
+
+/// The soak's own measure of room in range, in a cage of glass: the cage's inside is no room, nor a cell whose centre
+/// another stands too near for a second to stand there, nor one that those beside the chaser leave it no way to.
+TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
+{
+    const Room room{"cage", {"#######", "#.....#", "#.ggg.#", "#.gSg.#", "#.ggg.#", "#.....#", "#######"}};
+    const MapGrid grid{7, 7};
+    const Point tank = grid.scenePosition({3, 3});
+    const std::vector<MapCell> inRange = {{1, 3}, {5, 3}, {3, 1}, {3, 5}};
+    struct Case {
+        std::string name;
+        std::vector<Point> others;
+        bool hasRoom;
+    };
+    std::vector<Point> offCentre;
+    for (const MapCell cell : inRange)
+        offCentre.push_back(grid.scenePosition(cell) + Vector{0.7 * tileLength, 0});
+    const std::vector<Case> cases = {
+        {"open floor", {}, true},
+        {"every cell in range stood in, a little off its centre", offCentre, false},
+        {"shut in its corner by two beside it", {grid.scenePosition({1, 2}), grid.scenePosition({2, 1})}, false},
+    };
+    for (const Case& each : cases) {
+        std::vector<Enemy> enemies;
+        enemies.emplace_back(EnemyID{1}, "chaser", brawlerPersona(), grid.scenePosition({1, 1}), 0);
+        for (const Point other : each.others)
+            enemies.emplace_back(EnemyID{static_cast<Int>(enemies.size()) + 1}, "chaser", brawlerPersona(), other, 0);
+        EXPECT_EQ(hasRoomWithin(room, grid, enemies, enemies.front(), tank, 2 * tileLength), each.hasRoom) << each.name;
     }
 }
 
