@@ -20,8 +20,8 @@ struct EnemyAwareness {
 
 /// How near an enemy has come to where it is going, and how much traffic has held it up since.
 struct EnemyGoalApproach {
-    /// The nearest the enemy has come, when it came there, and for how many seconds since then traffic has held it
-    /// up.
+    /// The nearest the enemy has come along its route, when it came there, and for how many seconds since then
+    /// traffic has held it up.
     double closestApproach = std::numeric_limits<double>::infinity();
     std::optional<double> closestApproachTime;
     double heldUpByTraffic = 0;

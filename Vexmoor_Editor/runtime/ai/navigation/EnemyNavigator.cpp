@@ -129,11 +129,26 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
     const auto isFree = [&](Point candidate) {
         return std::ranges::find(tick_.patrolDestinations, candidate) == tick_.patrolDestinations.end();
     };
-    const auto leadsAway = [&](Point candidate) { return awayFrom && dot(candidate - start, *awayFrom - start) < 0; };
-    // The cells that no other patroller is on its way to first, and of each kind those that lead away first; each
-    // group in random order.
-    const auto rank = [&](Point candidate) { return 2 * isFree(candidate) + leadsAway(candidate); };
-    std::ranges::stable_sort(candidates, std::greater{}, rank);
+    // A cell that lies the other way from where traffic kept the enemy leads away; along a lane or round a cage, one
+    // whose path still goes through there leads away less than one whose path keeps off it.
+    const EnemyNavigationGraph* graph = tick_.world.navGraph();
+    const MapCell keptFrom = grid.gridPosition(awayFrom.value_or(start));
+    const bool followsPaths = keptFrom != own && graph && graph->hasNode(own);
+    const auto awayness = [&](Point candidate) {
+        if (!awayFrom || dot(candidate - start, *awayFrom - start) >= 0)
+            return 0;
+        if (!followsPaths)
+            return 2;
+        ++tick_.workCounters.routeSearchCount;
+        const std::vector<MapCell> path = graph->findPath(own, grid.gridPosition(candidate), closed);
+        return std::ranges::find(path, keptFrom) == path.end() ? 2 : 1;
+    };
+    // The cells that no other patroller is on its way to first, and of each kind those that lead furthest away first;
+    // each group in random order.
+    std::vector<std::pair<int, Point>> ranked;
+    for (const Point candidate : candidates)
+        ranked.emplace_back(3 * isFree(candidate) + awayness(candidate), candidate);
+    std::ranges::stable_sort(ranked, std::greater{}, &std::pair<int, Point>::first);
     const auto reaches = [&](Point candidate) {
         ++tick_.workCounters.routeSearchCount;
         return tick_.world.hasGridPath(start, candidate, closed);
@@ -143,9 +158,12 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         return grid.gridPosition(candidate) == own && candidates.size() > 1 &&
                std::ranges::none_of(candidates, [&](Point other) { return other != candidate && reaches(other); });
     };
-    for (auto first = candidates.begin(); first != candidates.end();) {
-        const auto end = std::find_if(first, candidates.end(), [&](Point each) { return rank(each) != rank(*first); });
-        std::vector<Point> left(first, end);
+    for (auto first = ranked.begin(); first != ranked.end();) {
+        const auto end =
+            std::ranges::find_if(first, ranked.end(), [&](const auto& each) { return each.first != first->first; });
+        std::vector<Point> left;
+        for (auto each = first; each != end; ++each)
+            left.push_back(each->second);
         first = end;
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());

@@ -57,16 +57,24 @@ constexpr double approachStep = EnemyMetrics::tileLength / 4;
 /// retry delay. All that while traffic holds it up.
 constexpr double trafficHoldUp = 2 * retryDelay;
 
-/// Notes how near the enemy has come to the goal, and how long traffic has held it up since. A goal that it has not
-/// come any nearer to for a while, its neighbours in its way for most of that while or itself within a cell of one
-/// spot all that while, has proved as unreachable as one without a route. An enemy that walls hold up, or that takes a
-/// long way round, keeps its goal, and the watchdog still sees it if it stalls.
-bool isKeptFrom(EnemyGoalApproach& approach, Point goal, const EnemyDriver& driver)
+/// How far the enemy still has to go to the goal along the route it follows there; none while it has no route.
+std::optional<double> wayLeft(const EnemyDriver& driver)
+{
+    const auto* route = std::get_if<EnemyRouteFollowingState>(&driver.enemy.navigation);
+    return route ? std::optional(route->remainingDistance(driver.position())) : std::nullopt;
+}
+
+/// Notes how near the enemy has come to the goal along its way, and how long traffic has held it up since. A goal that
+/// it has not come any nearer to for a while, its neighbours in its way for most of that while or itself within a cell
+/// of one spot all that while, has proved as unreachable as one without a route. Nearness is measured along the route:
+/// round a cage a route sets off away from its goal, and an enemy that goes on along it gets somewhere. An enemy that
+/// walls hold up, or that takes a long way round, keeps its goal, and the watchdog still sees it if it stalls.
+bool isKeptFrom(EnemyGoalApproach& approach, const EnemyDriver& driver)
 {
     const double now = driver.tick.currentTime;
-    const double gap = driver.distanceTo(goal);
-    if (!approach.closestApproachTime || gap <= approach.closestApproach - approachStep) {
-        approach.closestApproach = gap;
+    const std::optional<double> gap = wayLeft(driver);
+    if (!approach.closestApproachTime || (gap && *gap <= approach.closestApproach - approachStep)) {
+        approach.closestApproach = gap.value_or(infinity);
         approach.closestApproachTime = now;
         approach.heldUpByTraffic = 0;
     }
@@ -125,7 +133,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
         driver.enemy.discardRoute();
     }
     auto& traveling = std::get<EnemyPatrolState::Traveling>(patrol.leg);
-    if (isKeptFrom(traveling.approach, traveling.destination, driver)) {
+    if (isKeptFrom(traveling.approach, driver)) {
         patrol.leg = EnemyPatrolState::Dwelling{rest.until, keptFromWay(driver.enemy, traveling.destination)};
         return;
     }
@@ -165,7 +173,7 @@ void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver)
     const bool patrols = enemy.mobile().initialState == MobInitialState::patrol;
     const bool isCutOff =
         !driver.tick.world.hasGridPath(driver.position(), enemy.spawnPosition, driver.tick.closedCells);
-    if (patrols && (isCutOff || isKeptFrom(returning.approach, enemy.spawnPosition, driver))) {
+    if (patrols && (isCutOff || isKeptFrom(returning.approach, driver))) {
         enemy.behaviorTransition(enemy.initialBehavior());
         return;
     }

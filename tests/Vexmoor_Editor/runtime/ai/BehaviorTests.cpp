@@ -356,6 +356,31 @@ TEST(MobileEnemy, AfterAGiveUpItHeadsAwayFromTheTrafficThatHeldItNotFromTheDesti
     EXPECT_GT(arena.grid().gridPosition(test::travelingLeg(enemy)->destination).y, 2) << "it sets off south";
 }
 
+/// Round a wall a route sets off away from its destination, and a slow neighbour ahead holds the patroller up all the
+/// way: it comes nearer along its route, and keeps its destination.
+TEST(MobileEnemy, BehindANeighbourOnALongWayRoundItKeepsItsDestination)
+{
+    EnemyArena arena({9, 5}, test::wallsOf({
+                                 "#########",
+                                 "#.......#",
+                                 "#.#######",
+                                 "#.......#",
+                                 "#########",
+                             }));
+    test::chassisOf(arena.addTraveling({6, 3}, arena.centre(1, 1)).configuration).patrolSpeed /= 4;
+    const Point destination = arena.centre(7, 1);
+    arena.addTraveling({7, 3}, destination);
+    const Enemy& leader = arena.enemies[0];
+    const Enemy& enemy = arena.enemies[1];
+    const bool givesUp = arena.runUntil(10, [&] {
+        const auto* traveling = test::travelingLeg(enemy);
+        return !traveling || traveling->destination != destination;
+    });
+    EXPECT_FALSE(givesUp);
+    EXPECT_LT(enemy.body.position.x, arena.centre(5, 3).x) << "it has come along the way";
+    EXPECT_GT(enemy.body.position.x, leader.body.position.x) << "behind its neighbour";
+}
+
 /// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.
 /// Having found the cell unreachable once, the patroller goes on patrolling until a route leads there.
 TEST(MobileEnemy, PatrolsOnWhileASharedSightingCannotBeReached)

@@ -348,6 +348,26 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationAwayFromOneGivenUp)
         << "nothing lies west of the westmost column";
 }
 
+/// Round a block, a cell that lies the other way from where traffic kept the patroller may still be nearer by way of
+/// there: the next destination is one whose path keeps off that cell, while there is one.
+TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
+{
+    EnemyArena arena({9, 5}, wallsOf({"#########", "#.......#", "#.#####.#", "#.......#", "#########"}));
+    Enemy& enemy = arena.add(test::brawlerPersona(), {5, 3});
+    enemy.configuration.archetype.mobile->patrolRadius = 64;
+    RandomGenerator generator(1);
+    const EnemyTick tick = tickOf(arena);
+    const MapCell keptFrom{6, 3};
+    for (int draw = 0; draw < 40; ++draw) {
+        const Point next = EnemyNavigator(tick)
+                               .randomPatrolDestination(enemy, generator, arena.centre(keptFrom.x, keptFrom.y))
+                               .value()
+                               .position;
+        const std::vector<MapCell> path = arena.world.navGraph()->findPath({5, 3}, arena.grid().gridPosition(next));
+        EXPECT_THAT(path, Not(Contains(keptFrom))) << next.x << ", " << next.y;
+    }
+}
+
 /// Two patrollers on their way to one spot stop short of it, each for the other: a patroller chooses a spot that no
 /// other is on its way to while there is one, and any once there is none.
 TEST(EnemyNavigator, ChoosesADestinationThatNoOtherPatrollerIsOnItsWayTo)
