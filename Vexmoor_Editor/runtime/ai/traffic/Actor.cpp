@@ -5,8 +5,9 @@
 namespace vxm::traffic {
 namespace {
 
-/// Moving less than this share of its radius, an actor gets nowhere.
-constexpr double heldDistanceShare = 0.5;
+/// Moving less than this share of its radius, its own width, an actor gets nowhere: a knot of actors that wait for
+/// each other jostles by a few points at a time.
+constexpr double heldDistanceShare = 2.0;
 
 /// For how many seconds an actor keeps to the side on which it began to pass.
 constexpr double passingDuration = 0.75;
@@ -55,20 +56,21 @@ void Actor::rememberSelection()
         return;
     }
     // Only traffic may hold an actor up in this count: one that walls alone keep where it is has no neighbour to
-    // crowd. A moment of wanting nothing, as when a patroller gives its destination up and picks another on the spot,
-    // neither counts nor ends the wait: a give-up that came sooner than leave to crowd would otherwise keep a knot of
-    // such patrollers tied for ever.
+    // crowd. Only getting clear of where it stood ends the wait. A moment of wanting nothing, as when a patroller
+    // gives its destination up and picks another on the spot, neither counts nor ends it: a give-up that came sooner
+    // than leave to crowd would otherwise keep a knot of such patrollers tied for ever. Nor does a moment in which the
+    // knot lets it move, as a neighbour swings aside and back: in a knot of three or more that jostle so, each one's
+    // wait kept starting again, and none was ever given leave to crowd.
     const bool isLimitedByTraffic = command().limitingConstraints.contains(LimitingConstraints::traffic);
     const bool wantsToGetAbout =
         request_.purpose == Purpose::navigate &&
         (moves(request_.desiredVelocity) || !isSameHeading(request_.desiredHeading, request_.heading));
     const bool isStillHeld = memory_.holdOrigin &&
-                             distance(request_.position, *memory_.holdOrigin) <= request_.radius * heldDistanceShare &&
-                             (isLimitedByTraffic || !wantsToGetAbout);
+                             distance(request_.position, *memory_.holdOrigin) <= request_.radius * heldDistanceShare;
     if (!isStillHeld) {
         memory_.holdOrigin = request_.position;
         memory_.heldCount = 0;
-    } else if (wantsToGetAbout) {
+    } else if (wantsToGetAbout && isLimitedByTraffic) {
         ++memory_.heldCount;
     }
 

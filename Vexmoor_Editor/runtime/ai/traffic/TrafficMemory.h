@@ -54,8 +54,8 @@ struct ActorMemory {
     std::optional<PassingState> passing;
     std::optional<StaticEscapeState> escape;
     /// Where the actor stood when traffic began to hold it up, and in how many resolutions since then traffic has kept
-    /// it there while it wanted to move or to turn. Resolutions in which it wanted nothing neither count nor break the
-    /// run.
+    /// it there while it wanted to move or to turn. Only getting clear of that spot breaks the run; resolutions in
+    /// which it wanted nothing, or traffic did not limit it, do not count.
     std::optional<Point> holdOrigin;
     Int heldCount = 0;
     /// The version of the static environment against which the actor's position was last audited.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <stdexcept>
 
@@ -180,14 +181,15 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     EXPECT_EQ(mover.limitingConstraints, LimitingConstraints{traffic});
     EXPECT_EQ(mover.navigationEffect, NavigationEffect::wait);
 
-    // Getting somewhere ends it; wanting nothing keeps it, but gives no leave to move.
-    requests[0].position = {0, 4};
+    // Getting clear of where it stood ends it. A way that the other's going frees neither counts nor ends it, nor
+    // does wanting nothing, which gives no leave to move.
+    requests[0].position = {0, 16};
     resolve(requests);
     EXPECT_EQ(memory(1).heldCount, 0);
-    EXPECT_EQ(memory(2).heldCount, 302);
+    EXPECT_EQ(memory(2).heldCount, 301);
     requests[1].desiredVelocity = {};
     EXPECT_FALSE(moves(resolve(requests)[1].velocity));
-    EXPECT_EQ(memory(2).heldCount, 302);
+    EXPECT_EQ(memory(2).heldCount, 301);
 }
 
 /// Two that have waited for each other head on until both may crowd get by each other: the one that yields to the
@@ -208,6 +210,35 @@ TEST_F(Traffic, TwoDeadlockedHeadOnGetByEachOther)
     }
     EXPECT_GT(requests[0].position.x, 19.5) << "the first got past where the second stood";
     EXPECT_LT(requests[1].position.x, 0) << "the second got past where the first stood";
+}
+
+/// In a knot of tanks that wait for each other, one shuffles a little way without getting clear of where it stood, or
+/// finds its way free for a moment while a neighbour swings aside and back. Neither ends its wait: a knot that jostles
+/// so never waited long enough for leave to crowd, and stood for minutes.
+TEST(TrafficKnot, JostlingThatGetsAnActorNowhereDoesNotEndItsWait)
+{
+    const std::vector<std::pair<const char*, std::function<void(std::vector<Request>&, bool)>>> jostles = {
+        {"shuffles aside by less than its width",
+         [](std::vector<Request>& requests, bool) { requests[0].position = {0, 5}; }},
+        {"is free for a moment",
+         [](std::vector<Request>& requests, bool isMoment) { requests[1].position = {19.5, isMoment ? 40.0 : 0.0}; }},
+    };
+    for (const auto& [name, jostle] : jostles) {
+        RuledWorld world;
+        EnemyMotionCoordinator coordinator({.deadlockResolutionCount = deadlockResolutions});
+        std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
+        for (Request& request : requests)
+            request.desiredVelocity = Vector::fromAngle(request.desiredHeading) * 8;
+        for (int resolution = 0; resolution < deadlockResolutions / 2; ++resolution)
+            coordinator.resolve(requests, frame, 0.75, world);
+        const Int heldBefore = coordinator.memory(1)->heldCount;
+        ASSERT_GT(heldBefore, 0) << name;
+        for (int resolution = 0; resolution < 10; ++resolution) {
+            jostle(requests, resolution == 0);
+            coordinator.resolve(requests, frame, 0.75, world);
+        }
+        EXPECT_GE(coordinator.memory(1)->heldCount, heldBefore) << name << ": the wait goes on";
+    }
 }
 
 /// A patroller that traffic holds gives its destination up after a while, stands for a moment and picks another, all
