@@ -65,8 +65,8 @@ void Actor::rememberSelection()
     const bool wantsToGetAbout =
         request_.purpose == Purpose::navigate &&
         (moves(request_.desiredVelocity) || !isSameHeading(request_.desiredHeading, request_.heading));
-    const bool isStillHeld = memory_.holdOrigin &&
-                             distance(request_.position, *memory_.holdOrigin) <= request_.radius * heldDistanceShare;
+    const bool isStillHeld =
+        memory_.holdOrigin && distance(request_.position, *memory_.holdOrigin) <= request_.radius * heldDistanceShare;
     if (!isStillHeld) {
         memory_.holdOrigin = request_.position;
         memory_.heldCount = 0;

@@ -123,6 +123,25 @@ void SafetyResolver::offerProgress(Actor& actor, bool mayCrowdWhenStuck)
             courteousPool_.push_back(&candidate);
     }
 
+    // A route may ask for more room from walls than the actor has where it stands. Deadlocked with no move at that
+    // room, with a wall behind it and a neighbour before it that waits on it, it would stand for good: it may back
+    // towards the wall as near as the least room it keeps.
+    if (mayCrowdWhenStuck && pool_.empty() && actor.isDeadlocked()) {
+        nearWalls_.clear();
+        const double minimum = actor.request().minimumStaticRadius;
+        for (const Candidate& candidate : revisionCandidates(actor)) {
+            if (!candidate.staticClearanceRadius && minimum < actor.request().preferredStaticRadius - epsilon) {
+                nearWalls_.push_back(candidate);
+                nearWalls_.back().staticClearanceRadius = minimum;
+            }
+        }
+        for (const Candidate& candidate : nearWalls_) {
+            const Motion motion(actor.request(), candidate.velocity);
+            if (motion.isMoving() && actor.isValid(candidate) && !neighbourhood_.conflicts(motion))
+                pool_.push_back(&candidate);
+        }
+    }
+
     // Only an actor with somewhere to go may crowd its neighbours; a deadlocked one has found that courtesy leads
     // nowhere.
     const bool mayCrowd =

@@ -29,6 +29,8 @@ private:
     std::vector<Candidate> escapeCandidates_;
     std::vector<const Candidate*> pool_;
     std::vector<const Candidate*> courteousPool_;
+    /// A deadlocked actor's candidates held to its minimum clearance of walls rather than its preferred one.
+    std::vector<Candidate> nearWalls_;
 };
 
 }  // namespace vxm::traffic

@@ -219,9 +219,13 @@ TEST(TrafficKnot, JostlingThatGetsAnActorNowhereDoesNotEndItsWait)
 {
     const std::vector<std::pair<const char*, std::function<void(std::vector<Request>&, bool)>>> jostles = {
         {"shuffles aside by less than its width",
-         [](std::vector<Request>& requests, bool) { requests[0].position = {0, 5}; }},
+         [](std::vector<Request>& requests, bool) {
+             requests[0].position = {0, 5};
+         }},
         {"is free for a moment",
-         [](std::vector<Request>& requests, bool isMoment) { requests[1].position = {19.5, isMoment ? 40.0 : 0.0}; }},
+         [](std::vector<Request>& requests, bool isMoment) {
+             requests[1].position = {19.5, isMoment ? 40.0 : 0.0};
+         }},
     };
     for (const auto& [name, jostle] : jostles) {
         RuledWorld world;
@@ -239,6 +243,35 @@ TEST(TrafficKnot, JostlingThatGetsAnActorNowhereDoesNotEndItsWait)
         }
         EXPECT_GE(coordinator.memory(1)->heldCount, heldBefore) << name << ": the wait goes on";
     }
+}
+
+/// Two that wait for each other head on, each with a wall close behind it, get nowhere by crowding: neither may come
+/// nearer the other. One whose new route asks for more room from walls than it has where it stands has room to back
+/// into only inside that clearance; deadlocked, it backs into it, never nearer the wall than it must keep, and the two
+/// get by each other.
+TEST_F(Traffic, ADeadlockedActorBacksTowardsAWallToMakeRoom)
+{
+    constexpr double wallBehindFirst = -7;
+    constexpr double wallBehindSecond = 27.1;
+    world.environment = [](Point start, Point end, double radius) {
+        return (end.x - radius >= wallBehindFirst || end.x > start.x) &&
+               (end.x + radius < wallBehindSecond || end.x < start.x);
+    };
+    std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {15.1, 0}, pi, 48)};
+    for (Request& request : requests)
+        request.desiredVelocity = Vector::fromAngle(request.desiredHeading) * 8;
+    resolve(requests);
+    requests[1].preferredStaticRadius = 15;
+    for (int resolution = 0; resolution < 3 * deadlockResolutions; ++resolution) {
+        const std::vector<Command> commands = resolve(requests);
+        for (std::size_t index = 0; index < requests.size(); ++index) {
+            requests[index].velocity = commands[index].velocity;
+            requests[index].heading = commands[index].heading;
+            requests[index].position += commands[index].velocity * frame;
+        }
+        ASSERT_LT(requests[1].position.x + requests[1].minimumStaticRadius, wallBehindSecond) << resolution;
+    }
+    EXPECT_GT(requests[0].position.x, requests[1].position.x) << "they got by each other";
 }
 
 /// A patroller that traffic holds gives its destination up after a while, stands for a moment and picks another, all
