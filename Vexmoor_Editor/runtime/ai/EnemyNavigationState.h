@@ -91,6 +91,9 @@ struct EnemyPatrolWatchdogState {
     Point cellPosition;
     double cellTime = 0;
     bool cellReported = false;
+    /// A leg was given up since the patroller came into that cell: it is watched across every leg, arrivals in the
+    /// cell among them, until it leaves the cell.
+    bool followsGiveUp = false;
 };
 
 constexpr auto rawValues(EnemyNavigationRetryReason)

@@ -53,16 +53,21 @@ std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& com
     const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr;
     auto& watchdog = enemy.patrolWatchdog;
     // Giving a destination up is no progress: a patroller that traffic keeps in one spot leg after leg is reported.
+    // Nor is reaching a destination in the cell where it gave one up: traffic may keep it there, going from the cell's
+    // centre to the way out and back.
     const Point position = enemy.body.position;
-    if (!patrol || !patrol->isUnderWay()) {
+    const bool isInCell = watchdog && distance(position, watchdog->cellPosition) < cellProgressDistance;
+    if (!patrol || !(patrol->isUnderWay() || (isInCell && watchdog->followsGiveUp))) {
         watchdog.reset();
         return std::nullopt;
     }
-    if (!watchdog || distance(position, watchdog->cellPosition) >= cellProgressDistance)
+    if (!isInCell)
         watchdog = {position, currentTime, false, position, currentTime};
     else if (distance(position, watchdog->progressPosition) >= patrolProgressDistance)
         std::tie(watchdog->progressPosition, watchdog->lastProgressTime, watchdog->reported) =
             std::tuple(position, currentTime, false);
+    if (patrol->isUnderWay() && !traveling && !patrol->shutInAt)
+        watchdog->followsGiveUp = true;
     const bool isStill = !watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay;
     const bool isRocking = !watchdog->cellReported && currentTime - watchdog->cellTime >= patrolWatchdogDelay;
     if (!(traveling || patrol->shutInAt) || !(isStill || isRocking))

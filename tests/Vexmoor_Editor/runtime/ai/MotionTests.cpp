@@ -128,9 +128,9 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
     EXPECT_TRUE(enemy.behaviorAs<EnemyPatrolState>());
 }
 
-/// Giving a destination up from the same spot is no progress: the stall is reported across the legs, and an arrival
-/// ends the watch.
-TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
+/// Giving a destination up from the same spot is no progress: the stall is reported across the legs, arrivals in the
+/// same cell among them, and an arrival elsewhere ends the watch.
+TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrivalElsewhere)
 {
     Enemy enemy({7}, "scout", test::brawlerPersona(), {1, 2}, 0.5);
     const traffic::Command command{.disposition = Disposition::yielding,
@@ -143,6 +143,12 @@ TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
     EXPECT_FALSE(watch(15));
     leg(EnemyPatrolState::ChoosingDestination{Point{40, -8}});
     EXPECT_FALSE(watch(15.5));
+    leg(EnemyPatrolState::Traveling{{8, 8}});
+    enemy.body.position = {8, 8};
+    leg(EnemyPatrolState::Dwelling{20.5});
+    EXPECT_FALSE(watch(20));
+    leg(EnemyPatrolState::ChoosingDestination{});
+    EXPECT_FALSE(watch(20.5)) << "it reached the centre of its cell, and is watched on";
     leg(EnemyPatrolState::Traveling{{-40, 8}});
     EXPECT_FALSE(watch(29.9));
     const auto report = watch(30);
@@ -150,9 +156,10 @@ TEST(PatrolWatchdog, WatchesAcrossDestinationsGivenUpAndStopsAtAnArrival)
     EXPECT_THAT(*report, HasSubstr("destination=(-40.000, 8.000)"));
     EXPECT_THAT(*report, HasSubstr("constraints=traffic"));
 
+    enemy.body.position = {-40, 8};
     leg(EnemyPatrolState::Dwelling{31});
     watch(31);
-    EXPECT_FALSE(enemy.patrolWatchdog) << "an arrival ends the watch";
+    EXPECT_FALSE(enemy.patrolWatchdog) << "an arrival elsewhere ends the watch";
 }
 
 /// Rocking to and fro by more than a sixteenth of a cell, but within one cell, is no progress either: it is reported
