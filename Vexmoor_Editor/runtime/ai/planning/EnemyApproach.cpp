@@ -80,8 +80,12 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
 /// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
 /// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand.
-std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver) const
+/// `closed` is left with the cells that the way there keeps out of: the route's closed cells and those barred by the
+/// ones that hold their ground, all but the enemy's own. Sorted.
+std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
+                                            std::vector<MapCell>& closed) const
 {
+    closed.assign(driver.tick.closedCells.begin(), driver.tick.closedCells.end());
     const EnemyWorldContext& world = driver.tick.world;
     const EnemyNavigationGraph* graph = world.navGraph();
     if (!graph)
@@ -108,8 +112,20 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
     std::vector<bool> isReachable(grid.cellCount(), false);
     graph->flood(
-        start, [&](MapCell cell) { return isClosed(cell) || isBarred(grid.scenePosition(cell)); },
+        start,
+        [&](MapCell cell) {
+            if (isClosed(cell))
+                return true;
+            if (!isBarred(grid.scenePosition(cell)))
+                return false;
+            closed.push_back(cell);
+            return true;
+        },
         [&](MapCell cell) { return isReachable[grid.index(cell)] = true; });
+    std::erase(closed, start);
+    std::ranges::sort(closed);
+    const auto [last, end] = std::ranges::unique(closed);
+    closed.erase(last, end);
     std::optional<Point> best;
     bool bestIsInRange = false;
     double bestRank = 0;
@@ -134,14 +150,19 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
 }
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target.
+/// The route there goes the way by which the spot was found, round those that hold their ground: the shortest way on
+/// the floor may lead through one that stands and fires, and traffic would hold the enemy behind it for ever.
 void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
-    const std::optional<Point> spot = standIn(task, driver);
+    const std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
     task.standInSpot = spot;
     if (spot)
         standInClaims_.push_back({driver.enemy.id, *spot});
+    EnemyTick aroundHolders = driver.tick;
+    aroundHolders.closedCells = standInClosedCells_;
+    EnemyDriver roundabout{aroundHolders, driver.enemy, driver.intent};
     if (spot && driver.distanceTo(*spot) > standingTolerance &&
-        routeProgress(driver, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
+        routeProgress(roundabout, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
             RouteProgress::arrived)
         return;
     driver.intent.velocity = {};

@@ -35,13 +35,16 @@ private:
     std::optional<EnemyCloseDistanceTaskState> planPassingPoints(const EnemyDriver& driver);
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
-    std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver) const;
+    std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
+                                 std::vector<MapCell>& closed) const;
     void approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
 
     std::vector<Obstacle> approachObstacles_;
     std::vector<Reservation> passingReservations_;
     /// The spots that enemies with no route to the target have chosen to stand in, in this pass.
     std::vector<Reservation> standInClaims_;
+    /// Scratch for one enemy's way to its stand-in spot.
+    std::vector<MapCell> standInClosedCells_;
 };
 
 }  // namespace vxm

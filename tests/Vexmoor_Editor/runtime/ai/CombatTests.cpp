@@ -243,6 +243,30 @@ TEST(Combat, AChaserWithNoRouteToItsTargetStopsShortOfAnotherThatBarsTheWay)
     EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{4, 4}));
 }
 
+/// A chaser with no route to its target goes to its spot round one that stands and fires on the straight way there,
+/// as it found the spot: traffic would hold it behind that one for as long as it fired.
+TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatHoldsOnTheWay)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    MobRuntimeConfiguration guard = glassChaserPersona();
+    guard.firingRange = 56;
+    arena.add(guard, {5, 4}).behavior = EnemyChaseState{};
+    Enemy& chaser = arena.add(glassChaserPersona(), {1, 4});
+    chaser.behavior = EnemyChaseState{};
+    arena.tick();
+
+    const auto* route = std::get_if<EnemyRouteFollowingState>(&chaser.navigation);
+    ASSERT_TRUE(route);
+    EXPECT_EQ(arena.grid().gridPosition(route->points.back().position), (MapCell{6, 4}));
+    for (const EnemyTrajectoryPoint& point : route->points) {
+        EXPECT_NE(arena.grid().gridPosition(point.position), (MapCell{5, 4}))
+            << "through (" << point.position.x << ", " << point.position.y << ")";
+    }
+    EXPECT_TRUE(arena.runUntil(20, [&] { return distance(chaser.body.position, arena.target.position) <= 40; }))
+        << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
+}
+
 /// A chaser with no route to its target that stands where it came as near as the floor allows keeps its spot against
 /// spots as near on the pocket's other sides, and leaves it only for one nearer. Else it would leave it for a spot no
 /// nearer across the crowd whenever the crowd let it, go back and forth, and never stand.
