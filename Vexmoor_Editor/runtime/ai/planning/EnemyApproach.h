@@ -29,6 +29,13 @@ private:
         Point endpoint;
     };
 
+    struct StandInClaim {
+        EnemyID id;
+        Point spot;
+        /// How far the claimant stood from it.
+        double distance = 0;
+    };
+
     enum class Considering { everyone, holders };
 
     void updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
@@ -42,7 +49,7 @@ private:
     std::vector<Obstacle> approachObstacles_;
     std::vector<Reservation> passingReservations_;
     /// The spots that enemies with no route to the target have chosen to stand in, in this pass.
-    std::vector<Reservation> standInClaims_;
+    std::vector<StandInClaim> standInClaims_;
     /// Scratch for one enemy's way to its stand-in spot.
     std::vector<MapCell> standInClosedCells_;
 };
