@@ -54,6 +54,8 @@ void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
         const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
         if (task && task->passingEndpoint)
             passingReservations_.push_back({enemy.id, *task->passingEndpoint});
+        if (task && task->standInSpot)
+            standInClaims_.push_back({enemy.id, *task->standInSpot, distance(enemy.body.position, *task->standInSpot)});
     }
 }
 
@@ -76,12 +78,19 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// target, of the cells the enemy can get to; none when it can get to no free cell at all. A cell is free when no
 /// other enemy stands, or means to stand, within a cell of its centre: traffic keeps enemies at least that far apart,
 /// so an enemy bound for a gap between others would never get in, and many bound for one cell would all wait on the
-/// one that got there. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
+/// one that got there. A spot claimed by one that stood farther from it than this enemy stands is free to it, whichever
+/// chose first: else one held up on its long way round from across the room would keep the spot from one beside it,
+/// and that one would stand out of range for as long; the farther one sees the claim in the next pass and chooses
+/// again. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
 /// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
 /// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
 /// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand.
-std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver) const
+/// `closed` is left with the cells that the way there keeps out of: the route's closed cells and those barred by the
+/// ones that hold their ground, all but the enemy's own. Sorted.
+std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
+                                            std::vector<MapCell>& closed) const
 {
+    closed.assign(driver.tick.closedCells.begin(), driver.tick.closedCells.end());
     const EnemyWorldContext& world = driver.tick.world;
     const EnemyNavigationGraph* graph = world.navGraph();
     if (!graph)
@@ -96,8 +105,9 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
         };
         return std::ranges::any_of(approachObstacles_,
                                    [&](const Obstacle& obstacle) { return isNear(obstacle.id, obstacle.position); }) ||
-               std::ranges::any_of(standInClaims_,
-                                   [&](const Reservation& claim) { return isNear(claim.id, claim.endpoint); });
+               std::ranges::any_of(standInClaims_, [&](const StandInClaim& claim) {
+                   return isNear(claim.id, claim.spot) && claim.distance <= driver.distanceTo(claim.spot);
+               });
     };
     const auto isBarred = [&](Point centre) {
         return std::ranges::any_of(approachObstacles_, [&](const Obstacle& obstacle) {
@@ -108,8 +118,20 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
     std::vector<bool> isReachable(grid.cellCount(), false);
     graph->flood(
-        start, [&](MapCell cell) { return isClosed(cell) || isBarred(grid.scenePosition(cell)); },
+        start,
+        [&](MapCell cell) {
+            if (isClosed(cell))
+                return true;
+            if (!isBarred(grid.scenePosition(cell)))
+                return false;
+            closed.push_back(cell);
+            return true;
+        },
         [&](MapCell cell) { return isReachable[grid.index(cell)] = true; });
+    std::erase(closed, start);
+    std::ranges::sort(closed);
+    const auto [last, end] = std::ranges::unique(closed);
+    closed.erase(last, end);
     std::optional<Point> best;
     bool bestIsInRange = false;
     double bestRank = 0;
@@ -134,14 +156,22 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
 }
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target.
+/// The route there goes the way by which the spot was found, round those that hold their ground: the shortest way on
+/// the floor may lead through one that stands and fires, and traffic would hold the enemy behind it for ever.
 void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
-    const std::optional<Point> spot = standIn(task, driver);
+    const std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
+    if (spot != task.standInSpot)
+        driver.enemy.discardRoute();
     task.standInSpot = spot;
+    std::erase_if(standInClaims_, [&](const StandInClaim& claim) { return claim.id == driver.enemy.id; });
     if (spot)
-        standInClaims_.push_back({driver.enemy.id, *spot});
+        standInClaims_.push_back({driver.enemy.id, *spot, driver.distanceTo(*spot)});
+    EnemyTick aroundHolders = driver.tick;
+    aroundHolders.closedCells = standInClosedCells_;
+    EnemyDriver roundabout{aroundHolders, driver.enemy, driver.intent};
     if (spot && driver.distanceTo(*spot) > standingTolerance &&
-        routeProgress(driver, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
+        routeProgress(roundabout, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
             RouteProgress::arrived)
         return;
     driver.intent.velocity = {};

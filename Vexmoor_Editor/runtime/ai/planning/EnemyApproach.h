@@ -29,19 +29,29 @@ private:
         Point endpoint;
     };
 
+    struct StandInClaim {
+        EnemyID id;
+        Point spot;
+        /// How far the claimant stood from it.
+        double distance = 0;
+    };
+
     enum class Considering { everyone, holders };
 
     void updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
     std::optional<EnemyCloseDistanceTaskState> planPassingPoints(const EnemyDriver& driver);
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
-    std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver) const;
+    std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
+                                 std::vector<MapCell>& closed) const;
     void approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
 
     std::vector<Obstacle> approachObstacles_;
     std::vector<Reservation> passingReservations_;
     /// The spots that enemies with no route to the target have chosen to stand in, in this pass.
-    std::vector<Reservation> standInClaims_;
+    std::vector<StandInClaim> standInClaims_;
+    /// Scratch for one enemy's way to its stand-in spot.
+    std::vector<MapCell> standInClosedCells_;
 };
 
 }  // namespace vxm

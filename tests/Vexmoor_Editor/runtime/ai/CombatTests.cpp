@@ -203,14 +203,15 @@ Point routeEnd(const Enemy& enemy)
 }
 
 /// Chasers that cannot reach the target choose spots a cell apart at least, none of them between others: traffic
-/// keeps enemies that far apart, so those bound for a spot that another holds or heads for would never get in.
+/// keeps enemies that far apart, so those bound for a spot that another holds or heads for would never get in. The
+/// nearer chooses first here; the other order is the test after next.
 TEST(Combat, ChasersWithNoRouteToTheirTargetChooseSpotsOfTheirOwn)
 {
     EnemyArena arena({13, 9});
     shutInGlass(arena);
     // One that stands a little more than half a cell off the middle cell of the pocket's west side.
     arena.add(test::brawlerPersona(), {6, 4}).body.position = arena.centre(6, 4) + Vector{0, 10};
-    for (Int column : {2, 3})
+    for (Int column : {3, 2})
         arena.add(glassChaserPersona(), {column, 4}).behavior = EnemyChaseState{};
     arena.tick();
 
@@ -241,6 +242,48 @@ TEST(Combat, AChaserWithNoRouteToItsTargetStopsShortOfAnotherThatBarsTheWay)
     arena.tick();
 
     EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{4, 4}));
+}
+
+/// Of two chasers with no route to their target bound for one spot, the nearer one keeps it, whichever chose first:
+/// else one that had it claimed from across the room, held up on its long way round, would keep a spot free beside
+/// another that stands out of range and waits for ever.
+TEST(Combat, OfTwoChasersWithNoRouteToTheirTargetTheNearerKeepsTheSpot)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    Enemy& far = arena.add(glassChaserPersona(), {1, 4});
+    far.behavior = EnemyChaseState{};
+    Enemy& near = arena.add(glassChaserPersona(), {4, 4});
+    near.behavior = EnemyChaseState{};
+    arena.tick();
+    EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{6, 4}));
+    arena.tick();
+    EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[1])), (MapCell{6, 4}));
+    EXPECT_NE(arena.grid().gridPosition(routeEnd(arena.enemies[0])), (MapCell{6, 4}));
+}
+
+/// A chaser with no route to its target goes to its spot round one that stands and fires on the straight way there,
+/// as it found the spot: traffic would hold it behind that one for as long as it fired.
+TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatHoldsOnTheWay)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    MobRuntimeConfiguration guard = glassChaserPersona();
+    guard.firingRange = 56;
+    arena.add(guard, {5, 4}).behavior = EnemyChaseState{};
+    Enemy& chaser = arena.add(glassChaserPersona(), {1, 4});
+    chaser.behavior = EnemyChaseState{};
+    arena.tick();
+
+    const auto* route = std::get_if<EnemyRouteFollowingState>(&chaser.navigation);
+    ASSERT_TRUE(route);
+    EXPECT_EQ(arena.grid().gridPosition(route->points.back().position), (MapCell{6, 4}));
+    for (const EnemyTrajectoryPoint& point : route->points) {
+        EXPECT_NE(arena.grid().gridPosition(point.position), (MapCell{5, 4}))
+            << "through (" << point.position.x << ", " << point.position.y << ")";
+    }
+    EXPECT_TRUE(arena.runUntil(20, [&] { return distance(chaser.body.position, arena.target.position) <= 40; }))
+        << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
 }
 
 /// A chaser with no route to its target that stands where it came as near as the floor allows keeps its spot against

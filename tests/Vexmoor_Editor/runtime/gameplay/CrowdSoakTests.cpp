@@ -285,8 +285,10 @@ struct RoomRun {
 constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius;
 
 /// Whether the enemy could get to a cell within this distance of the tank and stand in it: a cell of floor, outside
-/// walls and glass, whose centre no other enemy stands too near for it, joined side by side to the cell it stands in
-/// by such cells. Past a crowd that leaves less than its width between it and the glass, there is no way.
+/// walls and glass, whose centre no other enemy stands within a cell of, joined side by side to the cell it stands in
+/// by cells whose centre no other stands too near for it to pass. Past a crowd that leaves less than its width between
+/// it and the glass, there is no way. A cell beside another, nearer than a cell, is no room to stand: traffic keeps one
+/// that comes to stand farther than that from one that stands.
 bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
                    Point tank, double range)
 {
@@ -300,6 +302,11 @@ bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy>
                    return other.id != enemy.id && distance(other.body.position, centre) < bodyWidth;
                });
     };
+    const auto isRoomToStand = [&](MapCell cell) {
+        return std::ranges::none_of(enemies, [&](const Enemy& other) {
+            return other.id != enemy.id && distance(other.body.position, grid.scenePosition(cell)) < tileLength;
+        });
+    };
     std::set<std::pair<Int, Int>> seen;
     std::vector<MapCell> next = {grid.gridPosition(enemy.body.position)};
     while (!next.empty()) {
@@ -307,7 +314,7 @@ bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy>
         next.pop_back();
         if (!seen.insert({cell.x, cell.y}).second)
             continue;
-        if (distance(grid.scenePosition(cell), tank) <= range)
+        if (distance(grid.scenePosition(cell), tank) <= range && isRoomToStand(cell))
             return true;
         for (const MapCell side : {MapCell{cell.x + 1, cell.y}, MapCell{cell.x - 1, cell.y},
                                    MapCell{cell.x, cell.y + 1}, MapCell{cell.x, cell.y - 1}}) {
@@ -682,11 +689,15 @@ TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
         bool hasRoom;
     };
     std::vector<Point> offCentre;
-    for (const MapCell cell : inRange)
+    std::vector<Point> besideCentre;
+    for (const MapCell cell : inRange) {
         offCentre.push_back(grid.scenePosition(cell) + Vector{0.7 * tileLength, 0});
+        besideCentre.push_back(grid.scenePosition(cell) + Vector{0.95 * tileLength, 0});
+    }
     const std::vector<Case> cases = {
         {"open floor", {}, true},
         {"every cell in range stood in, a little off its centre", offCentre, false},
+        {"every cell in range stood beside, nearer than a cell", besideCentre, false},
         {"shut in its corner by two beside it", {grid.scenePosition({1, 2}), grid.scenePosition({2, 1})}, false},
     };
     for (const Case& each : cases) {
