@@ -25,10 +25,13 @@ public:
         return std::min(std::exchange(elapsedTime_, 0), maximumTickDuration);
     }
 
-    /// A third of the patrol watchdog's delay, in AI ticks: in ordinary traffic one of two enemies that wait for each
-    /// other moves on well within it, and one that crowds its way out is long gone before the watchdog would speak up.
+    /// A tenth of the patrol watchdog's delay, in AI ticks: in ordinary traffic one of two enemies that wait for each
+    /// other moves on within it, and it comes before a patroller gives its destination up (an eighth), so that a
+    /// patroller in a knot tries to crowd its way through before it turns to another way. Coming after the give-up, it
+    /// came when the patroller had just stopped wanting to go that way, and a knot took several such rounds, each
+    /// as long, to come apart.
     static constexpr Int deadlockResolutionCount =
-        static_cast<Int>(EnemyMetrics::patrolWatchdogDelay / 3 / enemyAITickInterval + 0.5);
+        static_cast<Int>(EnemyMetrics::patrolWatchdogDelay / 10 / enemyAITickInterval + 0.5);
 
 private:
     /// Two frames of 1/60 s, taken as differences of a growing time, often fall a hair short of the interval.

@@ -381,6 +381,31 @@ TEST(MobileEnemy, BehindANeighbourOnALongWayRoundItKeepsItsDestination)
     EXPECT_GT(enemy.body.position.x, leader.body.position.x) << "behind its neighbour";
 }
 
+/// In a lane two cells wide two patrollers that meet head on have room to get by each other only nearer than the
+/// spacing they keep: they crowd by each other before either gives its way up. Leave to crowd came after the give-up,
+/// and both stood face to face until each gave its way up and turned back, again and again.
+TEST(MobileEnemy, TwoPatrollersHeadOnInANarrowLaneCrowdByEachOther)
+{
+    EnemyArena arena({12, 4}, test::wallsOf({"############", "#..........#", "#..........#", "############"}));
+    const Point eastward = arena.centre(10, 1);
+    const Point westward = arena.centre(1, 2);
+    arena.addTraveling({1, 1}, eastward);
+    arena.addTraveling({10, 2}, westward).heading = pi;
+    const Enemy& first = arena.enemies[0];
+    const Enemy& second = arena.enemies[1];
+    const auto keepsItsWay = [&](const Enemy& enemy, Point destination) {
+        const auto* traveling = test::travelingLeg(enemy);
+        return traveling && traveling->destination == destination;
+    };
+    const bool getsBy = arena.runUntil(EnemyMetrics::patrolWatchdogDelay, [&] {
+        return first.body.position.x > second.body.position.x + MapGrid::tileLength || !keepsItsWay(first, eastward) ||
+               !keepsItsWay(second, westward);
+    });
+    EXPECT_TRUE(getsBy);
+    EXPECT_TRUE(keepsItsWay(first, eastward));
+    EXPECT_TRUE(keepsItsWay(second, westward));
+}
+
 /// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.
 /// Having found the cell unreachable once, the patroller goes on patrolling until a route leads there.
 TEST(MobileEnemy, PatrolsOnWhileASharedSightingCannotBeReached)

@@ -163,7 +163,7 @@ TEST_F(Traffic, AnActorThatStandsTakesNoPassingSide)
 }
 
 /// Two slow tanks that meet head on, closer than either keeps to others, each wait for the other to clear its way.
-TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
+TEST_F(Traffic, ActorsThatWaitForEachOtherLongEnoughMayCrowdEachOther)
 {
     std::vector<Request> requests = {standing(1, {}, 0, 48), standing(2, {19.5, 0}, pi, 48)};
     for (Request& request : requests)
@@ -173,10 +173,11 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     do {
         commands = resolve(requests);
         ++resolutions;
-    } while (resolutions < 400 && std::ranges::none_of(commands, [](const Command& c) { return moves(c.velocity); }));
+    } while (resolutions < 2 * deadlockResolutions &&
+             std::ranges::none_of(commands, [](const Command& c) { return moves(c.velocity); }));
 
-    EXPECT_EQ(resolutions, 302) << "one to note where they stand, then ten seconds of ticks";
-    EXPECT_EQ(memory(1).heldCount, 301);
+    EXPECT_EQ(resolutions, deadlockResolutions + 2) << "one to note where they stand, then the deadlock's ticks";
+    EXPECT_EQ(memory(1).heldCount, deadlockResolutions + 1);
     const Command& mover = moves(commands[0].velocity) ? commands[0] : commands[1];
     EXPECT_EQ(mover.limitingConstraints, LimitingConstraints{traffic});
     EXPECT_EQ(mover.navigationEffect, NavigationEffect::wait);
@@ -186,10 +187,10 @@ TEST_F(Traffic, ActorsThatWaitForEachOtherForTenSecondsMayCrowdEachOther)
     requests[0].position = {0, 16};
     resolve(requests);
     EXPECT_EQ(memory(1).heldCount, 0);
-    EXPECT_EQ(memory(2).heldCount, 301);
+    EXPECT_EQ(memory(2).heldCount, deadlockResolutions + 1);
     requests[1].desiredVelocity = {};
     EXPECT_FALSE(moves(resolve(requests)[1].velocity));
-    EXPECT_EQ(memory(2).heldCount, 301);
+    EXPECT_EQ(memory(2).heldCount, deadlockResolutions + 1);
 }
 
 /// Two that have waited for each other head on until both may crowd get by each other: the one that yields to the
@@ -248,7 +249,7 @@ TEST(TrafficKnot, JostlingThatGetsAnActorNowhereDoesNotEndItsWait)
 /// Two that wait for each other head on, each with a wall close behind it, get nowhere by crowding: neither may come
 /// nearer the other. One whose new route asks for more room from walls than it has where it stands has room to back
 /// into only inside that clearance; deadlocked, it backs into it, never nearer the wall than it must keep, and the two
-/// get by each other.
+/// get by each other before the patrol watchdog would report either.
 TEST_F(Traffic, ADeadlockedActorBacksTowardsAWallToMakeRoom)
 {
     constexpr double wallBehindFirst = -7;
@@ -262,7 +263,7 @@ TEST_F(Traffic, ADeadlockedActorBacksTowardsAWallToMakeRoom)
         request.desiredVelocity = Vector::fromAngle(request.desiredHeading) * 8;
     resolve(requests);
     requests[1].preferredStaticRadius = 15;
-    for (int resolution = 0; resolution < 3 * deadlockResolutions; ++resolution) {
+    for (int resolution = 0; resolution < watchdogResolutions; ++resolution) {
         const std::vector<Command> commands = resolve(requests);
         for (std::size_t index = 0; index < requests.size(); ++index) {
             requests[index].velocity = commands[index].velocity;
@@ -323,7 +324,7 @@ TEST_F(Traffic, AnActorThatAWallHoldsUpIsNeverGivenLeaveToCrowd)
 
 /// A goal one cell from a standing neighbour lies inside its spacing, though a tank fits there. A tank that has got
 /// into that room is sent back out of it whatever it wants, and never stands still long enough to count as waiting.
-TEST_F(Traffic, AnActorSentBackFromItsGoalForTenSecondsMayCrowdAStandingNeighbour)
+TEST_F(Traffic, AnActorSentBackFromItsGoalLongEnoughMayCrowdAStandingNeighbour)
 {
     Request neighbour = standing(2, {});
     neighbour.purpose = Purpose::hold;
@@ -331,12 +332,13 @@ TEST_F(Traffic, AnActorSentBackFromItsGoalForTenSecondsMayCrowdAStandingNeighbou
     tank.desiredVelocity = {0, 6};
     tank.velocity = {0, -3};
     std::vector<double> climbs;
-    for (int resolution = 0; resolution < 302; ++resolution)
+    for (int resolution = 0; resolution < deadlockResolutions + 2; ++resolution)
         climbs.push_back(resolve({tank, neighbour})[0].velocity.dy);
-    EXPECT_TRUE(std::ranges::all_of(climbs | std::views::take(301), [](double dy) { return dy < 0; }))
-        << "ten seconds of being sent back";
+    EXPECT_TRUE(std::ranges::all_of(climbs | std::views::take(deadlockResolutions + 1), [](double dy) {
+        return dy < 0;
+    })) << "the deadlock's ticks of being sent back";
     EXPECT_GT(climbs.back(), 0);
-    EXPECT_EQ(memory(1).heldCount, 301);
+    EXPECT_EQ(memory(1).heldCount, deadlockResolutions + 1);
 }
 
 TEST_F(Traffic, AnActorInsideAWallBacksOutAndIsThenFree)

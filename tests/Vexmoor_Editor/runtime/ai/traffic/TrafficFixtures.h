@@ -12,6 +12,8 @@ inline constexpr double frame = EnemyAITickSchedule::enemyAITickInterval;
 /// As many resolutions as the game lets a deadlock last.
 inline constexpr Int deadlockResolutions = EnemyAITickSchedule::deadlockResolutionCount;
 inline constexpr Timing tick{frame, 0.75, deadlockResolutions};
+/// As many resolutions as a patroller may stay within a cell before the patrol watchdog reports it.
+inline constexpr int watchdogResolutions = static_cast<int>(EnemyMetrics::patrolWatchdogDelay / frame + 0.5);
 
 /// A tank at rest that may drive at up to `speed`.
 inline Request standing(Int id, Point position, double heading = 0, double speed = 64)
