@@ -91,7 +91,7 @@ EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, P
 std::optional<std::vector<EnemyTrajectoryPoint>> EnemyNavigator::pointsAlong(std::span<const Point> path, Point start,
                                                                              DrivingLimits limits) const
 {
-    const auto anchors = routeAnchors(tick_.world, path, start, routeCorridor);
+    const auto anchors = routeAnchors(tick_.world, path, start, routeCorridor, tick_.turretCells);
     return anchors ? trajectory(tick_.world, *anchors, start, limits) : std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
 
 #include <algorithm>
 
@@ -138,16 +139,24 @@ private:
 
 std::optional<std::vector<EnemyRouteAnchor>> routeAnchors(const EnemyWorldContext& world,
                                                           std::span<const Point> waypoints, Point start,
-                                                          double fallbackRadius)
+                                                          double fallbackRadius, std::span<const MapCell> walled)
 {
     std::vector<EnemyRouteAnchor> anchors;
     Point current = start;
     const auto clears = [&](std::size_t index, double radius) {
         return world.enemyMovementClearance(current, waypoints[index], radius);
     };
+    // A hop pulled tight past the path's waypoints would cut across the cells that the path goes round, as a turret's:
+    // it keeps an enemy's own room from them. Kept as wide as from walls, the many hops between turrets broke up into
+    // stops at cell centres, and the crowd among them slowed to a jam.
+    const auto clearsWidely = [&](std::size_t index) {
+        const SweptCircle sweep{current, waypoints[index], routeRadius + clearanceMargin};
+        return clears(index, wideRouteRadius) &&
+               std::ranges::none_of(walled, [&](MapCell cell) { return sweep.isBlockedBy(world.grid().square(cell)); });
+    };
     for (std::size_t index = 0; index < waypoints.size(); ++index) {
-        if (clears(index, wideRouteRadius)) {
-            while (index + 1 < waypoints.size() && clears(index + 1, wideRouteRadius))
+        if (clearsWidely(index)) {
+            while (index + 1 < waypoints.size() && clearsWidely(index + 1))
                 ++index;
             anchors.push_back({waypoints[index], wideRouteRadius});
         } else if (clears(index, fallbackRadius)) {

@@ -23,10 +23,11 @@ struct DrivingLimits {
     double turnRate = 0;
 };
 
-/// Pulls a grid path tight, skipping waypoints where there is ample room. Nothing when one cannot be reached.
+/// Pulls a grid path tight, skipping waypoints where there is ample room from walls and a body's room from the cells
+/// given, which the path goes round as round walls. Nothing when one cannot be reached.
 std::optional<std::vector<EnemyRouteAnchor>> routeAnchors(const EnemyWorldContext& world,
                                                           std::span<const Point> waypoints, Point start,
-                                                          double fallbackRadius);
+                                                          double fallbackRadius, std::span<const MapCell> walled = {});
 
 /// Rounds the corners between the hops where it can, stops at the others and at the end, and limits the speeds so
 /// that every limit can be braked for. Nothing when a hop has no length.

@@ -368,6 +368,27 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
     }
 }
 
+/// A route goes round a turret as round a wall: pulled tight, a hop cut across the turret's cell, and a patroller on
+/// it pressed against the turret leg after leg.
+TEST(EnemyNavigator, ARoutePastATurretKeepsOutOfItsCell)
+{
+    EnemyArena arena({9, 7});
+    const std::vector<MapCell> turrets = {{4, 3}};
+    const std::vector<MapCell> closed = EnemyNavigator::cellsClosedByTurrets(turrets, arena.grid());
+    EnemyTick tick = tickOf(arena);
+    tick.turretCells = turrets;
+    tick.closedCells = closed;
+    const Point start = arena.centre(5, 2);
+    const auto route = EnemyNavigator(tick).buildRoute({start, arena.centre(2, 4), {64, pi}, 0});
+    ASSERT_TRUE(std::holds_alternative<EnemyRouteFollowingState>(route));
+    Point from = start;
+    for (const EnemyTrajectoryPoint& point : std::get<EnemyRouteFollowingState>(route).points) {
+        EXPECT_FALSE((SweptCircle{from, point.position, 0}.intersects(arena.grid().square(turrets[0]))))
+            << "(" << from.x << ", " << from.y << ") to (" << point.position.x << ", " << point.position.y << ")";
+        from = point.position;
+    }
+}
+
 /// Two patrollers on their way to one spot stop short of it, each for the other: a patroller chooses a spot that no
 /// other is on its way to while there is one, and any once there is none.
 TEST(EnemyNavigator, ChoosesADestinationThatNoOtherPatrollerIsOnItsWayTo)
