@@ -41,12 +41,13 @@ const Candidate& best(auto&& pool, auto keysOf)
 
 }  // namespace
 
-CandidateRanking::CandidateRanking(const Actor& actor, std::span<const NeighbourRecord> neighbours)
+CandidateRanking::CandidateRanking(const Actor& actor, std::span<const NeighbourRecord> neighbours, bool isOwnWayClear)
     : actor_(actor),
       request_(actor.request()),
       style_(traitsOf(request_.style)),
       neighbours_(neighbours),
       passingSide_(actor.activePassingSide()),
+      isOwnWayClear_(isOwnWayClear),
       turnedHeading_(actor.motor().turnedHeading()),
       desiredSpeed_(speedOf(request_.desiredVelocity)),
       desiredDirection_(moves(request_.desiredVelocity) ? request_.desiredVelocity / desiredSpeed_ : Vector{})
@@ -169,7 +170,8 @@ double CandidateRanking::margin(const Motion& motion) const
 
 double CandidateRanking::passingBonus(const Candidate& candidate) const
 {
-    if (candidate.passingSide == 0 || (request_.purpose == Purpose::navigate && turnsBackFromRoute(candidate)))
+    if (isOwnWayClear_ || candidate.passingSide == 0 ||
+        (request_.purpose == Purpose::navigate && turnsBackFromRoute(candidate)))
         return 0;
     if (!passingSide_)
         return candidate.passingSide == defaultPassingSide ? defaultSideBonus : 0;

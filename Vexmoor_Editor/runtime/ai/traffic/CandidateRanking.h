@@ -15,7 +15,8 @@ using CandidatePool = std::span<const Candidate* const>;
 /// One actor's taste in candidates, among given neighbours. Ties go to the lower ordinal; no pool may be empty.
 class CandidateRanking {
 public:
-    CandidateRanking(const Actor& actor, std::span<const NeighbourRecord> neighbours);
+    /// An actor whose own way is clear of traffic has nothing to pass: the side of its pass earns nothing.
+    CandidateRanking(const Actor& actor, std::span<const NeighbourRecord> neighbours, bool isOwnWayClear = false);
 
     /// The best of candidates that are all acceptable: by score, or by speed for an actor that is escaping.
     const Candidate& selectRankedCandidate(CandidatePool pool) const;
@@ -45,6 +46,7 @@ private:
     const StyleTraits& style_;
     std::span<const NeighbourRecord> neighbours_;
     std::optional<int> passingSide_;
+    bool isOwnWayClear_;
     double turnedHeading_;
     double desiredSpeed_;
     Vector desiredDirection_;

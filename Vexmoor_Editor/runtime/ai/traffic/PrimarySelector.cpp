@@ -225,7 +225,7 @@ CandidatePool PrimarySelector::filterCandidates(Tier tier)
 
 Candidate PrimarySelector::selectTieredCandidate(const Actor& actor)
 {
-    const CandidateRanking ranking(actor, neighbourhood_.records());
+    const CandidateRanking ranking(actor, neighbourhood_.records(), isOwnWayClear());
     if (const CandidatePool pool = filterCandidates(Tier::fullyValid); !pool.empty())
         return ranking.selectRankedCandidate(pool);
     for (Tier tier : {Tier::respectingRightOfWay, Tier::behaviorallyValid, Tier::staticallyValid}) {
@@ -238,7 +238,15 @@ Candidate PrimarySelector::selectTieredCandidate(const Actor& actor)
 Candidate PrimarySelector::selectIgnoringTraffic(const Actor& actor, Tier tier)
 {
     const CandidatePool pool = filterCandidates(tier);
-    return pool.empty() ? actor.standStillCandidate() : CandidateRanking(actor, {}).selectRankedCandidate(pool);
+    return pool.empty() ? actor.standStillCandidate()
+                        : CandidateRanking(actor, {}, isOwnWayClear()).selectRankedCandidate(pool);
+}
+
+/// Whether the actor's nominal motion passes every test, so that traffic leaves it nothing to get by.
+bool PrimarySelector::isOwnWayClear() const
+{
+    return !evaluations_.empty() && evaluations_.front().candidate->kind == CandidateKind::nominal &&
+           evaluations_.front().tier() == Tier::fullyValid;
 }
 
 }  // namespace vxm::traffic

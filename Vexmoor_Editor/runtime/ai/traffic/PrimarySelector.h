@@ -39,6 +39,7 @@ private:
 
     bool anyReaches(Tier tier) const;
     bool anyMoveReaches(Tier tier) const;
+    bool isOwnWayClear() const;
     CandidatePool filterCandidates(Tier tier);
     Candidate selectTieredCandidate(const Actor& actor);
     Candidate selectIgnoringTraffic(const Actor& actor, Tier tier);

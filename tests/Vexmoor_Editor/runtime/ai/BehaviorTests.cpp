@@ -381,6 +381,29 @@ TEST(MobileEnemy, BehindANeighbourOnALongWayRoundItKeepsItsDestination)
     EXPECT_GT(enemy.body.position.x, leader.body.position.x) << "behind its neighbour";
 }
 
+/// Two patrollers that meet head on in open floor swerve by each other and go on: both keep their destinations. Once
+/// past, with nothing left to get by, a patroller turned back off its route to the side of its pass, tick after tick,
+/// until it stalled, backed off to its cell's centre and gave its destination up.
+TEST(MobileEnemy, TwoPatrollersThatMeetHeadOnGetByEachOther)
+{
+    EnemyArena arena({9, 5});
+    const Point eastward = arena.centre(7, 2);
+    const Point westward = arena.centre(1, 2);
+    arena.addTraveling({1, 2}, eastward);
+    arena.addTraveling({7, 2}, westward).heading = pi;
+    const Enemy& first = arena.enemies[0];
+    const Enemy& second = arena.enemies[1];
+    EXPECT_TRUE(
+        arena.runUntil(EnemyMetrics::giveUpDelay,
+                       [&] { return first.body.position.x > second.body.position.x + 2 * MapGrid::tileLength; }))
+        << "they got by each other, two cells apart, at " << first.body.position.x << " and " << second.body.position.x;
+    for (const auto& [enemy, destination] : {std::pair{&first, eastward}, std::pair{&second, westward}}) {
+        const auto* traveling = test::travelingLeg(*enemy);
+        ASSERT_TRUE(traveling);
+        EXPECT_EQ(traveling->destination, destination);
+    }
+}
+
 /// In a lane two cells wide two patrollers that meet head on have room to get by each other only nearer than the
 /// spacing they keep: they crowd by each other before either gives its way up. Leave to crowd came after the give-up,
 /// and both stood face to face until each gave its way up and turned back, again and again.

@@ -109,7 +109,7 @@ TEST(PatrolWatchdog, ReportsAStallThatWallsCauseBesideAStandingNeighbour)
     const Point destination = arena.centre(12, 2);
     Enemy& enemy = arena.addTraveling({4, 2}, destination);
     const auto traveling = [&] { return test::travelingLeg(enemy); };
-    arena.runUntil(5, [] { return false; });
+    ASSERT_TRUE(arena.runUntil(5, [&] { return enemy.body.position.x > arena.centre(8, 2).x; })) << "it gets past";
     ASSERT_TRUE(traveling());
     EXPECT_FALSE(traveling()->approach.trafficLimitTime) << "a turret that stands in its way is no traffic";
 
