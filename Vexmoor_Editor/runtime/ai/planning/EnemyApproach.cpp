@@ -94,7 +94,8 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// again. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
 /// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
 /// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
-/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand.
+/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand. Nor is the spot it
+/// stands on taken from it by one that comes within a cell of it on its way past: none can stand there while it does.
 /// `closed` is left with the cells that the way there keeps out of: the route's closed cells and those barred by the
 /// ones that hold their ground, all but the enemy's own. Sorted.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
@@ -156,7 +157,8 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
         const double rank =
             (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - (isKept ? standingTolerance : 0);
         const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange : rank < bestRank);
-        if (isBetter && !isTaken(centre)) {
+        const bool standsOnIt = isKept && driver.distanceTo(centre) <= standingTolerance;
+        if (isBetter && (standsOnIt || !isTaken(centre))) {
             best = centre;
             bestIsInRange = isInRange;
             bestRank = rank;

@@ -319,6 +319,25 @@ TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
     }
 }
 
+/// A chaser with no route to its target that stands on its spot keeps it while another goes by within a cell of it.
+/// Else it gave its spot up to one that only passed, and went off across the room for another no nearer.
+TEST(Combat, AChaserWithNoRouteToItsTargetKeepsTheSpotItStandsOnWhileAnotherPasses)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 20;
+    const Point spot = arena.centre(10, 4);
+    Enemy& chaser = arena.add(persona, {10, 4});
+    chaser.behavior = EnemyChaseState{};
+    combatOf(chaser).task = EnemyCloseDistanceTaskState{.standInSpot = spot};
+    arena.addTraveling({11, 5}, arena.centre(11, 1)).body.position = spot + Vector{15, 0};
+    arena.think();
+
+    EXPECT_EQ(combatOf(arena.enemies[0]).taskAs<EnemyCloseDistanceTaskState>()->standInSpot, spot);
+    EXPECT_EQ(arena.enemies[0].body.velocity, Vector{});
+}
+
 /// A chaser with no route to its target stands on the spot it chose a cell away, beside one that stands and fires,
 /// however it faced. On a route it was turned off its way by traffic, planned again from where it had got to, went back
 /// to its own cell's centre, set off again and circled the spot for as long as it tried.
