@@ -1,6 +1,7 @@
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyApproach.h"
 
 #include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/Trajectory.h"
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
 #include <algorithm>
@@ -23,8 +24,9 @@ bool holdsItsGround(const Enemy& enemy, Point target)
            distance(enemy.body.position, target) <= enemy.configuration.firingRange;
 }
 
-/// A sidestep is driven along the exact line; any other goal is swung towards while under way.
-void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSidestep)
+/// A sidestep is driven along the exact line; any other goal is swung towards while under way. An enemy that is to
+/// stand on its goal brakes for it, as a route's end would have it do.
+void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSidestep, bool standsThere = false)
 {
     driver.intent.context = EnemyMotionContext::navigating(radius);
     const double error = driver.turnToward(driver.bearingTo(goal));
@@ -35,13 +37,21 @@ void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSid
     if (driver.tick.deltaTime <= 0)
         return;
     const double alignment = isSidestep ? 1 : std::cos(error);
-    const double speed =
-        std::min(driver.mobile().chaseSpeed * alignment * alignment, driver.distanceTo(goal) / driver.tick.deltaTime);
+    const double chaseSpeed = driver.mobile().chaseSpeed;
+    const double gap = driver.distanceTo(goal);
+    const double stoppingSpeed = standsThere ? approachSpeed(0, gap, deceleration(chaseSpeed)) : infinity;
+    const double speed = std::min({chaseSpeed * alignment * alignment, gap / driver.tick.deltaTime, stoppingSpeed});
     if (speed > 0)
         driver.tryDrive(driver.intent.heading, speed, radius);
 }
 
 }  // namespace
+
+bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot) const
+{
+    return driver.tick.isClear(driver.position(), spot, routeRadius) &&
+           isFree(driver.position(), spot, driver.enemy.id, Considering::holders);
+}
 
 void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
 {
@@ -84,7 +94,8 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// again. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
 /// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
 /// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
-/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand.
+/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand. Nor is the spot it
+/// stands on taken from it by one that comes within a cell of it on its way past: none can stand there while it does.
 /// `closed` is left with the cells that the way there keeps out of: the route's closed cells and those barred by the
 /// ones that hold their ground, all but the enemy's own. Sorted.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
@@ -146,7 +157,8 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
         const double rank =
             (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - (isKept ? standingTolerance : 0);
         const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange : rank < bestRank);
-        if (isBetter && !isTaken(centre)) {
+        const bool standsOnIt = isKept && driver.distanceTo(centre) <= standingTolerance;
+        if (isBetter && (standsOnIt || !isTaken(centre))) {
             best = centre;
             bestIsInRange = isInRange;
             bestRank = rank;
@@ -157,7 +169,10 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target.
 /// The route there goes the way by which the spot was found, round those that hold their ground: the shortest way on
-/// the floor may lead through one that stands and fires, and traffic would hold the enemy behind it for ever.
+/// the floor may lead through one that stands and fires, and traffic would hold the enemy behind it for ever. A spot
+/// that the straight way reaches, clear of walls and of those that hold their ground, is driven to directly: a route
+/// that traffic turned the enemy off, planned again from where it had got to, led it back to the centre of its own
+/// cell and off again, so that it circled a spot a cell away for minutes and never stood on it.
 void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
     const std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
@@ -170,10 +185,16 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
     EnemyTick aroundHolders = driver.tick;
     aroundHolders.closedCells = standInClosedCells_;
     EnemyDriver roundabout{aroundHolders, driver.enemy, driver.intent};
-    if (spot && driver.distanceTo(*spot) > standingTolerance &&
-        routeProgress(roundabout, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
+    if (spot && driver.distanceTo(*spot) > standingTolerance) {
+        if (isStraightWay(driver, *spot)) {
+            driver.enemy.discardRoute();
+            approachDirectly(driver, *spot, routeRadius, false, true);
+            return;
+        }
+        if (routeProgress(roundabout, EnemyRouteMotionOwner::closeDistance, *spot, driver.mobile().chaseSpeed) !=
             RouteProgress::arrived)
-        return;
+            return;
+    }
     driver.intent.velocity = {};
     driver.intent.context = EnemyMotionContext::navigating(routeRadius);
     driver.intent.context.purpose = traffic::Purpose::hold;

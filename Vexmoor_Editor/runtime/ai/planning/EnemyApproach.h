@@ -41,6 +41,7 @@ private:
     void updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
     std::optional<EnemyCloseDistanceTaskState> planPassingPoints(const EnemyDriver& driver);
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
+    bool isStraightWay(const EnemyDriver& driver, Point spot) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
     std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
                                  std::vector<MapCell>& closed) const;

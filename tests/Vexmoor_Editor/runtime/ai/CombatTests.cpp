@@ -195,11 +195,15 @@ MobRuntimeConfiguration glassChaserPersona()
     return persona;
 }
 
-/// Where a chaser's route ends, which is the spot it has chosen to stand in.
+/// Where a chaser's route ends, which is the spot it has chosen to stand in; without a route, the spot it drives to.
 Point routeEnd(const Enemy& enemy)
 {
     const auto* route = std::get_if<EnemyRouteFollowingState>(&enemy.navigation);
-    return route && !route->points.empty() ? route->points.back().position : enemy.body.position;
+    if (route && !route->points.empty())
+        return route->points.back().position;
+    const auto* chase = enemy.behaviorAs<EnemyChaseState>();
+    const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
+    return task && task->standInSpot ? *task->standInSpot : enemy.body.position;
 }
 
 /// Chasers that cannot reach the target choose spots a cell apart at least, none of them between others: traffic
@@ -312,6 +316,68 @@ TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
         if (spot == chosen) {
             EXPECT_EQ(chaser.body.velocity.length(), 0);
         }
+    }
+}
+
+/// A chaser with no route to its target that stands on its spot keeps it while another goes by within a cell of it.
+/// Else it gave its spot up to one that only passed, and went off across the room for another no nearer.
+TEST(Combat, AChaserWithNoRouteToItsTargetKeepsTheSpotItStandsOnWhileAnotherPasses)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 20;
+    const Point spot = arena.centre(10, 4);
+    Enemy& chaser = arena.add(persona, {10, 4});
+    chaser.behavior = EnemyChaseState{};
+    combatOf(chaser).task = EnemyCloseDistanceTaskState{.standInSpot = spot};
+    arena.addTraveling({11, 5}, arena.centre(11, 1)).body.position = spot + Vector{15, 0};
+    arena.think();
+
+    EXPECT_EQ(combatOf(arena.enemies[0]).taskAs<EnemyCloseDistanceTaskState>()->standInSpot, spot);
+    EXPECT_EQ(arena.enemies[0].body.velocity, Vector{});
+}
+
+/// A chaser with no route to its target stands on the spot it chose a cell away, beside one that stands and fires,
+/// however it faced. On a route it was turned off its way by traffic, planned again from where it had got to, went back
+/// to its own cell's centre, set off again and circled the spot for as long as it tried.
+TEST(Combat, AChaserWithNoRouteToItsTargetStandsOnASpotACellAway)
+{
+    struct Case {
+        MapCell from;
+        double heading;
+    };
+    for (const auto& [from, heading] : {Case{{11, 7}, 0}, Case{{12, 7}, -2}, Case{{10, 8}, 0}, Case{{11, 8}, -2}}) {
+        EnemyArena arena({13, 9});
+        // Of the floor round the pocket, only the cell where one stands and fires lies within the chaser's range, and
+        // the nearest free cell is the one south of it.
+        shutInGlass(arena, {{6, 2},
+                            {6, 3},
+                            {6, 4},
+                            {6, 5},
+                            {6, 6},
+                            {7, 2},
+                            {8, 2},
+                            {9, 2},
+                            {10, 2},
+                            {7, 6},
+                            {8, 6},
+                            {9, 6},
+                            {10, 3},
+                            {10, 4}});
+        MobRuntimeConfiguration guard = glassChaserPersona();
+        guard.firingRange = 56;
+        arena.add(guard, {10, 5}).behavior = EnemyChaseState{};
+        Enemy& chaser = arena.add(glassChaserPersona(), from, heading);
+        chaser.behavior = EnemyChaseState{};
+        const Point spot = arena.centre(10, 6);
+        arena.tick();
+        ASSERT_EQ(routeEnd(chaser), spot);
+
+        EXPECT_TRUE(
+            arena.runUntil(30, [&] { return distance(chaser.body.position, spot) <= MapGrid::tileLength / 64; }))
+            << "from (" << from.x << ", " << from.y << ") it stood at (" << chaser.body.position.x << ", "
+            << chaser.body.position.y << ")";
     }
 }
 

@@ -9,10 +9,11 @@
 // reaches a destination, gives none up sooner than traffic can make it, and the crowd reaches destinations at a steady
 // rate. A patroller shut in where no route leads stands still, and the watchdog reports it once. Crowds still fall
 // short of the first rule: patrollers stay within a cell for longer than the watchdog's delay, the watchdog reports
-// them, a few get nowhere, and some that see the tank stay out of range. These shortfalls are printed, one "short:"
-// line each, and fail the soak only with VXM_SOAK_SHORTFALLS=fail (the ctest crowd-soak-shortfalls, disabled until
-// crowds keep them); every other rule fails it always. Each room and seed is played in a process of its own, so that
-// enemy identifiers, which count on across a process, start afresh and a room's result depends only on its seed.
+// them, a few get nowhere, and some that see the tank stay out of range, or farther from it than the floor makes
+// them. These shortfalls are printed, one "short:" line each, and fail the soak only with VXM_SOAK_SHORTFALLS=fail
+// (the ctest crowd-soak-shortfalls, disabled until crowds keep them); every other rule fails it always. Each room and
+// seed is played in a process of its own, so that enemy identifiers, which count on across a process, start afresh
+// and a room's result depends only on its seed.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed,
 // VXM_SOAK_ITERATIONS how many seeds each room is played with, and VXM_SOAK_PROCESSES how many rooms are played at
@@ -277,20 +278,20 @@ struct RoomRun {
     std::vector<std::string> failures;
     /// Where the crowd still falls short of moving as it should: a patroller held within a cell for longer than the
     /// watchdog's delay, a watchdog report, a patroller that gets nowhere, one that sees the tank and stays out of
-    /// range. They fail the soak only with VXM_SOAK_SHORTFALLS=fail.
+    /// range, or farther than the nearest room it could get to. They fail the soak only with VXM_SOAK_SHORTFALLS=fail.
     std::vector<std::string> shortfalls;
 };
 
 /// No two enemies stand nearer than this, centre to centre.
 constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius;
 
-/// Whether the enemy could get to a cell within this distance of the tank and stand in it: a cell of floor, outside
+/// How near the tank the enemy could get to a cell and stand in it, if it could get to any: a cell of floor, outside
 /// walls and glass, whose centre no other enemy stands within a cell of, joined side by side to the cell it stands in
 /// by cells whose centre no other stands too near for it to pass. Past a crowd that leaves less than its width between
 /// it and the glass, there is no way. A cell beside another, nearer than a cell, is no room to stand: traffic keeps one
 /// that comes to stand farther than that from one that stands.
-bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
-                   Point tank, double range)
+std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
+                                  const Enemy& enemy, Point tank)
 {
     const auto isOpen = [&](MapCell cell) {
         if (cell.y < 0 || cell.y >= static_cast<Int>(room.rows.size()) || cell.x < 0 ||
@@ -307,6 +308,7 @@ bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy>
             return other.id != enemy.id && distance(other.body.position, grid.scenePosition(cell)) < tileLength;
         });
     };
+    std::optional<double> nearest;
     std::set<std::pair<Int, Int>> seen;
     std::vector<MapCell> next = {grid.gridPosition(enemy.body.position)};
     while (!next.empty()) {
@@ -314,15 +316,24 @@ bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy>
         next.pop_back();
         if (!seen.insert({cell.x, cell.y}).second)
             continue;
-        if (distance(grid.scenePosition(cell), tank) <= range && isRoomToStand(cell))
-            return true;
+        const double gap = distance(grid.scenePosition(cell), tank);
+        if (isRoomToStand(cell) && (!nearest || gap < *nearest))
+            nearest = gap;
         for (const MapCell side : {MapCell{cell.x + 1, cell.y}, MapCell{cell.x - 1, cell.y},
                                    MapCell{cell.x, cell.y + 1}, MapCell{cell.x, cell.y - 1}}) {
             if (isOpen(side))
                 next.push_back(side);
         }
     }
-    return false;
+    return nearest;
+}
+
+/// Whether the enemy could get to a cell within this distance of the tank and stand in it.
+bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
+                   Point tank, double range)
+{
+    const std::optional<double> nearest = nearestRoom(room, grid, enemies, enemy, tank);
+    return nearest && *nearest <= range;
 }
 
 /// Plays the room for that long, at frames that wander about 60 a second as a real window's do.
@@ -400,7 +411,8 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
         fail(fmt::format("the crowd reached too few destinations: {}", run.arrivals));
 
     // Those that see the tank come within their firing range, or as near as the crowd before them leaves room for:
-    // each one out of range stands right behind another that is nearer, unless it could get to no cell in range.
+    // each one out of range stands right behind another that is nearer, unless it could get to no cell in range, and
+    // then to no cell nearer the tank than where it stands.
     if (room.patrollersFireFrom) {
         const Point tank = game.tank().position();
         const double range = *room.patrollersFireFrom * tileLength;
@@ -411,11 +423,17 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
                 return distance(other.body.position, tank) < gap &&
                        distance(other.body.position, enemy.body.position) < 1.5 * tileLength;
             });
-            if (!enemy.isTurret() && records[enemy.id.rawValue].hasChased() && gap > range + tileLength / 2 &&
-                !isBehindAnother && hasRoomWithin(room, game.grid(), enemies, enemy, tank, range))
+            if (enemy.isTurret() || !records[enemy.id.rawValue].hasChased() || isBehindAnother)
+                continue;
+            const std::optional<double> nearest = nearestRoom(room, game.grid(), enemies, enemy, tank);
+            if (gap > range + tileLength / 2 && nearest && *nearest <= range)
                 fallShort(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room in range and "
                                       "none before it",
                                       enemy.id.rawValue, gap / tileLength));
+            else if (nearest && gap > std::max(*nearest, range) + tileLength / 2)
+                fallShort(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room {:.1f} cells "
+                                      "from it and none before it",
+                                      enemy.id.rawValue, gap / tileLength, *nearest / tileLength));
         }
     }
 
@@ -675,8 +693,9 @@ TEST(CrowdSoak, APatrollerHeldInOneSpotIsCaughtHoweverItsLegsChange)
     }
 }
 
-/// The soak's own measure of room in range, in a cage of glass: the cage's inside is no room, nor a cell whose centre
-/// another stands too near for a second to stand there, nor one that those beside the chaser leave it no way to.
+/// The soak's own measure of room in range, and of how near the tank the nearest room is, in a cage of glass: the
+/// cage's inside is no room, nor a cell whose centre another stands too near for a second to stand there, nor one that
+/// those beside the chaser leave it no way to.
 TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
 {
     const Room room{"cage", {"#######", "#.....#", "#.ggg.#", "#.gSg.#", "#.ggg.#", "#.....#", "#######"}};
@@ -687,6 +706,8 @@ TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
         std::string name;
         std::vector<Point> others;
         bool hasRoom;
+        /// How near the tank the nearest room is.
+        double nearest;
     };
     std::vector<Point> offCentre;
     std::vector<Point> besideCentre;
@@ -694,11 +715,17 @@ TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
         offCentre.push_back(grid.scenePosition(cell) + Vector{0.7 * tileLength, 0});
         besideCentre.push_back(grid.scenePosition(cell) + Vector{0.95 * tileLength, 0});
     }
+    const double straight = 2 * tileLength;
+    const double diagonal = std::hypot(tileLength, 2 * tileLength);
+    const double corner = std::hypot(2 * tileLength, 2 * tileLength);
     const std::vector<Case> cases = {
-        {"open floor", {}, true},
-        {"every cell in range stood in, a little off its centre", offCentre, false},
-        {"every cell in range stood beside, nearer than a cell", besideCentre, false},
-        {"shut in its corner by two beside it", {grid.scenePosition({1, 2}), grid.scenePosition({2, 1})}, false},
+        {"open floor", {}, true, straight},
+        {"every cell in range stood in, a little off its centre", offCentre, false, diagonal},
+        {"every cell in range stood beside, nearer than a cell", besideCentre, false, diagonal},
+        {"shut in its corner by two beside it",
+         {grid.scenePosition({1, 2}), grid.scenePosition({2, 1})},
+         false,
+         corner},
     };
     for (const Case& each : cases) {
         std::vector<Enemy> enemies;
@@ -706,6 +733,8 @@ TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
         for (const Point other : each.others)
             enemies.emplace_back(EnemyID{static_cast<Int>(enemies.size()) + 1}, "chaser", brawlerPersona(), other, 0);
         EXPECT_EQ(hasRoomWithin(room, grid, enemies, enemies.front(), tank, 2 * tileLength), each.hasRoom) << each.name;
+        EXPECT_NEAR(nearestRoom(room, grid, enemies, enemies.front(), tank).value_or(-1), each.nearest, 1e-9)
+            << each.name;
     }
 }
 
