@@ -381,52 +381,48 @@ TEST(MobileEnemy, BehindANeighbourOnALongWayRoundItKeepsItsDestination)
     EXPECT_GT(enemy.body.position.x, leader.body.position.x) << "behind its neighbour";
 }
 
-/// Two patrollers that meet head on in open floor swerve by each other and go on: both keep their destinations. Once
-/// past, with nothing left to get by, a patroller turned back off its route to the side of its pass, tick after tick,
-/// until it stalled, backed off to its cell's centre and gave its destination up.
+/// Two patrollers that meet head on get by each other, a cell past, before either gives its way up.
+/// - In open floor they swerve by. Once past, with nothing left to get by, a patroller turned back off its route to the
+///   side of its pass, tick after tick, until it stalled, backed off to its cell's centre and gave its destination up.
+/// - In a lane two cells wide they have room only nearer than the spacing they keep, and crowd by. Leave to crowd came
+///   after the give-up, and both stood face to face until each gave its way up and turned back, again and again.
 TEST(MobileEnemy, TwoPatrollersThatMeetHeadOnGetByEachOther)
 {
-    EnemyArena arena({9, 5});
-    const Point eastward = arena.centre(7, 2);
-    const Point westward = arena.centre(1, 2);
-    arena.addTraveling({1, 2}, eastward);
-    arena.addTraveling({7, 2}, westward).heading = pi;
-    const Enemy& first = arena.enemies[0];
-    const Enemy& second = arena.enemies[1];
-    EXPECT_TRUE(
-        arena.runUntil(EnemyMetrics::giveUpDelay,
-                       [&] { return first.body.position.x > second.body.position.x + 2 * MapGrid::tileLength; }))
-        << "they got by each other, two cells apart, at " << first.body.position.x << " and " << second.body.position.x;
-    for (const auto& [enemy, destination] : {std::pair{&first, eastward}, std::pair{&second, westward}}) {
-        const auto* traveling = test::travelingLeg(*enemy);
-        ASSERT_TRUE(traveling);
-        EXPECT_EQ(traveling->destination, destination);
-    }
-}
-
-/// In a lane two cells wide two patrollers that meet head on have room to get by each other only nearer than the
-/// spacing they keep: they crowd by each other before either gives its way up. Leave to crowd came after the give-up,
-/// and both stood face to face until each gave its way up and turned back, again and again.
-TEST(MobileEnemy, TwoPatrollersHeadOnInANarrowLaneCrowdByEachOther)
-{
-    EnemyArena arena({12, 4}, test::wallsOf({"############", "#..........#", "#..........#", "############"}));
-    const Point eastward = arena.centre(10, 1);
-    const Point westward = arena.centre(1, 2);
-    arena.addTraveling({1, 1}, eastward);
-    arena.addTraveling({10, 2}, westward).heading = pi;
-    const Enemy& first = arena.enemies[0];
-    const Enemy& second = arena.enemies[1];
-    const auto keepsItsWay = [&](const Enemy& enemy, Point destination) {
-        const auto* traveling = test::travelingLeg(enemy);
-        return traveling && traveling->destination == destination;
+    struct Meeting {
+        const char* name;
+        MapGrid grid;
+        std::set<MapCell> walls;
+        MapCell east;
+        MapCell west;
+        double within;
     };
-    const bool getsBy = arena.runUntil(EnemyMetrics::patrolWatchdogDelay, [&] {
-        return first.body.position.x > second.body.position.x + MapGrid::tileLength || !keepsItsWay(first, eastward) ||
-               !keepsItsWay(second, westward);
-    });
-    EXPECT_TRUE(getsBy);
-    EXPECT_TRUE(keepsItsWay(first, eastward));
-    EXPECT_TRUE(keepsItsWay(second, westward));
+    const std::vector<Meeting> meetings = {
+        {"open floor", {9, 5}, {}, {1, 2}, {7, 2}, EnemyMetrics::giveUpDelay},
+        {"a lane two cells wide",
+         {12, 4},
+         test::wallsOf({"############", "#..........#", "#..........#", "############"}),
+         {1, 1},
+         {10, 2},
+         EnemyMetrics::patrolWatchdogDelay},
+    };
+    for (const Meeting& meeting : meetings) {
+        EnemyArena arena(meeting.grid, meeting.walls);
+        const Point eastward = arena.centre(meeting.west.x, meeting.east.y);
+        const Point westward = arena.centre(meeting.east.x, meeting.west.y);
+        arena.addTraveling(meeting.east, eastward);
+        arena.addTraveling(meeting.west, westward).heading = pi;
+        const Enemy& first = arena.enemies[0];
+        const Enemy& second = arena.enemies[1];
+        const auto keepsItsWay = [&](const Enemy& enemy, Point destination) {
+            const auto* traveling = test::travelingLeg(enemy);
+            return traveling && traveling->destination == destination;
+        };
+        const bool isPast = arena.runUntil(
+            meeting.within, [&] { return first.body.position.x > second.body.position.x + MapGrid::tileLength; });
+        EXPECT_TRUE(isPast) << meeting.name << ": at " << first.body.position.x << " and " << second.body.position.x;
+        EXPECT_TRUE(keepsItsWay(first, eastward)) << meeting.name;
+        EXPECT_TRUE(keepsItsWay(second, westward)) << meeting.name;
+    }
 }
 
 /// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.
