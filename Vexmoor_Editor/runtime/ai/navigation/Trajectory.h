@@ -27,7 +27,7 @@ struct DrivingLimits {
 /// given, which the path goes round as round walls. Nothing when one cannot be reached.
 std::optional<std::vector<EnemyRouteAnchor>> routeAnchors(const EnemyWorldContext& world,
                                                           std::span<const Point> waypoints, Point start,
-                                                          double fallbackRadius, std::span<const MapCell> walled = {});
+                                                          double fallbackRadius, std::span<const MapCell> walled);
 
 /// Rounds the corners between the hops where it can, stops at the others and at the end, and limits the speeds so
 /// that every limit can be braked for. Nothing when a hop has no length.
