@@ -94,7 +94,9 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// again. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
 /// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
 /// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
-/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand. Nor is the spot it
+/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand. Out of range, the
+/// spot it stands on is kept against one less than half a cell nearer: it set off round the crowd for such a spot as
+/// soon as it came free, lost it on the way to one nearer it, and its own spot to another. Nor is the spot it
 /// stands on taken from it by one that comes within a cell of it on its way past: none can stand there while it does.
 /// `closed` is left with the cells that the way there keeps out of: the route's closed cells and those barred by the
 /// ones that hold their ground, all but the enemy's own. Sorted.
@@ -153,11 +155,12 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
         const Point centre = grid.scenePosition(cell);
         const bool isInRange = distance(centre, target) <= range;
         const bool isKept = centre == task.standInSpot;
-        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie.
-        const double rank =
-            (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - (isKept ? standingTolerance : 0);
-        const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange : rank < bestRank);
         const bool standsOnIt = isKept && driver.distanceTo(centre) <= standingTolerance;
+        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie, and out of
+        // range the spot it stands on gives way only to one half a cell nearer.
+        const double keeping = standsOnIt && !isInRange ? tileLength / 2 : isKept ? standingTolerance : 0;
+        const double rank = (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - keeping;
+        const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange : rank < bestRank);
         if (isBetter && (standsOnIt || !isTaken(centre))) {
             best = centre;
             bestIsInRange = isInRange;

@@ -291,8 +291,9 @@ TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatHoldsOnTheWay)
 }
 
 /// A chaser with no route to its target that stands where it came as near as the floor allows keeps its spot against
-/// spots as near on the pocket's other sides, and leaves it only for one nearer. Else it would leave it for a spot no
-/// nearer across the crowd whenever the crowd let it, go back and forth, and never stand.
+/// spots as near on the pocket's other sides, and leaves it only for one nearer, by half a cell at least. Else it would
+/// leave it for a spot no nearer across the crowd whenever the crowd let it, go back and forth, and never stand; and
+/// for one a little nearer round the crowd it lost both, the one to another nearer it and its own to another behind.
 TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
 {
     struct Case {
@@ -301,7 +302,15 @@ TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
         /// Closes the pocket's other sides.
         std::vector<MapCell> solid;
     };
-    const std::vector<Case> cases = {{{10, 4}, {10, 4}, {}}, {{11, 4}, {10, 4}, {{8, 2}, {6, 4}, {8, 6}}}};
+    std::vector<MapCell> wall;
+    for (Int y = 0; y < 9; ++y)
+        wall.push_back({10, y});
+    // Beyond the wall (11, 4) is the nearest cell to the target, 3 cells from it: (11, 5) is a sixth of a cell
+    // farther, (12, 4) a cell.
+    const std::vector<Case> cases = {{{10, 4}, {10, 4}, {}},
+                                     {{11, 4}, {10, 4}, {{8, 2}, {6, 4}, {8, 6}}},
+                                     {{11, 5}, {11, 5}, wall},
+                                     {{12, 4}, {11, 4}, wall}};
     for (const auto& [spot, chosen, solid] : cases) {
         EnemyArena arena({13, 9});
         shutInGlass(arena, solid);
