@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 
+#include "VXMMapCore/geometry/CellNeighbours.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 
 #include <algorithm>
@@ -158,6 +159,52 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         return grid.gridPosition(candidate) == own && candidates.size() > 1 &&
                std::ranges::none_of(candidates, [&](Point other) { return other != candidate && reaches(other); });
     };
+    // No two enemies get by each other in a lane one cell wide. A cell whose path goes along a lane towards another
+    // enemy, one that stands in the lane or at its mouth and may be coming the other way, is tried after every other;
+    // while a lane is so taken, so is its own cell, as standing where it is lets nobody through.
+    const auto isInLane = [&](MapCell cell) {
+        return std::ranges::count_if(edgeSteps, [&](CellStep step) {
+                   const MapCell next{cell.x + step.dx, cell.y + step.dy};
+                   return graph->hasNode(next) && !std::ranges::binary_search(closed, next);
+               }) <= 2;
+    };
+    const auto isLaneCell = [&](MapCell cell) {
+        return graph->hasNode(cell) && !std::ranges::binary_search(closed, cell) && isInLane(cell);
+    };
+    std::vector<MapCell> laneTowardsOthers;
+    if (graph && graph->hasNode(own)) {
+        for (const MapCell cell : tick_.occupiedCells) {
+            if (cell == own || !graph->hasNode(cell))
+                continue;
+            if (isInLane(cell))
+                laneTowardsOthers.push_back(cell);
+            // The lane from the other enemy up to the enemy's own cell, and on beyond the other.
+            for (const CellStep step : edgeSteps) {
+                const MapCell next{cell.x + step.dx, cell.y + step.dy};
+                if (next == own || !isLaneCell(next))
+                    continue;
+                graph->flood(
+                    next, [&](MapCell reached) { return reached == own || !isLaneCell(reached); },
+                    [&](MapCell reached) {
+                        laneTowardsOthers.push_back(reached);
+                        return true;
+                    });
+            }
+        }
+        std::ranges::sort(laneTowardsOthers);
+        laneTowardsOthers.erase(std::ranges::unique(laneTowardsOthers).begin(), laneTowardsOthers.end());
+    }
+    const auto goesTowardsAnother = [&](Point candidate) {
+        if (laneTowardsOthers.empty())
+            return false;
+        const MapCell cell = grid.gridPosition(candidate);
+        if (cell == own)
+            return true;
+        ++tick_.workCounters.routeSearchCount;
+        return std::ranges::any_of(graph->findPath(own, cell, closed),
+                                   [&](MapCell step) { return std::ranges::binary_search(laneTowardsOthers, step); });
+    };
+    std::vector<Point> towardsOthers;
     for (auto first = ranked.begin(); first != ranked.end();) {
         const auto end =
             std::ranges::find_if(first, ranked.end(), [&](const auto& each) { return each.first != first->first; });
@@ -167,11 +214,16 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         first = end;
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());
-            if (reaches(left.back()))
-                return EnemyPatrolDestination{left.back(), isShutInAt(left.back())};
+            if (reaches(left.back())) {
+                if (!goesTowardsAnother(left.back()))
+                    return EnemyPatrolDestination{left.back(), isShutInAt(left.back())};
+                towardsOthers.push_back(left.back());
+            }
             left.pop_back();
         }
     }
+    if (!towardsOthers.empty())
+        return EnemyPatrolDestination{towardsOthers.front(), isShutInAt(towardsOthers.front())};
     // Shut in by the turrets themselves, it has nowhere to go but the centre of its own cell.
     if (isShutIn(start))
         return EnemyPatrolDestination{grid.scenePosition(own), true};

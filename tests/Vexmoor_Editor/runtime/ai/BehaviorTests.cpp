@@ -425,6 +425,35 @@ TEST(MobileEnemy, TwoPatrollersThatMeetHeadOnGetByEachOther)
     }
 }
 
+/// In a lane one cell wide no two patrollers get by each other. A patroller that ended a leg in the lane chose its next
+/// as often as not on the side of a neighbour coming along it, met it head on, and both gave their way up and turned
+/// back, again and again. It goes the other way, out of the lane, and lets the neighbour through.
+TEST(MobileEnemy, InALaneOneCellWideAPatrollerGoesAwayFromANeighbourComingAlongIt)
+{
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        EnemyArena arena({16, 5},
+                         test::wallsOf({
+                             "################",
+                             "#..#########...#",
+                             "#..............#",
+                             "#..#########...#",
+                             "################",
+                         }),
+                         seed);
+        // Bodies a little narrower than a cell drive along the lane; the first has just reached a destination in it.
+        Enemy& enemy = arena.add(test::patrollerPersona(), {5, 2});
+        enemy.configuration.hitboxRadius = 6;
+        enemy.behavior = EnemyPatrolState{EnemyPatrolState::Dwelling{0}};
+        Enemy& neighbour = arena.addTraveling({8, 2}, arena.centre(1, 1));
+        neighbour.configuration.hitboxRadius = 6;
+        neighbour.heading = pi;
+        EXPECT_TRUE(arena.runUntil(EnemyMetrics::patrolWatchdogDelay / 3,
+                                   [&] { return neighbour.body.position.x < arena.centre(3, 2).x; }))
+            << "seed " << seed << ": the neighbour is still in the lane, at " << neighbour.body.position.x
+            << ", and the patroller at " << arena.enemies[0].body.position.x;
+    }
+}
+
 /// A turret sees the target through glass that no route crosses, and tells the patroller beside it on every pass.
 /// Having found the cell unreachable once, the patroller goes on patrolling until a route leads there.
 TEST(MobileEnemy, PatrolsOnWhileASharedSightingCannotBeReached)
