@@ -144,11 +144,24 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         const std::vector<MapCell> path = graph->findPath(own, grid.gridPosition(candidate), closed);
         return std::ranges::find(path, keptFrom) == path.end() ? 2 : 1;
     };
-    // The cells that no other patroller is on its way to first, and of each kind those that lead furthest away first;
-    // each group in random order.
+    // A cell beside another enemy is one where the patroller waits on it, and crowds grow round such cells until none
+    // can move; open floor keeps them apart.
+    const auto isUncrowded = [&](Point candidate) {
+        const MapCell cell = grid.gridPosition(candidate);
+        for (Int dy = -1; dy <= 1; ++dy) {
+            for (Int dx = -1; dx <= 1; ++dx) {
+                const MapCell beside{cell.x + dx, cell.y + dy};
+                if (beside != own && std::ranges::binary_search(tick_.occupiedCells, beside))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The cells that no other patroller is on its way to first, and of each kind those that lead furthest away first,
+    // and of those the ones with no other enemy beside them; each group in random order.
     std::vector<std::pair<int, Point>> ranked;
     for (const Point candidate : candidates)
-        ranked.emplace_back(3 * isFree(candidate) + awayness(candidate), candidate);
+        ranked.emplace_back(2 * (3 * isFree(candidate) + awayness(candidate)) + isUncrowded(candidate), candidate);
     std::ranges::stable_sort(ranked, std::greater{}, &std::pair<int, Point>::first);
     const auto reaches = [&](Point candidate) {
         ++tick_.workCounters.routeSearchCount;

@@ -38,7 +38,8 @@ public:
 
     /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
     /// Cells that lead away from `awayFrom`, where traffic kept the enemy from going, are tried first: the
-    /// traffic that stood in its way would stand in the way again. Cells whose path leads along a lane one cell wide
+    /// traffic that stood in its way would stand in the way again. Cells with no other enemy beside them come before
+    /// those of the same kind with one. Cells whose path leads along a lane one cell wide
     /// towards another enemy are tried last: the two would not get by each other. Where the cells closed round turrets
     /// shut the enemy in, a cell that it reaches through them; where the turrets' own cells shut it in, the centre of
     /// its own cell, so that it stands there rather than going to and fro within one cell.

@@ -261,23 +261,28 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
 }
 
 /// A knot of patrollers comes apart as one of them gives its way up and tries another, and it often takes several such
-/// tries: a patroller boxed in by its neighbours tries seven ways out, one after another, before the watchdog would
-/// report it.
-TEST(MobileEnemy, BoxedInItTriesSevenWaysOutBeforeTheWatchdogSpeaksUp)
+/// tries: a patroller boxed in by its neighbours tries a new way out after each give-up delay and dwell, one after
+/// another, before the watchdog would report it.
+TEST(MobileEnemy, BoxedInItTriesAWayOutAfterEveryGiveUpBeforeTheWatchdogSpeaksUp)
 {
-    EnemyArena arena({7, 7});
-    for (const MapCell neighbour : {MapCell{2, 3}, MapCell{4, 3}, MapCell{3, 2}, MapCell{3, 4}})
-        arena.add(test::brawlerPersona(), neighbour);
-    const Enemy& enemy = arena.add(test::patrollerPersona(), {3, 3});
-    std::vector<Point> destinations;
-    arena.runUntil(EnemyMetrics::patrolWatchdogDelay, [&] {
-        const auto* traveling = test::travelingLeg(enemy);
-        if (traveling && (destinations.empty() || traveling->destination != destinations.back()))
-            destinations.push_back(traveling->destination);
-        return false;
-    });
-    EXPECT_LE(distance(enemy.body.position, arena.centre(3, 3)), MapGrid::tileLength / 2) << "its neighbours box it in";
-    EXPECT_GE(destinations.size(), 7U);
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        EnemyArena arena({7, 7}, {}, seed);
+        for (const MapCell neighbour : {MapCell{2, 3}, MapCell{4, 3}, MapCell{3, 2}, MapCell{3, 4}})
+            arena.add(test::brawlerPersona(), neighbour);
+        const Enemy& enemy = arena.add(test::patrollerPersona(), {3, 3});
+        std::vector<Point> destinations;
+        arena.runUntil(EnemyMetrics::patrolWatchdogDelay, [&] {
+            const auto* traveling = test::travelingLeg(enemy);
+            if (traveling && (destinations.empty() || traveling->destination != destinations.back()))
+                destinations.push_back(traveling->destination);
+            return false;
+        });
+        EXPECT_LE(distance(enemy.body.position, arena.centre(3, 3)), MapGrid::tileLength / 2)
+            << "seed " << seed << ": its neighbours box it in";
+        const double leg = EnemyMetrics::giveUpDelay + enemy.mobile().patrolDwell;
+        EXPECT_GE(destinations.size(), static_cast<std::size_t>(EnemyMetrics::patrolWatchdogDelay / leg))
+            << "seed " << seed;
+    }
 }
 
 /// A turret's cell is closed to routes: a destination there has no route and is given up at once, as a patroller can
@@ -451,6 +456,35 @@ TEST(MobileEnemy, InALaneOneCellWideAPatrollerGoesAwayFromANeighbourComingAlongI
                                    [&] { return neighbour.body.position.x < arena.centre(3, 2).x; }))
             << "seed " << seed << ": the neighbour is still in the lane, at " << neighbour.body.position.x
             << ", and the patroller at " << arena.enemies[0].body.position.x;
+    }
+}
+
+/// In a packed room a patroller that chose its next spot beside others waited on them there, the crowd round such
+/// spots grew, and it stayed within a cell of one spot for longer than the watchdog's delay. It picks open floor.
+TEST(MobileEnemy, APatrollerChoosesASpotWithNoOtherEnemyBesideIt)
+{
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+        EnemyArena arena({9, 7},
+                         test::wallsOf({
+                             "#########",
+                             "#.......#",
+                             "#.......#",
+                             "#.......#",
+                             "#.......#",
+                             "#.......#",
+                             "#########",
+                         }),
+                         seed);
+        for (const MapCell post : {MapCell{2, 2}, MapCell{2, 4}, MapCell{6, 2}, MapCell{6, 4}})
+            arena.add(test::brawlerPersona(), post);
+        Enemy& enemy = arena.add(test::patrollerPersona(), {1, 1});
+        enemy.behavior = EnemyPatrolState{EnemyPatrolState::Dwelling{0}};
+        const auto traveling = [&] {
+            return std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
+        };
+        ASSERT_TRUE(arena.runUntil(1, traveling)) << "seed " << seed;
+        // Only the middle column keeps a cell away from all four.
+        EXPECT_EQ(arena.grid().gridPosition(traveling()->destination).x, 4) << "seed " << seed;
     }
 }
 

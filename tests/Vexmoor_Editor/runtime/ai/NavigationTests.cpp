@@ -280,7 +280,8 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
 }
 
 /// A patroller that goes to where another enemy stands waits for that one to leave, and in a lane or a pocket that one
-/// may wait for it: cells that others stand in are no destinations, though its own cell is.
+/// may wait for it: cells that others stand in are no destinations, though its own cell is; nor, while open floor is
+/// left, are the cells beside them.
 TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
 {
     EnemyArena arena({5, 1});
@@ -290,8 +291,10 @@ TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
     const std::vector<MapCell> occupied{{0, 0}, {2, 0}};
     EnemyTick tick = tickOf(arena);
     tick.occupiedCells = occupied;
-    EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 40),
-              (std::set<MapCell>{{0, 0}, {1, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 40), (std::set<MapCell>{{0, 0}, {4, 0}}));
+    const std::vector<MapCell> crowded{{0, 0}, {1, 0}, {3, 0}};
+    tick.occupiedCells = crowded;
+    EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 40), (std::set<MapCell>{{0, 0}, {2, 0}, {4, 0}}));
 }
 
 /// Two turrets whose closed cells leave a patroller a pocket of two cells, on open floor, shut it in only as far as
