@@ -464,27 +464,14 @@ TEST(MobileEnemy, InALaneOneCellWideAPatrollerGoesAwayFromANeighbourComingAlongI
 TEST(MobileEnemy, APatrollerChoosesASpotWithNoOtherEnemyBesideIt)
 {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
-        EnemyArena arena({9, 7},
-                         test::wallsOf({
-                             "#########",
-                             "#.......#",
-                             "#.......#",
-                             "#.......#",
-                             "#.......#",
-                             "#.......#",
-                             "#########",
-                         }),
-                         seed);
-        for (const MapCell post : {MapCell{2, 2}, MapCell{2, 4}, MapCell{6, 2}, MapCell{6, 4}})
+        EnemyArena arena({7, 5}, {}, seed);
+        for (const MapCell post : {MapCell{1, 1}, MapCell{1, 3}, MapCell{5, 1}, MapCell{5, 3}})
             arena.add(test::brawlerPersona(), post);
-        Enemy& enemy = arena.add(test::patrollerPersona(), {1, 1});
+        Enemy& enemy = arena.add(test::patrollerPersona(), {0, 0});
         enemy.behavior = EnemyPatrolState{EnemyPatrolState::Dwelling{0}};
-        const auto traveling = [&] {
-            return std::get_if<EnemyPatrolState::Traveling>(&enemy.behaviorAs<EnemyPatrolState>()->leg);
-        };
-        ASSERT_TRUE(arena.runUntil(1, traveling)) << "seed " << seed;
+        ASSERT_TRUE(arena.runUntil(1, [&] { return test::travelingLeg(enemy) != nullptr; })) << "seed " << seed;
         // Only the middle column keeps a cell away from all four.
-        EXPECT_EQ(arena.grid().gridPosition(traveling()->destination).x, 4) << "seed " << seed;
+        EXPECT_EQ(arena.grid().gridPosition(test::travelingLeg(enemy)->destination).x, 3) << "seed " << seed;
     }
 }
 
