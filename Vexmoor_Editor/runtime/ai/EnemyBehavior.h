@@ -66,6 +66,9 @@ struct EnemyPatrolState {
     /// The centre of the cell in which turrets shut the patroller in, while they do: it patrols to nowhere else, and
     /// the patrol watchdog watches it across those legs as across legs given up.
     std::optional<Point> shutInAt;
+    /// The spot that the patroller has kept within a cell of since `heldSince`, across legs and dwells.
+    std::optional<Point> heldAt;
+    double heldSince = 0;
 };
 
 /// Fighting a target that is in sight.

@@ -37,6 +37,9 @@ inline constexpr double patrolWatchdogDelay = 30.0;
 /// eighth of the watchdog's delay. A knot of patrollers comes apart as one of them gives its way up and tries another,
 /// and it often takes several such tries, so a patroller tries seven ways before the watchdog would report it.
 inline constexpr double giveUpDelay = patrolWatchdogDelay / 8;
+/// A patroller that has kept within a cell of one spot for this long, leg after leg, chooses its next leg out of that
+/// cell: half the watchdog's delay, which leaves it as long again to get out before the watchdog would report it.
+inline constexpr double heldDelay = patrolWatchdogDelay / 2;
 
 constexpr double acceleration(double maximumSpeed)
 {

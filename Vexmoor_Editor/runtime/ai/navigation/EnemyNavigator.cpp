@@ -157,11 +157,23 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         }
         return true;
     };
-    // The cells that no other patroller is on its way to first, and of each kind those that lead furthest away first,
+    // A patroller that has kept within a cell of one spot for a while, leg after leg, has been choosing legs that the
+    // crowd round it let it end there, or none: the cells out of that cell come before all others, even those along a
+    // lane towards another enemy.
+    const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+    const bool isHeld = patrol && patrol->heldAt && tick_.currentTime - patrol->heldSince >= heldDelay;
+    const auto leavesHeldCell = [&](Point candidate) {
+        return isHeld && distance(candidate, *patrol->heldAt) >= 1.5 * tileLength;
+    };
+    // Then the cells that no other patroller is on its way to, and of each kind those that lead furthest away first,
     // and of those the ones with no other enemy beside them; each group in random order.
+    const auto rank = [&](Point candidate) {
+        return 12 * leavesHeldCell(candidate) + 2 * (3 * isFree(candidate) + awayness(candidate)) +
+               isUncrowded(candidate);
+    };
     std::vector<std::pair<int, Point>> ranked;
     for (const Point candidate : candidates)
-        ranked.emplace_back(2 * (3 * isFree(candidate) + awayness(candidate)) + isUncrowded(candidate), candidate);
+        ranked.emplace_back(rank(candidate), candidate);
     std::ranges::stable_sort(ranked, std::greater{}, &std::pair<int, Point>::first);
     const auto reaches = [&](Point candidate) {
         ++tick_.workCounters.routeSearchCount;
@@ -228,7 +240,7 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());
             if (reaches(left.back())) {
-                if (!goesTowardsAnother(left.back()))
+                if (leavesHeldCell(left.back()) || !goesTowardsAnother(left.back()))
                     return EnemyPatrolDestination{left.back(), isShutInAt(left.back())};
                 towardsOthers.push_back(left.back());
             }

@@ -116,6 +116,10 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
 {
     const double now = driver.tick.currentTime;
     const EnemyPatrolState::Dwelling rest{now + driver.mobile().patrolDwell};
+    if (!patrol.heldAt || driver.distanceTo(*patrol.heldAt) >= tileLength) {
+        patrol.heldAt = driver.position();
+        patrol.heldSince = now;
+    }
     if (const auto* dwelling = std::get_if<EnemyPatrolState::Dwelling>(&patrol.leg)) {
         if (now >= dwelling->until)
             patrol.leg = EnemyPatrolState::ChoosingDestination{dwelling->givenUp};

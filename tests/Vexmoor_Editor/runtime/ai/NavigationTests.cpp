@@ -371,6 +371,26 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
     }
 }
 
+/// In a pocket whose one way out is a lane in which another enemy stands, a patroller goes from cell to cell of the
+/// pocket, leg after leg, and stays within a cell of one spot. Held so for a while, it sets off along the lane.
+TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
+{
+    EnemyArena arena({7, 3}, wallsOf({"..#....", ".......", "###...."}));
+    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    arena.time = 100;
+    EnemyTick tick = tickOf(arena);
+    const std::vector<MapCell> inLane{{2, 1}};
+    tick.occupiedCells = inLane;
+    for (const auto& [heldFor, leaves] :
+         {std::pair{EnemyMetrics::heldDelay - 1, false}, std::pair{EnemyMetrics::heldDelay, true}}) {
+        enemy.behavior = EnemyPatrolState{.heldAt = enemy.body.position, .heldSince = arena.time - heldFor};
+        RandomGenerator generator(1);
+        for (const MapCell cell : patrolDestinations(arena, tick, enemy, generator, 20))
+            EXPECT_EQ(cell.x > 2, leaves) << "held for " << heldFor << " s: " << cell.x << ", " << cell.y;
+    }
+}
+
 /// A route goes round a turret as round a wall: pulled tight, a hop cut across the turret's cell, and a patroller on
 /// it pressed against the turret leg after leg.
 TEST(EnemyNavigator, ARoutePastATurretKeepsOutOfItsCell)
