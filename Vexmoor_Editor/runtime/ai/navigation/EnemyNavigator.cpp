@@ -158,8 +158,8 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         return true;
     };
     // A patroller that has kept within a cell of one spot for a while, leg after leg, has been choosing legs that the
-    // crowd round it let it end there, or none: the cells out of that cell come before all others, even those along a
-    // lane towards another enemy.
+    // crowd round it let it end there, or none: the cells out of that cell come before all others, and it takes one
+    // along a lane towards another enemy rather than one within the cell.
     const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
     const bool isHeld = patrol && patrol->heldAt && tick_.currentTime - patrol->heldSince >= heldDelay;
     const auto leavesHeldCell = [&](Point candidate) {
@@ -236,16 +236,20 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         std::vector<Point> left;
         for (auto each = first; each != end; ++each)
             left.push_back(each->second);
+        const bool leaves = leavesHeldCell(first->second);
         first = end;
         while (!left.empty()) {
             std::swap(left[generator.next(left.size())], left.back());
             if (reaches(left.back())) {
-                if (leavesHeldCell(left.back()) || !goesTowardsAnother(left.back()))
+                if (!goesTowardsAnother(left.back()))
                     return EnemyPatrolDestination{left.back(), isShutInAt(left.back())};
                 towardsOthers.push_back(left.back());
             }
             left.pop_back();
         }
+        const bool isLastOut = leaves && (first == ranked.end() || !leavesHeldCell(first->second));
+        if (isLastOut && !towardsOthers.empty())
+            return EnemyPatrolDestination{towardsOthers.front(), isShutInAt(towardsOthers.front())};
     }
     if (!towardsOthers.empty())
         return EnemyPatrolDestination{towardsOthers.front(), isShutInAt(towardsOthers.front())};

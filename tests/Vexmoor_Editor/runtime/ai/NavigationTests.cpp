@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace vxm {
 namespace {
 
@@ -372,22 +374,28 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
 }
 
 /// In a pocket whose one way out is a lane in which another enemy stands, a patroller goes from cell to cell of the
-/// pocket, leg after leg, and stays within a cell of one spot. Held so for a while, it sets off along the lane.
+/// pocket, leg after leg, and stays within a cell of one spot. Held so for a while, it sets off along the lane, unless
+/// it can get out of that cell along no such lane: into the pocket's far corner.
 TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
 {
-    EnemyArena arena({7, 3}, wallsOf({"..#....", ".......", "###...."}));
-    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
-    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
-    arena.time = 100;
-    EnemyTick tick = tickOf(arena);
-    const std::vector<MapCell> inLane{{2, 1}};
-    tick.occupiedCells = inLane;
-    for (const auto& [heldFor, leaves] :
-         {std::pair{EnemyMetrics::heldDelay - 1, false}, std::pair{EnemyMetrics::heldDelay, true}}) {
+    const auto isOutOfPocket = [](MapCell cell) { return cell.x > 2; };
+    const auto isFarCorner = [](MapCell cell) { return cell == MapCell{0, 2}; };
+    const auto isInPocket = [](MapCell cell) { return cell.x < 2 && cell.y < 2; };
+    for (const auto& [bottom, heldFor, isExpected] :
+         {std::tuple{"###....", EnemyMetrics::heldDelay - 1, std::function<bool(MapCell)>(isInPocket)},
+          std::tuple{"###....", EnemyMetrics::heldDelay, std::function<bool(MapCell)>(isOutOfPocket)},
+          std::tuple{".##....", EnemyMetrics::heldDelay, std::function<bool(MapCell)>(isFarCorner)}}) {
+        EnemyArena arena({7, 3}, wallsOf({"..#....", ".......", bottom}));
+        Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
+        enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+        arena.time = 100;
+        EnemyTick tick = tickOf(arena);
+        const std::vector<MapCell> inLane{{2, 1}};
+        tick.occupiedCells = inLane;
         enemy.behavior = EnemyPatrolState{.heldAt = enemy.body.position, .heldSince = arena.time - heldFor};
         RandomGenerator generator(1);
         for (const MapCell cell : patrolDestinations(arena, tick, enemy, generator, 20))
-            EXPECT_EQ(cell.x > 2, leaves) << "held for " << heldFor << " s: " << cell.x << ", " << cell.y;
+            EXPECT_TRUE(isExpected(cell)) << bottom << ", held for " << heldFor << " s: " << cell.x << ", " << cell.y;
     }
 }
 
