@@ -229,6 +229,34 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         return std::ranges::any_of(graph->findPath(own, cell, closed),
                                    [&](MapCell step) { return std::ranges::binary_search(laneTowardsOthers, step); });
     };
+    // At the mouth of a lane one cell wide in whose end cell another enemy stands, the way into the lane is that one's
+    // only way out: a patroller that would go into the lane past it steps aside instead, off the line out of the lane.
+    const auto stepAside = [&](Point towards) -> std::optional<Point> {
+        if (!graph || !graph->hasNode(own) || isInLane(own))
+            return std::nullopt;
+        for (const CellStep step : edgeSteps) {
+            const MapCell lane{own.x + step.dx, own.y + step.dy};
+            if (!isLaneCell(lane) || !std::ranges::binary_search(tick_.occupiedCells, lane))
+                continue;
+            ++tick_.workCounters.routeSearchCount;
+            const std::vector<MapCell> path = graph->findPath(own, grid.gridPosition(towards), closed);
+            if (std::ranges::find(path, lane) == path.end())
+                continue;
+            const MapCell straightOn{own.x - step.dx, own.y - step.dy};
+            std::vector<Point> asides;
+            for (const CellStep side : edgeSteps) {
+                const MapCell cell{own.x + side.dx, own.y + side.dy};
+                const Point centre = grid.scenePosition(cell);
+                if (cell != lane && cell != straightOn && graph->hasNode(cell) &&
+                    !std::ranges::binary_search(closed, cell) &&
+                    !std::ranges::binary_search(tick_.occupiedCells, cell) && isFree(centre))
+                    asides.push_back(centre);
+            }
+            if (!asides.empty())
+                return asides[generator.next(asides.size())];
+        }
+        return std::nullopt;
+    };
     std::vector<Point> towardsOthers;
     for (auto first = ranked.begin(); first != ranked.end();) {
         const auto end =
@@ -251,8 +279,11 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         if (isLastOut && !towardsOthers.empty())
             return EnemyPatrolDestination{towardsOthers.front(), isShutInAt(towardsOthers.front())};
     }
-    if (!towardsOthers.empty())
+    if (!towardsOthers.empty()) {
+        if (const std::optional<Point> aside = stepAside(towardsOthers.front()))
+            return EnemyPatrolDestination{*aside, false};
         return EnemyPatrolDestination{towardsOthers.front(), isShutInAt(towardsOthers.front())};
+    }
     // Shut in by the turrets themselves, it has nowhere to go but the centre of its own cell.
     if (isShutIn(start))
         return EnemyPatrolDestination{grid.scenePosition(own), true};

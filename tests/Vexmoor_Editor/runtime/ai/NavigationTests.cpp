@@ -399,6 +399,25 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
     }
 }
 
+/// At the mouth of a lane one cell wide, a patroller whose round lies along the lane waited for one that stood in the
+/// lane's end and wanted out through its cell, and that one for it, leg after leg. Nothing else leading anywhere, it
+/// steps aside, off the line out of the lane; with the lane's end free, it goes along the lane.
+TEST(EnemyNavigator, APatrollerAtTheMouthOfALaneWhoseEndAnotherStandsInStepsAside)
+{
+    EnemyArena arena({8, 3}, wallsOf({"...#####", "........", "...#####"}));
+    Enemy& enemy = arena.add(test::brawlerPersona(), {2, 1});
+    enemy.spawnPosition = arena.centre(6, 1);
+    enemy.configuration.archetype.mobile->patrolRadius = 24;
+    for (const auto& [other, destinations] : {std::pair{MapCell{3, 1}, std::set<MapCell>{{2, 0}, {2, 2}}},
+                                              std::pair{MapCell{0, 0}, std::set<MapCell>{{5, 1}, {6, 1}, {7, 1}}}}) {
+        EnemyTick tick = tickOf(arena);
+        const std::vector<MapCell> occupied{other};
+        tick.occupiedCells = occupied;
+        RandomGenerator generator(1);
+        EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 20), destinations) << other.x << ", " << other.y;
+    }
+}
+
 /// A route goes round a turret as round a wall: pulled tight, a hop cut across the turret's cell, and a patroller on
 /// it pressed against the turret leg after leg.
 TEST(EnemyNavigator, ARoutePastATurretKeepsOutOfItsCell)
