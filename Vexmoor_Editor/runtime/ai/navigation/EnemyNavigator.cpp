@@ -159,11 +159,18 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
     };
     // A patroller that has kept within a cell of one spot for a while, leg after leg, has been choosing legs that the
     // crowd round it let it end there, or none: the cells out of that cell come before all others, and it takes one
-    // along a lane towards another enemy rather than one within the cell.
+    // along a lane towards another enemy rather than one within the cell. Its own measure and the watchdog's each
+    // hold from where they first found it, and either may find it held.
     const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
-    const bool isHeld = patrol && patrol->heldAt && tick_.currentTime - patrol->heldSince >= heldDelay;
+    const auto& watchdog = enemy.patrolWatchdog;
+    std::vector<Point> heldAt;
+    if (patrol && patrol->heldAt && tick_.currentTime - patrol->heldSince >= heldDelay)
+        heldAt.push_back(*patrol->heldAt);
+    if (watchdog && tick_.currentTime - watchdog->cellTime >= heldDelay)
+        heldAt.push_back(watchdog->cellPosition);
     const auto leavesHeldCell = [&](Point candidate) {
-        return isHeld && distance(candidate, *patrol->heldAt) >= 1.5 * tileLength;
+        return !heldAt.empty() &&
+               std::ranges::all_of(heldAt, [&](Point held) { return distance(candidate, held) >= 1.5 * tileLength; });
     };
     // Then the cells that no other patroller is on its way to, and of each kind those that lead furthest away first,
     // and of those the ones with no other enemy beside them; each group in random order.

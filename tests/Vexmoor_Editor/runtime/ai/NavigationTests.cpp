@@ -374,17 +374,19 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
 }
 
 /// In a pocket whose one way out is a lane in which another enemy stands, a patroller goes from cell to cell of the
-/// pocket, leg after leg, and stays within a cell of one spot. Held so for a while, it sets off along the lane, unless
-/// it can get out of that cell along no such lane: into the pocket's far corner.
+/// pocket, leg after leg, and stays within a cell of one spot. Held so for a while, by its own measure or by the
+/// watchdog's, it sets off along the lane, unless it can get out of that cell along no such lane: into the pocket's far
+/// corner.
 TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
 {
-    const auto isOutOfPocket = [](MapCell cell) { return cell.x > 2; };
-    const auto isFarCorner = [](MapCell cell) { return cell == MapCell{0, 2}; };
-    const auto isInPocket = [](MapCell cell) { return cell.x < 2 && cell.y < 2; };
-    for (const auto& [bottom, heldFor, isExpected] :
-         {std::tuple{"###....", EnemyMetrics::heldDelay - 1, std::function<bool(MapCell)>(isInPocket)},
-          std::tuple{"###....", EnemyMetrics::heldDelay, std::function<bool(MapCell)>(isOutOfPocket)},
-          std::tuple{".##....", EnemyMetrics::heldDelay, std::function<bool(MapCell)>(isFarCorner)}}) {
+    using Expected = std::function<bool(MapCell)>;
+    const Expected isOutOfPocket = [](MapCell cell) { return cell.x > 2; };
+    const Expected isFarCorner = [](MapCell cell) { return cell == MapCell{0, 2}; };
+    const Expected isInPocket = [](MapCell cell) { return cell.x < 2 && cell.y < 2; };
+    constexpr double held = EnemyMetrics::heldDelay;
+    for (const auto& [bottom, ownHeldFor, watchdogHeldFor, isExpected] :
+         {std::tuple{"###....", held - 1, held - 1, isInPocket}, std::tuple{"###....", held, 0.0, isOutOfPocket},
+          std::tuple{"###....", 0.0, held, isOutOfPocket}, std::tuple{".##....", held, 0.0, isFarCorner}}) {
         EnemyArena arena({7, 3}, wallsOf({"..#....", ".......", bottom}));
         Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
         enemy.configuration.archetype.mobile->patrolRadius = 1e300;
@@ -392,10 +394,14 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> inLane{{2, 1}};
         tick.occupiedCells = inLane;
-        enemy.behavior = EnemyPatrolState{.heldAt = enemy.body.position, .heldSince = arena.time - heldFor};
+        const Point start = enemy.body.position;
+        enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - ownHeldFor};
+        enemy.patrolWatchdog = EnemyPatrolWatchdogState{start, arena.time, false, start, arena.time - watchdogHeldFor};
         RandomGenerator generator(1);
         for (const MapCell cell : patrolDestinations(arena, tick, enemy, generator, 20))
-            EXPECT_TRUE(isExpected(cell)) << bottom << ", held for " << heldFor << " s: " << cell.x << ", " << cell.y;
+            EXPECT_TRUE(isExpected(cell))
+                << bottom << ", held for " << ownHeldFor << " s and by the watchdog's measure " << watchdogHeldFor
+                << " s: " << cell.x << ", " << cell.y;
     }
 }
 
