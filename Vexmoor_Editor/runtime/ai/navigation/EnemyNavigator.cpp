@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ranges>
 
 namespace vxm {
 
@@ -172,11 +173,25 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         return !heldAt.empty() &&
                std::ranges::all_of(heldAt, [&](Point held) { return distance(candidate, held) >= 1.5 * tileLength; });
     };
+    // Of the cells out of it, those whose path leads out through the crowd round it come last: a held patroller gave
+    // leg after leg up, each through one that stood in its way a cell or two along, and stayed held for longer than
+    // the watchdog's delay while open floor lay the other way.
+    constexpr std::size_t crowdSteps = 3;
+    const auto startsClear = [&](Point candidate) {
+        if (!graph || !graph->hasNode(own))
+            return true;
+        ++tick_.workCounters.routeSearchCount;
+        const std::vector<MapCell> path = graph->findPath(own, grid.gridPosition(candidate), closed);
+        return std::ranges::none_of(path | std::views::take(crowdSteps + 1), [&](MapCell step) {
+            return step != own && std::ranges::binary_search(tick_.occupiedCells, step);
+        });
+    };
     // Then the cells that no other patroller is on its way to, and of each kind those that lead furthest away first,
     // and of those the ones with no other enemy beside them; each group in random order.
     const auto rank = [&](Point candidate) {
-        return 12 * leavesHeldCell(candidate) + 2 * (3 * isFree(candidate) + awayness(candidate)) +
-               isUncrowded(candidate);
+        const bool leaves = leavesHeldCell(candidate);
+        return 12 * leaves + 12 * (leaves && startsClear(candidate)) +
+               2 * (3 * isFree(candidate) + awayness(candidate)) + isUncrowded(candidate);
     };
     std::vector<std::pair<int, Point>> ranked;
     for (const Point candidate : candidates)

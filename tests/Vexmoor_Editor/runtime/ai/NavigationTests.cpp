@@ -405,6 +405,29 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
     }
 }
 
+/// A held patroller with a crowd a cell to the east of it and open floor to the west sets off west: a way out through
+/// the crowd is the one the crowd held it from. Without the crowd it goes either way.
+TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
+{
+    for (const bool isCrowded : {true, false}) {
+        EnemyArena arena({9, 3});
+        Enemy& enemy = arena.add(test::brawlerPersona(), {4, 1});
+        enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+        arena.time = 100;
+        const Point start = enemy.body.position;
+        enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - EnemyMetrics::heldDelay};
+        EnemyTick tick = tickOf(arena);
+        const std::vector<MapCell> crowd{{5, 0}, {5, 1}, {5, 2}};
+        if (isCrowded)
+            tick.occupiedCells = crowd;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        EXPECT_EQ(std::ranges::any_of(chosen, [](MapCell cell) { return cell.x > 4; }), !isCrowded)
+            << (isCrowded ? "with" : "without") << " the crowd";
+        EXPECT_TRUE(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x < 3 || cell.x > 5; }));
+    }
+}
+
 /// At the mouth of a lane one cell wide, a patroller whose round lies along the lane waited for one that stood in the
 /// lane's end and wanted out through its cell, and that one for it, leg after leg. Nothing else leading anywhere, it
 /// steps aside, off the line out of the lane; with the lane's end free, it goes along the lane.
