@@ -188,10 +188,14 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
     };
     // Then the cells that no other patroller is on its way to, and of each kind those that lead furthest away first,
     // and of those the ones with no other enemy beside them; each group in random order.
+    std::vector<Point> clearWaysOut;
     const auto rank = [&](Point candidate) {
         const bool leaves = leavesHeldCell(candidate);
-        return 12 * leaves + 12 * (leaves && startsClear(candidate)) +
-               2 * (3 * isFree(candidate) + awayness(candidate)) + isUncrowded(candidate);
+        const bool leavesClear = leaves && startsClear(candidate);
+        if (leavesClear)
+            clearWaysOut.push_back(candidate);
+        return 12 * leaves + 12 * leavesClear + 2 * (3 * isFree(candidate) + awayness(candidate)) +
+               isUncrowded(candidate);
     };
     std::vector<std::pair<int, Point>> ranked;
     for (const Point candidate : candidates)
@@ -279,6 +283,22 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
         }
         return std::nullopt;
     };
+    // Held at the edge of its round with the crowd between it and the rest of it, it gave up leg after leg through the
+    // crowd: with no clear way out of its cell on its round, it steps back out of the crowd's way, to a cell a little
+    // way off by a clear way, on its round or not.
+    const auto leadsOutClear = [&](Point way) { return reaches(way) && !goesTowardsAnother(way); };
+    if (!heldAt.empty() && graph && graph->hasNode(own) && std::ranges::none_of(clearWaysOut, leadsOutClear)) {
+        std::vector<Point> back;
+        for (const Point candidate : cellCentresAround(start, 2.5 * tileLength)) {
+            const MapCell cell = grid.gridPosition(candidate);
+            if (graph->hasNode(cell) && !std::ranges::binary_search(closed, cell) &&
+                !std::ranges::binary_search(tick_.occupiedCells, cell) && leavesHeldCell(candidate) &&
+                isFree(candidate) && startsClear(candidate) && leadsOutClear(candidate))
+                back.push_back(candidate);
+        }
+        if (!back.empty())
+            return EnemyPatrolDestination{back[generator.next(back.size())], false};
+    }
     std::vector<Point> towardsOthers;
     for (auto first = ranked.begin(); first != ranked.end();) {
         const auto end =

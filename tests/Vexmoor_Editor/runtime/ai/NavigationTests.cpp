@@ -428,6 +428,30 @@ TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
     }
 }
 
+/// Held at the west edge of its round, with a crowd between it and the rest of the round, a patroller steps back west,
+/// off its round, out of the crowd's way; not held, it sets off through the crowd.
+TEST(EnemyNavigator, AHeldPatrollerWithTheCrowdBetweenItAndItsRoundStepsBack)
+{
+    for (const auto& [heldFor, isExpected] :
+         {std::pair{EnemyMetrics::heldDelay, std::function<bool(MapCell)>([](MapCell cell) { return cell.x == 2; })},
+          std::pair{0.0, std::function<bool(MapCell)>([](MapCell cell) { return cell.x > 5; })}}) {
+        EnemyArena arena({9, 3});
+        Enemy& enemy = arena.add(test::brawlerPersona(), {4, 1});
+        enemy.spawnPosition = arena.centre(7, 1);
+        enemy.configuration.archetype.mobile->patrolRadius = 40;
+        arena.time = 100;
+        enemy.behavior = EnemyPatrolState{.heldAt = enemy.body.position, .heldSince = arena.time - heldFor};
+        EnemyTick tick = tickOf(arena);
+        const std::vector<MapCell> crowd{{5, 0}, {5, 1}, {5, 2}};
+        tick.occupiedCells = crowd;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        EXPECT_FALSE(chosen.empty());
+        for (const MapCell cell : chosen)
+            EXPECT_TRUE(isExpected(cell)) << "held for " << heldFor << " s: " << cell.x << ", " << cell.y;
+    }
+}
+
 /// At the mouth of a lane one cell wide, a patroller whose round lies along the lane waited for one that stood in the
 /// lane's end and wanted out through its cell, and that one for it, leg after leg. Nothing else leading anywhere, it
 /// steps aside, off the line out of the lane; with the lane's end free, it goes along the lane.
