@@ -38,8 +38,9 @@ inline constexpr double patrolWatchdogDelay = 30.0;
 /// and it often takes several such tries, so a patroller tries seven ways before the watchdog would report it.
 inline constexpr double giveUpDelay = patrolWatchdogDelay / 8;
 /// A patroller that has kept within a cell of one spot for this long, leg after leg, chooses its next leg out of that
-/// cell: half the watchdog's delay, which leaves it as long again to get out before the watchdog would report it.
-inline constexpr double heldDelay = patrolWatchdogDelay / 2;
+/// cell: a third of the watchdog's delay, which leaves it twice as long again to get out before the watchdog would
+/// report it, for a leg through a crowd may take several tries.
+inline constexpr double heldDelay = patrolWatchdogDelay / 3;
 
 constexpr double acceleration(double maximumSpeed)
 {
