@@ -207,7 +207,9 @@ public:
             cellsCovered_ += anchor_ ? 1 : 0;
             anchor_ = position;
             withinCell_ = 0;
+            stillFor_ = 0;
         }
+        stillFor_ += frame;
         // Time spent standing by design neither counts nor restarts the clock.
         if (isTravelling(enemy)) {
             withinCell_ += frame;
@@ -245,6 +247,8 @@ public:
     std::size_t cellsCovered() const { return cellsCovered_; }
     /// The longest that the patroller was on its way somewhere while it stayed within a cell of one spot.
     double longestWithinCell() const { return longestWithinCell_; }
+    /// How long it has now stayed within a cell of one spot, whatever it did there.
+    double stillFor() const { return stillFor_; }
     Point stallSpot() const { return stallSpot_; }
     double stallEnd() const { return stallEnd_; }
     double turned() const { return turned_; }
@@ -255,6 +259,7 @@ private:
     std::size_t cellsCovered_ = 0;
     double withinCell_ = 0;
     double longestWithinCell_ = 0;
+    double stillFor_ = 0;
     Point stallSpot_;
     double stallEnd_ = 0;
     std::optional<double> heading_;
@@ -285,13 +290,13 @@ struct RoomRun {
 /// No two enemies stand nearer than this, centre to centre.
 constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius;
 
-/// How near the tank the enemy could get to a cell and stand in it, if it could get to any: a cell of floor, outside
-/// walls and glass, whose centre no other enemy stands within a cell of, joined side by side to the cell it stands in
-/// by cells whose centre no other stands too near for it to pass. Past a crowd that leaves less than its width between
-/// it and the glass, there is no way. A cell beside another, nearer than a cell, is no room to stand: traffic keeps one
-/// that comes to stand farther than that from one that stands.
-std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
-                                  const Enemy& enemy, Point tank)
+/// The cells that the enemy could get to and stand in: cells of floor, outside walls and glass, whose centre no other
+/// enemy stands within a cell of, joined side by side to the cell it stands in by cells whose centre no other stands
+/// too near for it to pass. Past a crowd that leaves less than its width between it and the glass, there is no way. A
+/// cell beside another, nearer than a cell, is no room to stand: traffic keeps one that comes to stand farther than
+/// that from one that stands.
+std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
+                                 const Enemy& enemy)
 {
     const auto isOpen = [&](MapCell cell) {
         if (cell.y < 0 || cell.y >= static_cast<Int>(room.rows.size()) || cell.x < 0 ||
@@ -308,7 +313,7 @@ std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::sp
             return other.id != enemy.id && distance(other.body.position, grid.scenePosition(cell)) < tileLength;
         });
     };
-    std::optional<double> nearest;
+    std::vector<MapCell> cells;
     std::set<std::pair<Int, Int>> seen;
     std::vector<MapCell> next = {grid.gridPosition(enemy.body.position)};
     while (!next.empty()) {
@@ -316,16 +321,43 @@ std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::sp
         next.pop_back();
         if (!seen.insert({cell.x, cell.y}).second)
             continue;
-        const double gap = distance(grid.scenePosition(cell), tank);
-        if (isRoomToStand(cell) && (!nearest || gap < *nearest))
-            nearest = gap;
+        if (isRoomToStand(cell))
+            cells.push_back(cell);
         for (const MapCell side : {MapCell{cell.x + 1, cell.y}, MapCell{cell.x - 1, cell.y},
                                    MapCell{cell.x, cell.y + 1}, MapCell{cell.x, cell.y - 1}}) {
             if (isOpen(side))
                 next.push_back(side);
         }
     }
+    return cells;
+}
+
+/// How near the tank the enemy could get to a cell and stand in it, if it could get to any.
+std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
+                                  const Enemy& enemy, Point tank)
+{
+    std::optional<double> nearest;
+    for (const MapCell cell : roomToStand(room, grid, enemies, enemy)) {
+        const double gap = distance(grid.scenePosition(cell), tank);
+        if (!nearest || gap < *nearest)
+            nearest = gap;
+    }
     return nearest;
+}
+
+/// Where a chaser that sees the tank is judged to stand: where it is, or, on its way to the spot it chose, in a cell
+/// that it could get to and stand in, that spot, unless it has stayed within a cell on its way for as long as traffic
+/// may keep a patroller from its destination before it gives it up: then it stands where it is.
+Point judgedPosition(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
+                     double stillFor)
+{
+    const auto* chase = enemy.behaviorAs<EnemyChaseState>();
+    const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
+    if (!task || !task->standInSpot || stillFor > giveUpDelay)
+        return enemy.body.position;
+    const std::vector<MapCell> cells = roomToStand(room, grid, enemies, enemy);
+    const bool isRoom = std::ranges::find(cells, grid.gridPosition(*task->standInSpot)) != cells.end();
+    return isRoom ? *task->standInSpot : enemy.body.position;
 }
 
 /// Whether the enemy could get to a cell within this distance of the tank and stand in it.
@@ -412,28 +444,33 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
 
     // Those that see the tank come within their firing range, or as near as the crowd before them leaves room for:
     // each one out of range stands right behind another that is nearer, unless it could get to no cell in range, and
-    // then to no cell nearer the tank than where it stands.
+    // then to no cell nearer the tank than where it stands. One on its way to a spot that came free is judged by that
+    // spot.
     if (room.patrollersFireFrom) {
         const Point tank = game.tank().position();
         const double range = *room.patrollersFireFrom * tileLength;
         const std::vector<Enemy>& enemies = game.enemies().enemies();
         for (const Enemy& enemy : enemies) {
-            const double gap = distance(enemy.body.position, tank);
+            const PatrolRecord& record = records[enemy.id.rawValue];
             const bool isBehindAnother = std::ranges::any_of(enemies, [&](const Enemy& other) {
-                return distance(other.body.position, tank) < gap &&
+                return distance(other.body.position, tank) < distance(enemy.body.position, tank) &&
                        distance(other.body.position, enemy.body.position) < 1.5 * tileLength;
             });
-            if (enemy.isTurret() || !records[enemy.id.rawValue].hasChased() || isBehindAnother)
+            if (enemy.isTurret() || !record.hasChased() || isBehindAnother)
                 continue;
+            const Point judged = judgedPosition(room, game.grid(), enemies, enemy, record.stillFor());
+            const bool isOnItsWay = distance(judged, enemy.body.position) > EnemyMetrics::standingTolerance;
+            const double gap = distance(judged, tank);
+            const std::string where = fmt::format("{} {:.1f} cells from it",
+                                                  isOnItsWay ? "is on its way to a spot" : "stands", gap / tileLength);
             const std::optional<double> nearest = nearestRoom(room, game.grid(), enemies, enemy, tank);
             if (gap > range + tileLength / 2 && nearest && *nearest <= range)
-                fallShort(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room in range and "
-                                      "none before it",
-                                      enemy.id.rawValue, gap / tileLength));
+                fallShort(fmt::format("enemy {} sees the tank and {}, with room in range and none before it",
+                                      enemy.id.rawValue, where));
             else if (nearest && gap > std::max(*nearest, range) + tileLength / 2)
-                fallShort(fmt::format("enemy {} sees the tank and stands {:.1f} cells from it, with room {:.1f} cells "
-                                      "from it and none before it",
-                                      enemy.id.rawValue, gap / tileLength, *nearest / tileLength));
+                fallShort(
+                    fmt::format("enemy {} sees the tank and {}, with room {:.1f} cells from it and none before it",
+                                enemy.id.rawValue, where, *nearest / tileLength));
         }
     }
 
@@ -735,6 +772,40 @@ TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
         EXPECT_EQ(hasRoomWithin(room, grid, enemies, enemies.front(), tank, 2 * tileLength), each.hasRoom) << each.name;
         EXPECT_NEAR(nearestRoom(room, grid, enemies, enemies.front(), tank).value_or(-1), each.nearest, 1e-9)
             << each.name;
+    }
+}
+
+/// The soak's judgement of where a chaser stands, in a cage of glass: on its way to a spot that is room, it is judged
+/// by that spot, and by where it is when it has stayed within a cell on its way for longer than the give-up delay, when
+/// another stands in the spot or when it has none.
+TEST(CrowdSoak, AChaserOnItsWayToRoomIsJudgedByItsSpot)
+{
+    const Room room{"cage", {"#######", "#.....#", "#.ggg.#", "#.gSg.#", "#.ggg.#", "#.....#", "#######"}};
+    const MapGrid grid{7, 7};
+    const Point spot = grid.scenePosition({3, 1});
+    struct Case {
+        std::string name;
+        std::optional<Point> chosen;
+        double stillFor;
+        std::optional<Point> other;
+        bool isJudgedBySpot;
+    };
+    const std::vector<Case> cases = {
+        {"on its way", spot, 1, std::nullopt, true},
+        {"held on its way", spot, giveUpDelay + 1, std::nullopt, false},
+        {"bound for a spot another stands in", spot, 1, spot, false},
+        {"with no spot", std::nullopt, 1, std::nullopt, false},
+    };
+    for (const Case& each : cases) {
+        std::vector<Enemy> enemies;
+        enemies.emplace_back(EnemyID{1}, "chaser", brawlerPersona(), grid.scenePosition({1, 1}), 0);
+        EnemyChaseState chase;
+        chase.combat.task = EnemyCloseDistanceTaskState{.standInSpot = each.chosen};
+        enemies.front().behavior = chase;
+        if (each.other)
+            enemies.emplace_back(EnemyID{2}, "chaser", brawlerPersona(), *each.other, 0);
+        const Point judged = judgedPosition(room, grid, enemies, enemies.front(), each.stillFor);
+        EXPECT_EQ(judged, each.isJudgedBySpot ? spot : enemies.front().body.position) << each.name;
     }
 }
 
