@@ -38,8 +38,12 @@ struct EnemyAttackTaskState {
 struct EnemyCloseDistanceTaskState {
     std::optional<Point> passingWaypoint;
     std::optional<Point> passingEndpoint;
-    /// With no route to the target, the spot chosen to come as near as the floor allows.
+    /// With no route to the target, the spot chosen to come as near as the floor allows, the spots that the crowd kept
+    /// the enemy from, and where it has kept within a cell of since `heldSince` on its way to its spot.
     std::optional<Point> standInSpot;
+    std::vector<Point> keptFromSpots;
+    std::optional<Point> heldAt;
+    double heldSince = 0;
 
     bool operator==(const EnemyCloseDistanceTaskState&) const = default;
 };

@@ -91,15 +91,18 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// one that got there. A spot claimed by one that stood farther from it than this enemy stands is free to it, whichever
 /// chose first: else one held up on its long way round from across the room would keep the spot from one beside it,
 /// and that one would stand out of range for as long; the farther one sees the claim in the next pass and chooses
-/// again. Nor does it get through a cell whose centre one that holds its ground to fire stands too near
-/// to pass: in a narrow way, such as between the glass and the crowd that fires through it, nothing gets past it.
-/// Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts, the enemy would leave
-/// the spot it stands in for one no nearer across the crowd, and go back and forth and never stand. Out of range, the
-/// spot it stands on is kept against one less than half a cell nearer: it set off round the crowd for such a spot as
-/// soon as it came free, lost it on the way to one nearer it, and its own spot to another. Nor is the spot it
-/// stands on taken from it by one that comes within a cell of it on its way past: none can stand there while it does.
-/// `closed` is left with the cells that the way there keeps out of: the route's closed cells and those barred by the
-/// ones that hold their ground, all but the enemy's own. Sorted.
+/// again. Its own cell is free to it unless another stands nearer its centre than it does: none can stand there while
+/// it does, and one that counted it taken by a neighbour a cell off set out across the crowd for a spot no nearer,
+/// which traffic kept it from for minutes. Nor does it get through a cell whose centre one that holds its ground to
+/// fire stands too near to pass: in a narrow way, such as between the glass and the crowd that fires through it,
+/// nothing gets past it. Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts,
+/// the enemy would leave the spot it stands in for one no nearer across the crowd, and go back and forth and never
+/// stand; of others as near, the nearest to it, not the first in the grid's order, which lay across the crowd as often
+/// as not. Out of range, the spot it stands on is kept against one less than half a cell nearer: it set off round the
+/// crowd for such a spot as soon as it came free, lost it on the way to one nearer it, and its own spot to another. Nor
+/// is the spot it stands on taken from it by one that comes within a cell of it on its way past: none can stand there
+/// while it does. `closed` is left with the cells that the way there keeps out of: the route's closed cells and those
+/// barred by the ones that hold their ground, all but the enemy's own. Sorted.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
                                             std::vector<MapCell>& closed) const
 {
@@ -113,8 +116,10 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     const Point target = driver.tick.target.position;
     const double range = driver.enemy.configuration.firingRange - standingTolerance;
     const auto isTaken = [&](Point centre) {
+        // In its own cell, only one nearer the centre than it stands there.
+        const double near = grid.gridPosition(centre) == start ? driver.distanceTo(centre) : tileLength;
         const auto isNear = [&](EnemyID id, Point position) {
-            return id != driver.enemy.id && distance(position, centre) < tileLength;
+            return id != driver.enemy.id && distance(position, centre) < near;
         };
         return std::ranges::any_of(approachObstacles_,
                                    [&](const Obstacle& obstacle) { return isNear(obstacle.id, obstacle.position); }) ||
@@ -150,17 +155,20 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     double bestRank = 0;
     for (std::size_t index = 0; index < grid.cellCount(); ++index) {
         const MapCell cell = grid.cell(index);
-        if (!isReachable[index] || isClosed(cell))
-            continue;
         const Point centre = grid.scenePosition(cell);
+        if (!isReachable[index] || isClosed(cell) ||
+            std::ranges::find(task.keptFromSpots, centre) != task.keptFromSpots.end())
+            continue;
         const bool isInRange = distance(centre, target) <= range;
         const bool isKept = centre == task.standInSpot;
         const bool standsOnIt = isKept && driver.distanceTo(centre) <= standingTolerance;
-        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie, and out of
-        // range the spot it stands on gives way only to one half a cell nearer.
+        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie, then the
+        // nearer to the enemy, and out of range the spot it stands on gives way only to one half a cell nearer.
         const double keeping = standsOnIt && !isInRange ? tileLength / 2 : isKept ? standingTolerance : 0;
         const double rank = (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - keeping;
-        const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange : rank < bestRank);
+        const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange
+                                        : rank != bestRank         ? rank < bestRank
+                                                           : driver.distanceTo(centre) < driver.distanceTo(*best));
         if (isBetter && (standsOnIt || !isTaken(centre))) {
             best = centre;
             bestIsInRange = isInRange;
@@ -170,7 +178,11 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     return best;
 }
 
-/// Where nothing brings the enemy nearer, it stands and only turns to face the target.
+/// Where nothing brings the enemy nearer, it stands and only turns to face the target. A spot that it has kept within a
+/// cell on its way to for a third of the patrol watchdog's delay is one that the crowd keeps it from, as traffic keeps
+/// a patroller from its destination: it gives the spot up for as long as it chases, and thereafter goes for no spot
+/// that is no nearer the target than where it stands. Else it pushed against the crowd for minutes on its way round the
+/// pocket to a spot no nearer than where it stood, and at last left that place for the long way round.
 /// The route there goes the way by which the spot was found, round those that hold their ground: the shortest way on
 /// the floor may lead through one that stands and fires, and traffic would hold the enemy behind it for ever. A spot
 /// that the straight way reaches, clear of walls and of those that hold their ground, is driven to directly: a route
@@ -178,9 +190,24 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
 /// cell and off again, so that it circled a spot a cell away for minutes and never stood on it.
 void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
-    const std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
+    const Point target = driver.tick.target.position;
+    std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
+    if (spot && !task.keptFromSpots.empty() && distance(*spot, target) >= distance(driver.position(), target))
+        spot.reset();
+    const double now = driver.tick.currentTime;
+    const bool isOnItsWay = spot && driver.distanceTo(*spot) > standingTolerance;
+    if (!isOnItsWay || !task.heldAt || driver.distanceTo(*task.heldAt) >= tileLength) {
+        task.heldAt = driver.position();
+        task.heldSince = now;
+    }
     if (spot != task.standInSpot)
         driver.enemy.discardRoute();
+    if (isOnItsWay && now - task.heldSince >= heldDelay) {
+        task.keptFromSpots.push_back(*spot);
+        task.heldSince = now;
+        driver.enemy.discardRoute();
+        spot.reset();
+    }
     task.standInSpot = spot;
     std::erase_if(standInClaims_, [&](const StandInClaim& claim) { return claim.id == driver.enemy.id; });
     if (spot)

@@ -1,4 +1,5 @@
 #include "VXMMapCore/geometry/AimMath.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 #include "tests/support/EnemyArena.h"
 
 #include <gmock/gmock.h>
@@ -325,6 +326,64 @@ TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
         if (spot == chosen) {
             EXPECT_EQ(chaser.body.velocity.length(), 0);
         }
+    }
+}
+
+/// A chaser with no route to its target stands in its own cell when no free cell is nearer the target, though another
+/// stands within a cell of that cell's centre: none can stand there while it does. Else it set off across the crowd
+/// for a spot as near on the pocket's far side, which traffic kept it from for minutes.
+TEST(Combat, AChaserWithNoRouteToItsTargetStandsInItsOwnCellWhenNoneIsNearer)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 20;
+    const Point own = arena.centre(10, 4);
+    Enemy& chaser = arena.add(persona, {10, 4});
+    chaser.body.position = own + Vector{0, -2};
+    chaser.behavior = EnemyChaseState{};
+    arena.add(test::brawlerPersona(), {10, 5}).body.position = own + Vector{0, 15.5};
+    arena.tick();
+
+    EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[0])), (MapCell{10, 4}));
+}
+
+/// A chaser with no route to its target that has kept within a cell on its way to its spot for a third of the patrol
+/// watchdog's delay gives the spot up as one that traffic keeps it from, and, with no spot nearer the target than where
+/// it stands, stands there and turns to face the target. Else it pushed against the crowd before it for minutes, on its
+/// way round the pocket to a spot no nearer than where it stood, and left that place for the long way round.
+TEST(Combat, AChaserWithNoRouteToItsTargetThatTrafficKeepsFromItsSpotStandsWhereItIs)
+{
+    for (const double heldFor : {0.0, EnemyMetrics::heldDelay}) {
+        EnemyArena arena({13, 9});
+        shutInGlass(arena);
+        MobRuntimeConfiguration persona = glassChaserPersona();
+        persona.firingRange = 20;
+        // In the cell east of the pocket, nearer the glass than the cell's centre, which is as near the target as the
+        // centres of the cells on the pocket's other sides.
+        const Point spot = arena.centre(10, 4);
+        Enemy& chaser = arena.add(persona, {10, 4});
+        chaser.body.position = spot + Vector{-5, 0};
+        chaser.behavior = EnemyChaseState{};
+        combatOf(chaser).task = EnemyCloseDistanceTaskState{
+            .standInSpot = spot, .heldAt = chaser.body.position, .heldSince = arena.time - heldFor};
+        arena.tick();
+
+        const auto* task = combatOf(chaser).taskAs<EnemyCloseDistanceTaskState>();
+        ASSERT_TRUE(task);
+        if (heldFor == 0) {
+            EXPECT_EQ(task->standInSpot, spot);
+            EXPECT_GT(chaser.body.velocity.length(), 0);
+            continue;
+        }
+        EXPECT_EQ(task->keptFromSpots, std::vector<Point>{spot});
+        EXPECT_FALSE(task->standInSpot);
+        EXPECT_EQ(chaser.body.velocity, Vector{});
+        EXPECT_TRUE(arena.runUntil(2, [&] {
+            return std::abs(AimMath::wrapAngle((arena.target.position - chaser.body.position).angle() -
+                                               chaser.heading)) < 0.2;
+        }));
+        EXPECT_LT(distance(chaser.body.position, spot + Vector{-5, 0}), MapGrid::tileLength / 64);
     }
 }
 
