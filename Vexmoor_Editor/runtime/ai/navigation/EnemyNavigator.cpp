@@ -175,15 +175,20 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
     };
     // Of the cells out of it, those whose path leads out through the crowd round it come last: a held patroller gave
     // leg after leg up, each through one that stood in its way a cell or two along, and stayed held for longer than
-    // the watchdog's delay while open floor lay the other way.
+    // the watchdog's delay while open floor lay the other way. A cell that another patroller is on its way to is one
+    // where that one will stand: a way out through it met that one there head on, and both gave up.
     constexpr std::size_t crowdSteps = 3;
+    std::vector<MapCell> crowdCells(tick_.occupiedCells.begin(), tick_.occupiedCells.end());
+    for (const Point destination : tick_.patrolDestinations)
+        crowdCells.push_back(grid.gridPosition(destination));
+    std::ranges::sort(crowdCells);
     const auto startsClear = [&](Point candidate) {
         if (!graph || !graph->hasNode(own))
             return true;
         ++tick_.workCounters.routeSearchCount;
         const std::vector<MapCell> path = graph->findPath(own, grid.gridPosition(candidate), closed);
         return std::ranges::none_of(path | std::views::take(crowdSteps + 1), [&](MapCell step) {
-            return step != own && std::ranges::binary_search(tick_.occupiedCells, step);
+            return step != own && std::ranges::binary_search(crowdCells, step);
         });
     };
     // Then the cells that no other patroller is on its way to, and of each kind those that lead furthest away first,

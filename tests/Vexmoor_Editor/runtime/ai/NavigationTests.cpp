@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string_view>
 
 namespace vxm {
 namespace {
@@ -405,11 +406,12 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
     }
 }
 
-/// A held patroller with a crowd a cell to the east of it and open floor to the west sets off west: a way out through
-/// the crowd is the one the crowd held it from. Without the crowd it goes either way.
+/// A held patroller with a crowd a cell to the east of it, or with others on their way to stand there, and open floor
+/// to the west sets off west: a way out through the crowd is the one the crowd held it from, and one through cells
+/// where others are about to stand meets them there head on. Without the crowd it goes either way.
 TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
 {
-    for (const bool isCrowded : {true, false}) {
+    for (const std::string_view crowd : {"standing there", "on their way there", "none"}) {
         EnemyArena arena({9, 3});
         Enemy& enemy = arena.add(test::brawlerPersona(), {4, 1});
         enemy.configuration.archetype.mobile->patrolRadius = 1e300;
@@ -417,13 +419,16 @@ TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
         const Point start = enemy.body.position;
         enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - EnemyMetrics::heldDelay};
         EnemyTick tick = tickOf(arena);
-        const std::vector<MapCell> crowd{{5, 0}, {5, 1}, {5, 2}};
-        if (isCrowded)
-            tick.occupiedCells = crowd;
+        const std::vector<MapCell> standing{{5, 0}, {5, 1}, {5, 2}};
+        const std::vector<Point> coming{arena.centre(5, 0), arena.centre(5, 1), arena.centre(5, 2)};
+        if (crowd == "standing there")
+            tick.occupiedCells = standing;
+        if (crowd == "on their way there")
+            tick.patrolDestinations = coming;
         RandomGenerator generator(1);
         const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
-        EXPECT_EQ(std::ranges::any_of(chosen, [](MapCell cell) { return cell.x > 4; }), !isCrowded)
-            << (isCrowded ? "with" : "without") << " the crowd";
+        EXPECT_EQ(std::ranges::any_of(chosen, [](MapCell cell) { return cell.x > 4; }), crowd == "none")
+            << "crowd: " << crowd;
         EXPECT_TRUE(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x < 3 || cell.x > 5; }));
     }
 }
