@@ -196,6 +196,16 @@ MobRuntimeConfiguration glassChaserPersona()
     return persona;
 }
 
+/// Adds a chaser whose firing range reaches the target in the glass pocket from no cell of the floor.
+Enemy& addShortRangeChaser(EnemyArena& arena, MapCell cell)
+{
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 20;
+    Enemy& chaser = arena.add(persona, cell);
+    chaser.behavior = EnemyChaseState{};
+    return chaser;
+}
+
 /// Where a chaser's route ends, which is the spot it has chosen to stand in; without a route, the spot it drives to.
 Point routeEnd(const Enemy& enemy)
 {
@@ -315,10 +325,7 @@ TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotUnlessANearerOneIsFree)
     for (const auto& [spot, chosen, solid] : cases) {
         EnemyArena arena({13, 9});
         shutInGlass(arena, solid);
-        MobRuntimeConfiguration persona = glassChaserPersona();
-        persona.firingRange = 20;
-        Enemy& chaser = arena.add(persona, spot);
-        chaser.behavior = EnemyChaseState{};
+        Enemy& chaser = addShortRangeChaser(arena, spot);
         combatOf(chaser).task = EnemyCloseDistanceTaskState{.standInSpot = arena.centre(spot.x, spot.y)};
         arena.tick();
 
@@ -336,12 +343,8 @@ TEST(Combat, AChaserWithNoRouteToItsTargetStandsInItsOwnCellWhenNoneIsNearer)
 {
     EnemyArena arena({13, 9});
     shutInGlass(arena);
-    MobRuntimeConfiguration persona = glassChaserPersona();
-    persona.firingRange = 20;
     const Point own = arena.centre(10, 4);
-    Enemy& chaser = arena.add(persona, {10, 4});
-    chaser.body.position = own + Vector{0, -2};
-    chaser.behavior = EnemyChaseState{};
+    addShortRangeChaser(arena, {10, 4}).body.position = own + Vector{0, -2};
     arena.add(test::brawlerPersona(), {10, 5}).body.position = own + Vector{0, 15.5};
     arena.tick();
 
@@ -357,14 +360,11 @@ TEST(Combat, AChaserWithNoRouteToItsTargetThatTrafficKeepsFromItsSpotStandsWhere
     for (const double heldFor : {0.0, EnemyMetrics::heldDelay}) {
         EnemyArena arena({13, 9});
         shutInGlass(arena);
-        MobRuntimeConfiguration persona = glassChaserPersona();
-        persona.firingRange = 20;
         // In the cell east of the pocket, nearer the glass than the cell's centre, which is as near the target as the
         // centres of the cells on the pocket's other sides.
         const Point spot = arena.centre(10, 4);
-        Enemy& chaser = arena.add(persona, {10, 4});
+        Enemy& chaser = addShortRangeChaser(arena, {10, 4});
         chaser.body.position = spot + Vector{-5, 0};
-        chaser.behavior = EnemyChaseState{};
         combatOf(chaser).task = EnemyCloseDistanceTaskState{
             .standInSpot = spot, .heldAt = chaser.body.position, .heldSince = arena.time - heldFor};
         arena.tick();
@@ -393,11 +393,8 @@ TEST(Combat, AChaserWithNoRouteToItsTargetKeepsTheSpotItStandsOnWhileAnotherPass
 {
     EnemyArena arena({13, 9});
     shutInGlass(arena);
-    MobRuntimeConfiguration persona = glassChaserPersona();
-    persona.firingRange = 20;
     const Point spot = arena.centre(10, 4);
-    Enemy& chaser = arena.add(persona, {10, 4});
-    chaser.behavior = EnemyChaseState{};
+    Enemy& chaser = addShortRangeChaser(arena, {10, 4});
     combatOf(chaser).task = EnemyCloseDistanceTaskState{.standInSpot = spot};
     arena.addTraveling({11, 5}, arena.centre(11, 1)).body.position = spot + Vector{15, 0};
     arena.think();
