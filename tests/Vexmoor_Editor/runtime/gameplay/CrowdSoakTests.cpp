@@ -7,13 +7,13 @@
 // can satisfy: no patroller that is on its way somewhere stays within a cell of one spot for longer than the patrol
 // watchdog's delay, however often it gives its destination up and chooses another. Every patroller covers ground and
 // reaches a destination, gives none up sooner than traffic can make it, and the crowd reaches destinations at a steady
-// rate. A patroller shut in where no route leads stands still, and the watchdog reports it once. On some seeds crowds
-// still fall short of the first rule: a patroller stays within a cell for a little longer than the watchdog's delay,
-// and the watchdog reports it. Those shortfalls, and a patroller that gets nowhere or one that sees the tank and
-// stands out of range, or farther from it than the floor makes it, are printed, one "short:" line each, and fail the
-// soak with VXM_SOAK_SHORTFALLS=fail, which the ctest sets: the seeds that CI plays keep them all. Every other rule
-// fails it always. Each room and seed is played in a process of its own, so that enemy identifiers, which count on
-// across a process, start afresh and a room's result depends only on its seed.
+// rate. A patroller shut in where no route leads stands still, and the watchdog reports it once. A crowd that falls
+// short, with a patroller within a cell for longer than the watchdog's delay, a watchdog report, a patroller that gets
+// nowhere or one that sees the tank and stands out of range, or farther from it than the floor makes it, is printed,
+// one "short:" line each, and fails the soak with VXM_SOAK_SHORTFALLS=fail, which the ctest sets; without it a long run
+// lists every shortfall and goes on. Every other rule fails it always. Each room and seed is played in a process of its
+// own, so that enemy identifiers, which count on across a process, start afresh and a room's result depends only on its
+// seed.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed,
 // VXM_SOAK_ITERATIONS how many seeds each room is played with, and VXM_SOAK_PROCESSES how many rooms are played at
