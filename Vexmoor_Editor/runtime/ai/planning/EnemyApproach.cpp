@@ -5,6 +5,7 @@
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vxm {
 namespace {
@@ -153,6 +154,7 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     std::optional<Point> best;
     bool bestIsInRange = false;
     double bestRank = 0;
+    double bestNearness = 0;
     for (std::size_t index = 0; index < grid.cellCount(); ++index) {
         const MapCell cell = grid.cell(index);
         const Point centre = grid.scenePosition(cell);
@@ -166,13 +168,15 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
         // nearer to the enemy, and out of range the spot it stands on gives way only to one half a cell nearer.
         const double keeping = standsOnIt && !isInRange ? tileLength / 2 : isKept ? standingTolerance : 0;
         const double rank = (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - keeping;
-        const bool isBetter = !best || (isInRange != bestIsInRange ? isInRange
-                                        : rank != bestRank         ? rank < bestRank
-                                                           : driver.distanceTo(centre) < driver.distanceTo(*best));
+        const double nearness = driver.distanceTo(centre);
+        const bool isBetter =
+            !best ||
+            (isInRange != bestIsInRange ? isInRange : std::pair(rank, nearness) < std::pair(bestRank, bestNearness));
         if (isBetter && (standsOnIt || !isTaken(centre))) {
             best = centre;
             bestIsInRange = isInRange;
             bestRank = rank;
+            bestNearness = nearness;
         }
     }
     return best;
