@@ -5,9 +5,10 @@
 
 namespace vxm::CampaignPackageAdmission {
 
-AdmittedCampaignPackage validatedPackage(const VXMMap& campaign, const MapImageSource& imageSource)
+AdmittedCampaignPackage validatedPackage(const VXMMap& campaign, const MapImageSource& imageSource,
+                                         LevelNumbering numbering)
 {
-    return {campaign, validateForGameplay(campaign, imageSource)};
+    return {campaign, validateForGameplay(campaign, imageSource, numbering)};
 }
 
 AdmittedCampaignPackage validatedPackage(const VXMWAD& wad)
@@ -20,16 +21,16 @@ AdmittedCampaignPackage validatedPackage(const std::filesystem::path& directory)
     return validatedPackage(VXMWAD::read(directory));
 }
 
-AdmittedCampaignPackage admit(const VXMMap& campaign, const MapImageSource& imageSource)
+AdmittedCampaignPackage admit(const VXMMap& campaign, const MapImageSource& imageSource, LevelNumbering numbering)
 {
-    AdmittedCampaignPackage package = validatedPackage(campaign, imageSource);
-    validateGameplayCapacity(package.campaign, package.imageDimensions());
+    AdmittedCampaignPackage package = validatedPackage(campaign, imageSource, numbering);
+    validateGameplayCapacity(package.campaign, package.imageDimensions(), numbering);
     return package;
 }
 
-AdmittedCampaignPackage admit(const VXMWAD& wad)
+AdmittedCampaignPackage admit(const VXMWAD& wad, LevelNumbering numbering)
 {
-    return admit(wad.campaign(), wad);
+    return admit(wad.campaign(), wad, numbering);
 }
 
 AdmittedCampaignPackage admit(const std::filesystem::path& directory)

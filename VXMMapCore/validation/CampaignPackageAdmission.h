@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VXMMapCore/package/VXMWAD.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 
 namespace vxm {
 
@@ -18,13 +19,14 @@ struct AdmittedCampaignPackage {
 namespace CampaignPackageAdmission {
 
 /// Passes what the editor can hold: a campaign that is sound, if not yet playable.
-AdmittedCampaignPackage validatedPackage(const VXMMap& campaign, const MapImageSource& imageSource);
+AdmittedCampaignPackage validatedPackage(const VXMMap& campaign, const MapImageSource& imageSource,
+                                         LevelNumbering numbering = {});
 AdmittedCampaignPackage validatedPackage(const VXMWAD& wad);
 AdmittedCampaignPackage validatedPackage(const std::filesystem::path& directory);
 
 /// Passes what the game can play: a sound campaign that is also within the limits and complete.
-AdmittedCampaignPackage admit(const VXMMap& campaign, const MapImageSource& imageSource);
-AdmittedCampaignPackage admit(const VXMWAD& wad);
+AdmittedCampaignPackage admit(const VXMMap& campaign, const MapImageSource& imageSource, LevelNumbering numbering = {});
+AdmittedCampaignPackage admit(const VXMWAD& wad, LevelNumbering numbering = {});
 AdmittedCampaignPackage admit(const std::filesystem::path& directory);
 
 }  // namespace CampaignPackageAdmission

@@ -81,13 +81,13 @@ void checkLevel(const MapLevel& level, std::string_view label, const DefinitionI
         throw unreachableError(places.front(), label);
 }
 
-void checkAudio(const VXMMap& map)
+void checkAudio(const VXMMap& map, LevelNumbering numbering)
 {
     if (!map.gameAudio.drone.asset)
         throw MapError::missingRequiredDroneMusic();
     for (std::size_t index = 0; index < map.levels.size(); ++index) {
         const MapLevel& level = map.levels[index];
-        const std::string label = fmt::format("{} ({})", levelLabel(index), level.id);
+        const std::string label = fmt::format("{} ({})", numbering.label(index), level.id);
         if (!level.idleMusicPath)
             throw MapError::missingRequiredLevelMusic(label, "Idle");
         if (!level.fightMusicPath)
@@ -104,13 +104,13 @@ void checkAudio(const VXMMap& map)
 }
 
 /// A wall of one cell, or a bent one, can be edited and saved, but the game cannot build it.
-void checkOpeningWalls(const VXMMap& map, const DefinitionIndex& definitions)
+void checkOpeningWalls(const VXMMap& map, const DefinitionIndex& definitions, LevelNumbering numbering)
 {
     for (std::size_t index = 0; index < map.levels.size(); ++index) {
         const auto faults =
             openingWallFaults(validatedKeyWallTopology(map.levels[index], map.tiles), definitions.tiles);
         if (!faults.empty())
-            throw MapError::invalidLevelField(levelLabel(index), "placements", faults.front().message);
+            throw MapError::invalidLevelField(numbering.label(index), "placements", faults.front().message);
     }
 }
 
@@ -123,7 +123,8 @@ void validateLevelArea(const MapLevel& level, std::string_view label)
     checkLimit("level cells", checkedMultiply(level.width, level.height), maximumLevelCellCount, label);
 }
 
-void validateGameplayCapacity(const VXMMap& map, const MapImageDimensionTable& imageDimensions)
+void validateGameplayCapacity(const VXMMap& map, const MapImageDimensionTable& imageDimensions,
+                              LevelNumbering numbering)
 {
     const std::set<WADImagePath> imagePaths = referencedImagePaths(map);
     for (const Count& count : campaignCounts(map, imagePaths.size()))
@@ -132,9 +133,9 @@ void validateGameplayCapacity(const VXMMap& map, const MapImageDimensionTable& i
 
     const DefinitionIndex definitions(map);
     for (std::size_t index = 0; index < map.levels.size(); ++index)
-        checkLevel(map.levels[index], levelLabel(index), definitions, imageDimensions);
-    checkAudio(map);
-    checkOpeningWalls(map, definitions);
+        checkLevel(map.levels[index], numbering.label(index), definitions, imageDimensions);
+    checkAudio(map, numbering);
+    checkOpeningWalls(map, definitions, numbering);
 }
 
 }  // namespace vxm

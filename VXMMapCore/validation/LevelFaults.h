@@ -3,13 +3,11 @@
 #include "VXMMapCore/geometry/LevelTerrain.h"
 #include "VXMMapCore/geometry/MapKeyWallTopology.h"
 #include "VXMMapCore/validation/DefinitionIndex.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 
 namespace vxm {
 
 // What keeps a valid level from being played. Admission refuses the first fault; the diagnostics list them all.
-
-/// "Level 1" for the first level of a campaign.
-std::string levelLabel(std::size_t levelIndex);
 
 /// A place that the tank must get to, and cannot.
 struct UnreachablePlace {

@@ -20,7 +20,7 @@ void validateHUD(const GameplayHUDConfiguration& hud)
     hud.flagCollected.validate("gameplay.hud.flagCollected", {0, WADFlagAtlas::spriteCount});
 }
 
-void validateLevels(const VXMMap& map)
+void validateLevels(const VXMMap& map, LevelNumbering numbering)
 {
     if (map.levels.empty())
         throw MapError::invalidMapField("levels", "A map must contain at least one level.");
@@ -33,7 +33,7 @@ void validateLevels(const VXMMap& map)
         if (!levelIDs.insert(level.id).second)
             throw MapError::duplicateLevelID(level.id.str());
         passedLevels.get(map, index, [&] {
-            validateLevel(level, index, definitions);
+            validateLevel(level, numbering.documentIndex(index), definitions);
             return std::monostate{};
         });
     }
@@ -41,7 +41,7 @@ void validateLevels(const VXMMap& map)
 
 }  // namespace
 
-ResolvedMapImages validateForGameplay(const VXMMap& map, const MapImageSource& images)
+ResolvedMapImages validateForGameplay(const VXMMap& map, const MapImageSource& images, LevelNumbering numbering)
 {
     if (map.schemaVersion != VXMMap::supportedSchemaVersion)
         throw MapError::unsupportedSchemaVersion(map.schemaVersion);
@@ -54,7 +54,7 @@ ResolvedMapImages validateForGameplay(const VXMMap& map, const MapImageSource& i
     validateTiles(map, dimensions);
     validateMobs(map, dimensions, validatePersonas(map));
     validatePowerups(map, dimensions);
-    validateLevels(map);
+    validateLevels(map, numbering);
     return resolved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VXMMapCore/package/MapImageSource.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 
 namespace vxm {
 
@@ -8,6 +9,6 @@ namespace vxm {
 /// referenced images. Throws `MapError` for the first problem, in a fixed order. Any thread may call.
 ///
 /// A level that passed is not examined again while it and the campaign's definitions are the same objects.
-ResolvedMapImages validateForGameplay(const VXMMap& map, const MapImageSource& images);
+ResolvedMapImages validateForGameplay(const VXMMap& map, const MapImageSource& images, LevelNumbering numbering = {});
 
 }  // namespace vxm

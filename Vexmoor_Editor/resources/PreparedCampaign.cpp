@@ -123,20 +123,20 @@ MapImageDimensionTable measureSnapshot(const PreparedGameplayAssets::ImageData& 
 
 }  // namespace
 
-PreparedCampaignPtr PreparedCampaign::prepare(WADResourceStore resourceStore)
+PreparedCampaignPtr PreparedCampaign::prepare(WADResourceStore resourceStore, LevelNumbering numbering)
 {
     // The order of these steps decides which of several problems is reported.
-    const AdmittedCampaignPackage admitted = CampaignPackageAdmission::admit(resourceStore.wad());
+    const AdmittedCampaignPackage admitted = CampaignPackageAdmission::admit(resourceStore.wad(), numbering);
     const VXMMap& map = admitted.campaign;
     StartMenuWordmark wordmark = StartMenuWordmark::load(resourceStore);
     auto mobConfigurations = resolveMobs(map);
     const Usage usage(map);
-    PreparedPresentationAudio audio(resourceStore, usage.spawnedMobIDs, usage.placedPowerupIDs);
+    PreparedPresentationAudio audio(resourceStore, usage.spawnedMobIDs, usage.placedPowerupIDs, numbering);
     const PreparedGameplayAssets::ImageData snapshot = loadSnapshot(resourceStore.wad());
     PreparedGameplayAssets gameplayAssets(snapshot, map.gameplay);
     MapImageDimensionTable dimensions = measureSnapshot(snapshot, admitted);
     Sprites sprites = cutSprites(admitted, usage);
-    PreparedTerminalFont font = PreparedTerminalFont::prepare(resourceStore, map);
+    PreparedTerminalFont font = PreparedTerminalFont::prepare(resourceStore, map, numbering);
 
     return std::make_shared<const PreparedCampaign>(PreparedCampaign{
         .resourceStore = std::move(resourceStore),

@@ -22,8 +22,9 @@ using PreparedCampaignPtr = std::shared_ptr<const PreparedCampaign>;
 
 /// Everything the game needs from one package, made ready once, without a window or a graphics context.
 struct PreparedCampaign {
-    /// Admits and prepares the store's package. Throws `Error` for the first problem.
-    static PreparedCampaignPtr prepare(WADResourceStore resourceStore);
+    /// Admits and prepares the store's package. Throws `Error` for the first problem, which names levels by
+    /// `numbering`.
+    static PreparedCampaignPtr prepare(WADResourceStore resourceStore, LevelNumbering numbering = {});
 
     WADResourceStore resourceStore;
     PreparedPresentationAudio presentationAudio;

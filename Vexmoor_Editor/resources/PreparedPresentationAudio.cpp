@@ -35,12 +35,12 @@ private:
 using Sounds = std::map<PresentationSound, PreparedWADSoundEffect>;
 
 std::map<Uuid, PreparedGameplayMusic> openLevelMusic(const VXMMap& campaign, CampaignAudioReader& reader,
-                                                     const PreparedWADMusicTrack& drone)
+                                                     const PreparedWADMusicTrack& drone, LevelNumbering numbering)
 {
     std::map<Uuid, PreparedGameplayMusic> musicByLevel;
-    Int number = 0;
-    for (const MapLevel& level : campaign.levels) {
-        const std::string label = fmt::format("Level {} ({})", ++number, level.id);
+    for (std::size_t index = 0; index < campaign.levels.size(); ++index) {
+        const MapLevel& level = campaign.levels[index];
+        const std::string label = fmt::format("{} ({})", numbering.label(index), level.id);
         if (!level.idleMusicPath)
             throw MapError::missingRequiredLevelMusic(label, "Idle");
         if (!level.fightMusicPath)
@@ -109,7 +109,8 @@ void PreparedWADMusicTrack::checkMatches(const PreparedWADMusicTrack& drone) con
 }
 
 PreparedPresentationAudio::PreparedPresentationAudio(WADResourceStore store, const std::set<Identifier>& spawnedMobIDs,
-                                                     const std::set<Identifier>& placedPowerupIDs)
+                                                     const std::set<Identifier>& placedPowerupIDs,
+                                                     LevelNumbering numbering)
     : resourceStore(std::move(store))
 {
     const VXMMap& campaign = resourceStore.wad().campaign();
@@ -121,7 +122,7 @@ PreparedPresentationAudio::PreparedPresentationAudio(WADResourceStore store, con
         throw MapError::missingRequiredDroneMusic();
     drone = reader.openMusic(*droneSlot.asset, droneSlot.mixLevel.gain());
     menu = reader.openMenuMusic(drone);
-    gameplayMusic = openLevelMusic(campaign, reader, drone);
+    gameplayMusic = openLevelMusic(campaign, reader, drone, numbering);
 
     const SoundEffectLibrary library(campaign, reader);
     addInterfaceSounds(sounds, campaign.gameAudio.interface, library);

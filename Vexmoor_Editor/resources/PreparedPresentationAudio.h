@@ -3,6 +3,7 @@
 #include "Platform/base/Bytes.h"
 #include "Platform/base/Uuid.h"
 #include "Platform/media/AudioBuffer.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 #include "Vexmoor_Editor/resources/PreparedPresentationAudioError.h"
 #include "Vexmoor_Editor/resources/SoundTypes.h"
 #include "Vexmoor_Editor/resources/WADResourceStore.h"
@@ -48,7 +49,7 @@ struct PreparedPresentationAudio {
 
     /// Only the given mobs and powerups get sounds. The campaign's sound references must all resolve.
     PreparedPresentationAudio(WADResourceStore store, const std::set<Identifier>& spawnedMobIDs,
-                              const std::set<Identifier>& placedPowerupIDs);
+                              const std::set<Identifier>& placedPowerupIDs, LevelNumbering numbering = {});
 
     /// Checks the format and total size of the files that the sound-effect definitions name, without decoding them or
     /// touching the disk. What is learnt of a file is remembered by blob.

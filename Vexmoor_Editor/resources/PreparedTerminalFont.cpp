@@ -16,11 +16,12 @@ std::optional<PreparedTerminalFont> latestFont;
 
 }  // namespace
 
-PreparedTerminalFont PreparedTerminalFont::prepare(const WADResourceStore& resourceStore, const VXMMap& campaign)
+PreparedTerminalFont PreparedTerminalFont::prepare(const WADResourceStore& resourceStore, const VXMMap& campaign,
+                                                   LevelNumbering numbering)
 {
     const WADFontPath& path = campaign.terminalFont;
     const Bytes data = resourceStore.loadedResource(path.rawValue());
-    const auto texts = WADFontInspection::texts(campaign, WADFontInspection::LevelStartMessages::excluded);
+    const auto texts = WADFontInspection::texts(campaign, WADFontInspection::LevelStartMessages::excluded, numbering);
     const WADFontInspection::Font inspected = WADFontInspection::validateCoverage(data, path, texts);
     const std::filesystem::path url = resourceStore.verifiedResourceURL(path.rawValue());
     const PreparedTerminalFont font{path, inspected.postScriptName,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VXMMapCore/model/WADAssetPath.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@ struct PreparedTerminalFont {
     std::shared_ptr<const FontFace> face;
 
     /// Checks and registers the campaign's font, and makes it the active one. Throws `Error`.
-    static PreparedTerminalFont prepare(const WADResourceStore& resourceStore, const VXMMap& campaign);
+    static PreparedTerminalFont prepare(const WADResourceStore& resourceStore, const VXMMap& campaign,
+                                        LevelNumbering numbering = {});
 
     /// The font of this thread's innermost `TerminalFontScope`, or else the one prepared last.
     static std::optional<PreparedTerminalFont> active();

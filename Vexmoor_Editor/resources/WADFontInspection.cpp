@@ -70,12 +70,13 @@ void checkText(const Font& font, std::string_view text, std::string_view context
 
 }  // namespace
 
-Texts texts(const VXMMap& campaign, LevelStartMessages levelStartMessages)
+Texts texts(const VXMMap& campaign, LevelStartMessages levelStartMessages, LevelNumbering numbering)
 {
     Texts texts;
-    Int number = 0;
-    for (const MapLevel& level : campaign.levels) {
-        texts.briefings.push_back({++number, level.briefingText.value_or("")});
+    for (std::size_t index = 0; index < campaign.levels.size(); ++index) {
+        const MapLevel& level = campaign.levels[index];
+        const auto number = static_cast<Int>(numbering.documentIndex(index) + 1);
+        texts.briefings.push_back({number, level.briefingText.value_or("")});
         for (const MapTrigger& trigger : level.triggers) {
             if (trigger.action.isManagerMessage())
                 texts.managerMessages.push_back({number, trigger.id, trigger.action.message()});

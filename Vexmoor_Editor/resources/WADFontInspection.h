@@ -4,6 +4,7 @@
 #include "Platform/base/Error.h"
 #include "Platform/base/Uuid.h"
 #include "VXMMapCore/model/WADAssetPath.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 
 #include <memory>
 #include <string>
@@ -40,13 +41,13 @@ struct Font {
 };
 
 struct BriefingText {
-    /// From 1.
+    /// From 1, by the level's place in the document.
     Int levelNumber = 0;
     std::string text;
 };
 
 struct ManagerMessageText {
-    /// From 1.
+    /// From 1, by the level's place in the document.
     Int levelNumber = 0;
     /// The trigger's, or the level's for the message at its start.
     Uuid id;
@@ -63,7 +64,8 @@ struct Texts {
 enum class LevelStartMessages { included, excluded };
 
 /// Every level's briefing, and level by level the messages of its triggers and then the one at its start.
-Texts texts(const VXMMap& campaign, LevelStartMessages levelStartMessages = LevelStartMessages::included);
+Texts texts(const VXMMap& campaign, LevelStartMessages levelStartMessages = LevelStartMessages::included,
+            LevelNumbering numbering = {});
 
 /// The 120 characters of the game's own interface, as UTF-8.
 const std::string& terminalCharacterSet();

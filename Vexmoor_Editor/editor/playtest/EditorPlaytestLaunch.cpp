@@ -3,10 +3,6 @@
 #include "Vexmoor_Editor/editor/document/MapDocumentError.h"
 #include "Vexmoor_Editor/editor/document/VexmoorMapDocument.h"
 
-#include <algorithm>
-#include <cctype>
-#include <unordered_set>
-
 namespace vxm {
 namespace {
 
@@ -29,43 +25,9 @@ SharedList<Definition> keeping(const SharedList<Definition>& definitions, const 
     return kept;
 }
 
-PreparedCampaignPtr prepareCopy(const VXMWAD& wad)
+PreparedCampaignPtr prepareCopy(const VXMWAD& wad, LevelNumbering numbering = {})
 {
-    return PreparedCampaign::prepare(WADResourceStore::materializing(wad));
-}
-
-bool isDigit(char character)
-{
-    return character >= '0' && character <= '9';
-}
-
-/// A failure names a level by its place in the campaign that was checked, "Level 1" for the first level launched;
-/// the designer knows it by its place in the document, `skipped` places further on.
-std::string documentNumbering(std::string_view message, std::size_t skipped, std::size_t launched)
-{
-    constexpr std::string_view label = "Level ";
-    std::string renumbered;
-    std::size_t copied = 0;
-    for (std::size_t found = message.find(label); found != std::string_view::npos;
-         found = message.find(label, found + 1)) {
-        const std::size_t digits = found + label.size();
-        std::size_t end = digits;
-        while (end < message.size() && isDigit(message[end]))
-            ++end;
-        const bool standsAlone = found == 0 || !std::isalnum(static_cast<unsigned char>(message[found - 1]));
-        // Identifiers and names, which are the designer's own text, stand between single quotes.
-        const bool isQuoted = std::ranges::count(message.substr(0, found), '\'') % 2 == 1;
-        if (end == digits || end - digits > 4 || !standsAlone || isQuoted || message[digits] == '0')
-            continue;
-        const std::size_t number = std::stoul(std::string(message.substr(digits, end - digits)));
-        if (number > launched)
-            continue;
-        renumbered.append(message.substr(copied, digits - copied));
-        renumbered += std::to_string(number + skipped);
-        copied = end;
-    }
-    renumbered.append(message.substr(copied));
-    return renumbered;
+    return PreparedCampaign::prepare(WADResourceStore::materializing(wad), numbering);
 }
 
 }  // namespace
@@ -113,16 +75,10 @@ EditorPlaytestLaunch EditorPlaytestLaunch::makeLevelLaunch(const Uuid& levelID, 
                                                            const VexmoorMapDocument& document)
 {
     VXMMap trimmed = trimmedCampaign(levelID, singleLevel, document);
-    const std::size_t number = levelIndex(document.campaign(), levelID) + 1;
-    const std::size_t launched = trimmed.levels.size();
-    PreparedCampaignPtr campaign;
-    try {
-        campaign = prepareCopy(document.wad().replacingCampaign(std::move(trimmed)));
-    } catch (const Error& error) {
-        if (number == 1)
-            throw;
-        throw PlaytestLaunchError(documentNumbering(error.what(), number - 1, launched));
-    }
+    const std::size_t first = levelIndex(document.campaign(), levelID);
+    const std::size_t number = first + 1;
+    const PreparedCampaignPtr campaign =
+        prepareCopy(document.wad().replacingCampaign(std::move(trimmed)), LevelNumbering{first});
     if (singleLevel)
         return {campaign, EditorPlaytestRuntime::direct(CampaignStartMode::singleLevel(levelID)),
                 fmt::format("Level {}", number)};

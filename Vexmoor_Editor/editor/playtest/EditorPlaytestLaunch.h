@@ -11,12 +11,6 @@ namespace vxm {
 
 class VexmoorMapDocument;
 
-/// Why a level play-test cannot start, with its levels named by their places in the document.
-class PlaytestLaunchError : public Error {
-public:
-    using Error::Error;
-};
-
 /// How a play-test window starts its game.
 struct EditorPlaytestRuntime {
     enum class Kind { direct, mainMenu };
@@ -39,7 +33,8 @@ struct EditorPlaytestLaunch {
     /// other levels alone use left out. Throws `Error` for a level that the document lacks.
     static VXMMap trimmedCampaign(const Uuid& levelID, bool singleLevel, const VexmoorMapDocument& document);
 
-    /// Throws `Error`, with nothing left behind, when the campaign cannot be copied, admitted or prepared.
+    /// Throws `Error`, with nothing left behind, when the campaign cannot be copied, admitted or prepared. What goes
+    /// wrong in a trimmed campaign names each level by its place in the document.
     static EditorPlaytestLaunch make(const EditorPlaytestIntent& intent, const VexmoorMapDocument& document);
     static EditorPlaytestLaunch makeLevelLaunch(const Uuid& levelID, bool singleLevel,
                                                 const VexmoorMapDocument& document);

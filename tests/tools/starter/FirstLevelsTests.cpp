@@ -79,6 +79,23 @@ public:
         return std::ranges::any_of(enemies_, [&](const Enemy& enemy) { return canFireAt(enemy, cell); });
     }
 
+    /// Whether a tank in the cell has an enemy on its screen with nothing between them: it can shoot, and a newcomer
+    /// wants to. The play-test's smallest window shows 426⅔ by 240 points of the world, 26⅔ by 15 cells.
+    bool canShootAnEnemyFrom(MapCell cell) const
+    {
+        constexpr double halfWidth = 40.0 / 3;
+        constexpr double halfHeight = 7.5;
+        const MapSightPoint tank{cell.x + 0.5, cell.y + 0.5};
+        return std::ranges::any_of(enemies_, [&](const Enemy& enemy) {
+            const MapSightPoint target{enemy.cell.x + 0.5, enemy.cell.y + 0.5};
+            return std::abs(target.x - tank.x) <= halfWidth && std::abs(target.y - tank.y) <= halfHeight &&
+                   sight_->canSee(tank, target);
+        });
+    }
+
+    /// Where the tank can drive from the start.
+    CellMask drivable() const { return reachableCells(level_, stopsTank_); }
+
     /// Where the tank can drive from the start without setting foot on a trigger's cells.
     CellMask before(const MapTrigger& trigger) const
     {
@@ -142,17 +159,18 @@ private:
     std::vector<Enemy> enemies_;
 };
 
-double distanceBetween(MapCell a, MapCell b)
+/// The trigger whose message holds the words.
+const MapTrigger* lesson(const MapLevel& level, std::string_view words)
 {
-    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+    const auto found = std::ranges::find_if(level.triggers, [&](const MapTrigger& trigger) {
+        return trigger.action.isManagerMessage() && trigger.action.message().contains(words);
+    });
+    return found == level.triggers.end() ? nullptr : &*found;
 }
 
 const MapTrigger* firingLesson(const MapLevel& level)
 {
-    const auto found = std::ranges::find_if(level.triggers, [](const MapTrigger& trigger) {
-        return trigger.action.isManagerMessage() && trigger.action.message().contains("SPACE fires");
-    });
-    return found == level.triggers.end() ? nullptr : &*found;
+    return lesson(level, "SPACE fires");
 }
 
 TEST(FirstLevel, NothingCanFireBeforeTheFiringLesson)
@@ -161,8 +179,38 @@ TEST(FirstLevel, NothingCanFireBeforeTheFiringLesson)
     const Level level(map, map.levels.front());
     const MapTrigger* lesson = firingLesson(level.level());
     ASSERT_NE(lesson, nullptr);
-    for (const MapCell cell : level.before(*lesson).cells())
+    for (const MapCell cell : level.before(*lesson).cells()) {
         EXPECT_FALSE(level.canBeFiredAt(cell)) << cell.x << "," << cell.y;
+        EXPECT_FALSE(level.canShootAnEnemyFrom(cell)) << cell.x << "," << cell.y;
+    }
+}
+
+TEST(FirstLevel, NoFragmentCanBePickedUpBeforeTheMessageThatExplainsIt)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels.front());
+    const MapTrigger* explained = lesson(level.level(), "fragments");
+    ASSERT_NE(explained, nullptr);
+    const CellMask before = level.before(*explained);
+    for (const MapEntityPlacement& entity : level.level().entities) {
+        const bool isFragment =
+            entity.isPowerup() && map.powerup(entity.id)->effect.kind == MapPowerupEffect::Kind::upgradeFragment;
+        EXPECT_FALSE(isFragment && before.contains(entity.cell)) << entity.cell.x << "," << entity.cell.y;
+    }
+}
+
+// A newcomer read stripes across a doorway as a closed gate, and shot at them.
+TEST(FirstLevel, NoStripesLieOnTheWayToTheFiringLesson)
+{
+    const VXMMap map = campaign();
+    const Level level(map, map.levels.front());
+    const MapTrigger* found = firingLesson(level.level());
+    ASSERT_NE(found, nullptr);
+    const CellMask before = level.before(*found);
+    for (const MapPlacement& placement : level.level().placements) {
+        const bool onTheWay = before.contains(placement.cell()) || found->cells.contains(placement.cell());
+        EXPECT_FALSE(onTheWay && placement.tileID.str().starts_with("stripes")) << placement.x << "," << placement.y;
+    }
 }
 
 // The floor arrows are the way a newcomer drives, and a shot flies straight along a row or a column.
@@ -173,10 +221,13 @@ TEST(FirstLevel, TheArrowsLeadThroughTheFiringLessonStraightAtTheFirstTarget)
     const MapTrigger* found = firingLesson(level.level());
     ASSERT_NE(found, nullptr);
     const MapTrigger& lesson = *found;
-    const Enemy& first = *std::ranges::min_element(level.enemies(), {}, [&](const Enemy& enemy) {
-        return std::ranges::min(lesson.cells |
-                                std::views::transform([&](MapCell cell) { return distanceBetween(cell, enemy.cell); }));
-    });
+    // The first target is the enemy that the tank reaches first on from the lesson.
+    std::set<MapCell> enemyCells;
+    for (const Enemy& enemy : level.enemies())
+        enemyCells.insert(enemy.cell);
+    const std::vector<MapCell> onwards = Level::route(*lesson.cells.begin(), enemyCells, level.drivable());
+    ASSERT_FALSE(onwards.empty());
+    const Enemy& first = *std::ranges::find(level.enemies(), onwards.back(), &Enemy::cell);
     const auto leadsThroughTheLesson = [&](const Level::Line& line) {
         const auto crossing =
             std::ranges::find_if(line.cells, [&](MapCell cell) { return lesson.cells.contains(cell); });

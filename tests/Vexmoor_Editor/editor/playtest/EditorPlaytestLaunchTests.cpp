@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace vxm {
 namespace {
 
@@ -114,18 +116,34 @@ TEST(PlaytestLaunch, AFailureLeavesNothingBehind)
     EXPECT_EQ(temporary.copies(), 0);
 }
 
+// The designer's own texts, quoted in a failure, may name levels or hold apostrophes; they stay as written.
 TEST(PlaytestLaunch, AFailureNamesTheLevelByItsPlaceInTheDocument)
 {
-    VXMMap campaign = test::roomCampaign(4);
-    campaign.levels.edit(2).exitCell.reset();
-    const VexmoorMapDocument document(test::playablePackage(campaign));
-    for (const EditorPlaytestIntent& intent :
-         {EditorPlaytestIntent::currentLevel(roomID(2)), EditorPlaytestIntent::fromCurrentLevel(roomID(1))}) {
-        try {
-            EditorPlaytestLaunch::make(intent, document);
-            ADD_FAILURE() << "the level without an exit was launched";
-        } catch (const Error& error) {
-            EXPECT_EQ(std::string(error.what()), "Level 3 has no exit cell and is not ready for gameplay.");
+    const struct {
+        std::string_view fault;
+        std::function<void(MapLevel&)> make;
+        std::string message;
+    } cases[] = {
+        {"no exit", [](MapLevel& level) { level.exitCell.reset(); },
+         "Level 3 has no exit cell and is not ready for gameplay."},
+        {"a briefing that names a level", [](MapLevel& level) { level.briefingText = "Reach Level 2 \u2603"; },
+         "\"Reach Level 2 \u2603\" in Level 3 briefing."},
+        {"a briefing with an apostrophe", [](MapLevel& level) { level.briefingText = "Don't stop \u2603"; },
+         "\"Don't stop \u2603\" in Level 3 briefing."},
+    };
+    for (const auto& [fault, make, message] : cases) {
+        SCOPED_TRACE(fault);
+        VXMMap campaign = test::roomCampaign(4);
+        make(campaign.levels.edit(2));
+        const VexmoorMapDocument document(test::playablePackage(campaign));
+        for (const EditorPlaytestIntent& intent :
+             {EditorPlaytestIntent::currentLevel(roomID(2)), EditorPlaytestIntent::fromCurrentLevel(roomID(1))}) {
+            try {
+                EditorPlaytestLaunch::make(intent, document);
+                ADD_FAILURE() << "the faulty level was launched";
+            } catch (const Error& error) {
+                EXPECT_THAT(error.what(), testing::EndsWith(message));
+            }
         }
     }
 }
