@@ -32,8 +32,8 @@ private:
     Surface kind_;
 };
 
-/// A header over content. Short of room for both, the content gives way, down to what it cannot scroll, and the
-/// header stays whole.
+/// A header over content. Short of room for both, the content gives way, down to what it must keep to show all it
+/// holds, and the header stays whole.
 class HeaderOverContent : public QWidget {
 public:
     HeaderOverContent(QWidget* header, QWidget* content)
@@ -53,8 +53,7 @@ public:
     {
         return stacked(header_->minimumSizeHint(), content_->minimumSizeHint().expandedTo(contentMinimum_));
     }
-    /// Below this the header, or what the content cannot scroll, would be crushed, so the scroll area around scrolls
-    /// instead.
+    /// Below this the header, or what the content keeps, would be crushed, so the scroll area around scrolls instead.
     QSize minimumSizeHint() const override
     {
         return {wholeMinimum().width(), headerHeight(width()) + unscrolledHeight()};
@@ -86,10 +85,15 @@ private:
         return header_->hasHeightForWidth() ? std::max(least, header_->heightForWidth(width)) : least;
     }
 
+    /// What the content keeps of its height, below which some of it could not be brought into sight.
     int unscrolledHeight() const
     {
-        const auto* unscrolled = dynamic_cast<const UnscrolledContent*>(content_);
-        return unscrolled ? std::max(unscrolled->unscrolledHeight(), 0) : 0;
+        if (const auto* unscrolled = dynamic_cast<const UnscrolledContent*>(content_))
+            return std::max(unscrolled->unscrolledHeight(), 0);
+        // Content that scrolls by itself shows all of it through a view of its least size, and none through nothing.
+        if (qobject_cast<const QAbstractScrollArea*>(content_))
+            return std::max(content_->minimumSizeHint().height(), 0);
+        return 0;
     }
 
     void layOut()

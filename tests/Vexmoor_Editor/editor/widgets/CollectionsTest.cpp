@@ -273,7 +273,7 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
     }
 }
 
-TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
+TEST(LibraryPanel, UnderTheHeaderAPlaceholderKeepsItsHeightAndCardsRoomForOne)
 {
     std::string search;
     bool found = true;
@@ -301,11 +301,12 @@ TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
     for (const bool withResults : {true, false}) {
         perform(&cards, [&] { found = withResults; });
         flushEvents();
-        const int kept = withResults ? 0 : cards.minimumSizeHint().height();
+        const int kept = withResults ? cards.itemRect({0, 0}).height() : cards.minimumSizeHint().height();
         // Room for both, for the header and a sliver, and for less than the header.
         for (const int height : {400, header + 20, header - 10}) {
             resizeWindow(window, {500, height});
-            EXPECT_EQ(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
+            EXPECT_GE(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
+            EXPECT_EQ(cards.height(), std::max(cards.unscrolledHeight(), height - header)) << withResults << height;
             // Scrolled to its end, the panel shows the whole of what the collection keeps.
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
             EXPECT_LE(topOf(cards) + kept, height) << withResults << " " << height;
