@@ -140,32 +140,8 @@ protected:
         auto* line = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::ShowToParent && line->parentWidget() && line->parentWidget()->isVisible())
             QMetaObject::invokeMethod(
-                this, [line = QPointer(line)] { reveal(line); }, Qt::QueuedConnection);
+                this, [line = QPointer(line)] { scrollIntoView(line); }, Qt::QueuedConnection);
         return false;
-    }
-
-private:
-    static void reveal(QWidget* line)
-    {
-        const QWidget* field = QApplication::focusWidget();
-        if (!line || !line->isVisible() || !field)
-            return;
-        // A line that wraps gets its height in a later round of layout.
-        const int lineHeight =
-            line->hasHeightForWidth() ? std::max(line->height(), line->heightForWidth(line->width())) : line->height();
-        for (QWidget* holder = line->parentWidget(); holder; holder = holder->parentWidget()) {
-            auto* area = qobject_cast<QScrollArea*>(holder);
-            QWidget* content = area ? area->widget() : nullptr;
-            if (!content || !content->isAncestorOf(field))
-                continue;
-            if (content->layout())
-                content->layout()->activate();
-            const QRect fieldPlace(field->mapTo(content, QPoint()), field->size());
-            const QRect linePlace(line->mapTo(content, QPoint()), QSize(line->width(), lineHeight));
-            if (fieldPlace.united(linePlace).height() + 2 * metrics::spacing <= area->viewport()->height())
-                area->ensureVisible(linePlace.center().x(), linePlace.center().y(), 0,
-                                    lineHeight / 2 + metrics::spacing);
-        }
     }
 };
 
@@ -238,6 +214,26 @@ View scrolling(View content)
     area->setWidgetResizable(true);
     area->setWidget(content);
     return area;
+}
+
+void scrollIntoView(QWidget* widget)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    // A line that wraps gets its height in a later round of layout.
+    const int height = widget->hasHeightForWidth() ? std::max(widget->height(), widget->heightForWidth(widget->width()))
+                                                   : widget->height();
+    // From the innermost area out, each going by where the ones inside have put the widget.
+    for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(holder);
+        QWidget* content = area ? area->widget() : nullptr;
+        if (!content || !content->isAncestorOf(widget))
+            continue;
+        if (content->layout())
+            content->layout()->activate();
+        const QRect place(widget->mapTo(content, QPoint()), QSize(widget->width(), height));
+        area->ensureVisible(place.center().x(), place.center().y(), 0, height / 2 + metrics::spacing);
+    }
 }
 
 void scrollIntoViewWhenShown(QWidget* line)

@@ -42,8 +42,10 @@ View divider();
 View verticalDivider();
 /// Scrolls `content` vertically.
 View scrolling(View content);
-/// When `line`, such as a problem line, appears out of sight below the field being edited, the scroll areas around
-/// both scroll it into view once the rows have their places, unless that would take the field out of sight.
+/// Scrolls the scroll areas around `widget` as little as brings it into sight whole, with a spacing around it.
+void scrollIntoView(QWidget* widget);
+/// When `line`, such as a problem line, appears out of sight, the scroll areas around it scroll it into view once the
+/// rows have their places, even where that takes the field being edited out of sight: a problem must be read.
 void scrollIntoViewWhenShown(QWidget* line);
 /// A list that fills the room above a footnote, with a line between them, so that a row cut off at the list's edge
 /// reads as the list's and not as covered by the note.
