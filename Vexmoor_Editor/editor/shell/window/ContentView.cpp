@@ -96,9 +96,15 @@ private:
         const int room = this->room();
         if (room <= 0)
             return;
-        const int side = divided_
-                             ? dividedExtent_
-                             : ContentView::firstPaneExtent(room, extent_.minimum, extent_.ideal, extent_.firstShare);
+        const int wanted = divided_
+                               ? dividedExtent_
+                               : ContentView::firstPaneExtent(room, extent_.minimum, extent_.ideal, extent_.firstShare);
+        // Within the pane's own limits, since the splitter gives the main pane nothing that the side pane cannot take.
+        const QWidget& pane = *widget(1);
+        const bool across = orientation() == Qt::Horizontal;
+        const int least = across ? pane.minimumWidth() : pane.minimumHeight();
+        const int most = across ? pane.maximumWidth() : pane.maximumHeight();
+        const int side = std::clamp(wanted, least, std::max(least, most));
         setSizes({room - side, side});
     }
 
@@ -251,8 +257,9 @@ int ContentView::leastInspectorWidth() const
 
 int ContentView::leastIssuesHeight() const
 {
-    // As the pane's split keeps it: no smaller than its content needs.
-    return std::max(diagnostics_->minimumHeight(), diagnostics_->minimumSizeHint().height());
+    // As the pane's split keeps it open: no smaller than its content needs.
+    return std::max(
+        {diagnosticsHeight.minimum, diagnostics_->minimumHeight(), diagnostics_->minimumSizeHint().height()});
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)
@@ -274,19 +281,15 @@ void ContentView::fitToRoom()
     // What the panes beside it leave the level page, down to nothing when the window is smaller than any page.
     const SidePanes fitting = fittingPanes();
     const int besides = leastSidePanesWidth(fitting, leastInspectorWidth());
-    // Above the issues pane at its least, with its divider.
+    // Above the issues pane at its least open extent, with its divider. The pane can fold below that extent, and
+    // the panes above it then take what it gives up.
     const int across = height() - laidOutHeight(*toolbar_) - laidOutHeight(*statusBar_) - dividerWidth -
                        leastIssuesHeight() - inspectorSplit_->handleWidth();
-    const bool holdsLevelPage = across >= minimumLevelPageHeight;
-    // Short of room for the whole level page, it takes what the issues pane leaves it, so that the pane can be
-    // dragged open.
     levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),
-                               holdsLevelPage ? minimumLevelPageHeight : 0);
+                               std::clamp(across, 0, minimumLevelPageHeight));
     // The panes above the issues pane give way to it as the level page does, whatever their content would need: were
-    // they to take all the room, the issues pane, its header and its divider would be pushed out of the window. Short
-    // of room, they keep half of it, and the issues pane can be dragged open over the rest.
-    navigation_->setMinimumHeight(holdsLevelPage ? std::clamp(across, 0, navigation_->minimumSizeHint().height())
-                                                 : std::max(across, 0) / 2);
+    // they to take all the room, the issues pane, its header and its divider would be pushed out of the window.
+    navigation_->setMinimumHeight(std::clamp(across, 0, navigation_->minimumSizeHint().height()));
     if (fitting != fitting_)
         ui::settle(this);
 }

@@ -185,8 +185,10 @@ TEST_F(IssuesPane, FoldsToItsHeaderWhileItHasNothingToListAndComesBackAfter)
         EXPECT_THAT(visibleTexts(pane), IsSupersetOf({"0 errors", "0 warnings"})) << place;
         // The room that the pane gives up is the canvas's.
         EXPECT_EQ(bottom(*splitter.widget(0)) + splitter.handleWidth(), pane.mapTo(&window, QPoint()).y()) << place;
+        EXPECT_EQ(bottom(pane), bottom(splitter)) << place;
     }
 
+    resizeWindow(window, {1200, 800});
     addFindings(window);
     const int unfolded = pane.height();
     EXPECT_GE(unfolded, 80);
@@ -210,34 +212,30 @@ TEST_F(IssuesPane, ItsDividerFollowsThePointerDownToThePanesHeaderAndMovesNothin
     auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
     QWidget& canvas = named(window, "Canvas");
     const auto top = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint(0, 0)).y(); };
-    // A window with room to give, and a 1366 by 768 screen at 200 %, where the canvas's page cannot be whole; last,
-    // as far down as the divider goes, which leaves the pane's header.
-    struct Case {
-        QSize size;
-        int drag;
-        int moved;
-    };
-    for (const auto& [size, drag, moved] : {Case{{1200, 800}, -40, -40}, Case{{1200, 800}, 30, 30},
-                                            Case{{546, 326}, -40, -40}, Case{{546, 326}, 30, 30}}) {
+    // A window with room to give, and a 1366 by 768 screen at 200 %, where the pane starts folded from the case
+    // before; each time up, down, and as far down as the divider goes, which leaves the pane's header.
+    for (const QSize size : {QSize(1200, 800), QSize(546, 326)}) {
         resizeWindow(window, size);
         QWidget& handle = *splitter.handle(1);
-        const int paneTop = top(pane);
-        const int canvasTop = top(canvas);
-        const QPoint grip = handle.rect().center();
-        ::vxm::test::drag(handle, grip, grip + QPoint(0, drag));
-        const std::string place = fmt::format("{} by {}, dragged {}", size.width(), size.height(), drag);
-        // The grip of a thin divider is a little wider than the divider itself, and Qt measures from its edge.
-        EXPECT_NEAR(top(pane) - paneTop, moved, 2) << place;
-        EXPECT_EQ(top(canvas), canvasTop) << place;
-        const QWidget& above = *splitter.widget(0);
-        EXPECT_EQ(above.y(), 0) << place;
-        EXPECT_EQ(pane.y(), above.y() + above.height() + splitter.handleWidth()) << place;
-        EXPECT_GE(canvas.height(), 40) << place;
-
-        ::vxm::test::drag(handle, grip, grip + QPoint(0, size.height()));
-        EXPECT_EQ(pane.height(), pane.minimumSizeHint().height()) << place;
-        EXPECT_LT(pane.height(), 40) << place;
-        ::vxm::test::drag(handle, grip, grip - QPoint(0, pane.height() - pane.minimumSizeHint().height() + 60));
+        for (const int drag : {-40, 30, size.height()}) {
+            const int paneTop = top(pane);
+            const int canvasTop = top(canvas);
+            const QPoint grip = handle.rect().center();
+            ::vxm::test::drag(handle, grip, grip + QPoint(0, drag));
+            const std::string place = fmt::format("{} by {}, dragged {}", size.width(), size.height(), drag);
+            if (drag == size.height()) {
+                EXPECT_EQ(pane.height(), pane.minimumSizeHint().height()) << place;
+                EXPECT_LT(pane.height(), 40) << place;
+            } else {
+                // The grip of a thin divider is a little wider than the divider itself, and Qt measures from its edge.
+                EXPECT_NEAR(top(pane) - paneTop, drag, 2) << place;
+            }
+            EXPECT_EQ(top(canvas), canvasTop) << place;
+            const QWidget& above = *splitter.widget(0);
+            EXPECT_EQ(above.y(), 0) << place;
+            EXPECT_EQ(pane.y(), above.y() + above.height() + splitter.handleWidth()) << place;
+            EXPECT_EQ(pane.y() + pane.height(), splitter.height()) << place;
+        }
     }
 }
 
@@ -272,7 +270,8 @@ std::vector<std::pair<QRect, bool>> shownPanes(EditorWindow& window)
         return true;
     };
     for (PageHost* host : window.findChildren<PageHost*>()) {
-        if (host->isVisible() && !host->size().isEmpty() && isOuter(host)) {
+        // Not what a folded pane hides.
+        if (host->isVisible() && !host->visibleRegion().isEmpty() && isOuter(host)) {
             const QRect place(host->mapTo(&window, QPoint(0, 0)), host->size());
             panes.emplace_back(place, window.rect().contains(place));
         }
