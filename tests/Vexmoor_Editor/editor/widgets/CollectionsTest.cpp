@@ -273,6 +273,29 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
     }
 }
 
+TEST(LibraryPanel, ContentThatScrollsByItselfKeepsItsLeastSizeUnderTheHeader)
+{
+    std::string search;
+    // As the Triggers panel's list over its trigger: rows that only their own scroll area brings into sight.
+    std::vector<View> rows;
+    for (int index = 0; index < 30; ++index)
+        rows.push_back(label("Row " + std::to_string(index)));
+    QWidget& content = *scrolling(column(rows));
+    QWidget window;
+    setContent(
+        &window,
+        libraryPanel({.title = "Triggers", .filters = {searchBox("Search", search).grow()}, .content = &content}));
+    window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    showWindow(window, {500, 400});
+    const int header = content.mapTo(&window, QPoint()).y();
+    const int kept = content.minimumSizeHint().height();
+    ASSERT_GT(kept, 20);
+    for (const int height : {400, header + 20, header - 10}) {
+        resizeWindow(window, {500, height});
+        EXPECT_EQ(content.height(), std::max(kept, height - header)) << height;
+    }
+}
+
 TEST(LibraryPanel, UnderTheHeaderAPlaceholderKeepsItsHeightAndCardsRoomForOne)
 {
     std::string search;
