@@ -114,14 +114,15 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     sheet->reject();
 }
 
-TEST(Sheet, AProblemLineOutOfSightIsScrolledIntoViewEvenWhereTheFieldLeavesIt)
+TEST(Sheet, OpensInItsFirstFieldForWordsAndBringsAProblemLineIntoSightEvenWhereTheFieldLeavesIt)
 {
     QWidget window;
     showWindow(window, {600, 500});
-    // As in the key wall's sheet, the name just above its problem line; and the name far above it.
+    // As in the key wall's sheet, the name below the rows in sight and just above its problem line; and the name at
+    // the top, far above it.
     for (const bool nameIsLast : {true, false}) {
         QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
-        auto& name = sheet->keep(std::string("Key Wall"));
+        auto& name = sheet->keep(std::string("Amber Gate"));
         auto& values = sheet->keep(std::vector<std::int64_t>(30));
         const Problem problem = [&] {
             return name.empty() ? std::optional<std::string>("Display name must not be empty.") : std::nullopt;
@@ -137,9 +138,20 @@ TEST(Sheet, AProblemLineOutOfSightIsScrolledIntoViewEvenWhereTheFieldLeavesIt)
         sheet->present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         flushEvents();
-        ASSERT_GT(sheet->form().verticalScrollBar()->maximum(), 0) << "the form must be too long for its sheet";
+        QScrollArea& form = sheet->form();
+        ASSERT_GT(form.verticalScrollBar()->maximum(), 0) << "the form must be too long for its sheet";
+        const auto inSight = [&](const QWidget& widget) {
+            return form.viewport()->rect().contains(QRect(widget.mapTo(form.viewport(), QPoint()), widget.size()));
+        };
 
-        typeText(named(*sheet, "Display Name"), "");
+        auto* field = qobject_cast<QLineEdit*>(sheet->focusWidget());
+        ASSERT_NE(field, nullptr) << nameIsLast;
+        EXPECT_EQ(field, &named(*sheet, "Display Name"));
+        EXPECT_EQ(field->selectedText(), "Amber Gate");
+        EXPECT_TRUE(inSight(*field)) << nameIsLast;
+        EXPECT_EQ(form.verticalScrollBar()->value() == 0, !nameIsLast);
+
+        typeText(*field, "");
         flushEvents();
         QWidget* line = nullptr;
         for (QLabel* label : sheet->findChildren<QLabel*>()) {
@@ -147,40 +159,7 @@ TEST(Sheet, AProblemLineOutOfSightIsScrolledIntoViewEvenWhereTheFieldLeavesIt)
                 line = label;
         }
         ASSERT_NE(line, nullptr);
-        const QRect shown(line->mapTo(sheet->form().viewport(), QPoint()), line->size());
-        EXPECT_TRUE(sheet->form().viewport()->rect().contains(shown)) << nameIsLast << " " << shown.y();
-        sheet->reject();
-    }
-}
-
-TEST(Sheet, OpensInItsFirstFieldForWordsScrolledIntoSightAndSelected)
-{
-    QWidget window;
-    showWindow(window, {600, 500});
-    // Below the rows in sight, as the key wall's name is on a short screen, and at the top.
-    for (const bool nameIsLast : {true, false}) {
-        QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
-        auto& name = sheet->keep(std::string("Amber Gate"));
-        auto& values = sheet->keep(std::vector<std::int64_t>(30));
-        if (!nameIsLast)
-            sheet->form().text("Display Name", name);
-        for (std::size_t index = 0; index < values.size(); ++index)
-            sheet->form().integer("Value " + std::to_string(index), values[index]);
-        if (nameIsLast)
-            sheet->form().text("Display Name", name);
-        sheet->confirm("Save", [] {});
-        sheet->present();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
-        flushEvents();
-        ASSERT_GT(sheet->form().verticalScrollBar()->maximum(), 0) << "the form must be too long for its sheet";
-
-        auto* field = qobject_cast<QLineEdit*>(sheet->focusWidget());
-        ASSERT_NE(field, nullptr) << nameIsLast;
-        EXPECT_EQ(field, &named(*sheet, "Display Name"));
-        EXPECT_EQ(field->selectedText(), "Amber Gate");
-        const QRect shown(field->mapTo(sheet->form().viewport(), QPoint()), field->size());
-        EXPECT_TRUE(sheet->form().viewport()->rect().contains(shown)) << nameIsLast << " " << shown.y();
-        EXPECT_EQ(sheet->form().verticalScrollBar()->value() == 0, !nameIsLast);
+        EXPECT_TRUE(inSight(*line)) << nameIsLast;
         sheet->reject();
     }
 }
