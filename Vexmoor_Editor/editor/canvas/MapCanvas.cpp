@@ -100,14 +100,16 @@ MapCanvasGeometry MapCanvasView::canvasGeometry() const
     geometry.width = shown->width;
     geometry.height = shown->height;
     const QSize room = visibleSize();
-    const auto start = [&](Int cells, int extent, int offset) {
+    const auto start = [&](Int cells, int extent, int offset, int after) {
         const double length = static_cast<double>(cells) * cellSize_;
-        // A level smaller than the view sits in its middle.
-        const double points = length + 2 * padding <= extent ? (extent - length) / 2 : padding - offset;
+        // A level smaller than the view sits in its middle, or as near it as leaves the room after it.
+        const double points = length + padding + after <= extent
+                                  ? std::min((extent - length) / 2, extent - after - length)
+                                  : padding - offset;
         return toPixel(points * scale);
     };
-    geometry.origin = QPoint(start(shown->width, room.width(), horizontalScrollBar()->value()),
-                             start(shown->height, room.height(), verticalScrollBar()->value()));
+    geometry.origin = QPoint(start(shown->width, room.width(), horizontalScrollBar()->value(), padding),
+                             start(shown->height, room.height(), verticalScrollBar()->value(), roomBelow()));
     return geometry;
 }
 
@@ -120,6 +122,19 @@ QPoint MapCanvasView::cellCentre(MapCell cell) const
 QPoint MapCanvasView::scrollOffset() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void MapCanvasView::setFloatingBelow(int points)
+{
+    if (std::exchange(floatingBelow_, points) == points)
+        return;
+    layoutContent(std::nullopt);
+    viewport()->update();
+}
+
+int MapCanvasView::roomBelow() const
+{
+    return std::max(padding, floatingBelow_);
 }
 
 void MapCanvasView::settle()
@@ -177,19 +192,19 @@ void MapCanvasView::layoutContent(std::optional<QPointF> anchorCell)
     if (!shown)
         return;
     const QSize room = visibleSize();
-    const auto extent = [&](Int cells) {
-        return toPixel(std::ceil(static_cast<double>(cells) * cellSize_)) + 2 * padding;
+    const auto extent = [&](Int cells, int after) {
+        return toPixel(std::ceil(static_cast<double>(cells) * cellSize_)) + padding + after;
     };
-    const auto arrange = [&](QScrollBar* bar, Int cells, int length, std::optional<double> anchor) {
-        bar->setRange(0, std::max(0, extent(cells) - length));
+    const auto arrange = [&](QScrollBar* bar, Int cells, int after, int length, std::optional<double> anchor) {
+        bar->setRange(0, std::max(0, extent(cells, after) - length));
         bar->setPageStep(std::max(1, length));
         bar->setSingleStep(std::max(1, static_cast<int>(cellSize_)));
         if (anchor)
             bar->setValue(toPixel(padding + *anchor * cellSize_ - length / 2.0));
     };
-    arrange(horizontalScrollBar(), shown->width, room.width(),
+    arrange(horizontalScrollBar(), shown->width, padding, room.width(),
             anchorCell ? std::optional(anchorCell->x()) : std::nullopt);
-    arrange(verticalScrollBar(), shown->height, room.height(),
+    arrange(verticalScrollBar(), shown->height, roomBelow(), room.height(),
             anchorCell ? std::optional(anchorCell->y()) : std::nullopt);
     restoreOrReveal();
 }
@@ -524,6 +539,8 @@ void MapCanvas::placeZoomControls()
     zoomControls_->setGeometry(QRect(
         room.bottomRight() - QPoint(size.width(), size.height()) - QPoint(zoomControlsInset - 1, zoomControlsInset - 1),
         size));
+    // The strip, its inset below it and as much clear above it.
+    view_->setFloatingBelow(size.height() + 2 * zoomControlsInset);
 }
 
 }  // namespace vxm

@@ -40,6 +40,9 @@ public:
     QPoint cellCentre(MapCell cell) const;
     /// Where the level is scrolled to, in points.
     QPoint scrollOffset() const;
+    /// Leaves this much room below the level, in points, for a control that floats over the foot of the view, so that
+    /// scrolling brings every cell clear of it.
+    void setFloatingBelow(int points);
 
 private:
     bool viewportEvent(QEvent* event) override;
@@ -61,6 +64,8 @@ private:
     void updateCursor();
     void repaintCells(const CellBounds& cells);
     void layoutContent(std::optional<QPointF> anchorCell);
+    /// Below the level: the padding, or the room that a floating control needs.
+    int roomBelow() const;
     void installZoomActions();
     void startPan(QPointF globalPosition);
     void endPan();
@@ -75,6 +80,7 @@ private:
     std::optional<TriggerCanvasOverview> overview_;
     std::optional<Uuid> presentedContext_;
     double cellSize_ = 0;
+    int floatingBelow_ = 0;
     std::optional<MapCell> paintedHover_;
     Subscription hover_;
 

@@ -36,9 +36,11 @@ struct PaneExtent {
     int maximum;
     /// At most this share of the room across the divider at first, so that a small window keeps its main pane whole.
     double firstShare = 1;
+    /// The pane can be dragged, or folded, to what its content needs at least, such as its header, below `minimum`.
+    bool folds = false;
 };
 constexpr PaneExtent inspectorWidth{260, 420, 520};
-constexpr PaneExtent diagnosticsHeight{80, 150, QWIDGETSIZE_MAX, 0.2};
+constexpr PaneExtent diagnosticsHeight{80, 150, QWIDGETSIZE_MAX, 0.2, true};
 
 /// Divides its room by the side pane's first extent until the user drags the divider; from then on the user's
 /// division stays.
@@ -46,7 +48,25 @@ class PaneSplitter : public QSplitter {
 public:
     PaneSplitter(Qt::Orientation orientation, PaneExtent extent) : QSplitter(orientation), extent_(extent)
     {
-        connect(this, &QSplitter::splitterMoved, this, [this] { divided_ = true; });
+        connect(this, &QSplitter::splitterMoved, this, [this] {
+            divided_ = true;
+            if (!isFolded_)
+                dividedExtent_ = sideExtent();
+        });
+    }
+
+    /// While `isFolded` holds, the side pane keeps to its least extent and the main pane has the rest; afterwards the
+    /// side pane has the extent that it had before.
+    void foldWhile(std::function<bool()> isFolded)
+    {
+        ui::onRefresh(this, [this, isFolded = std::move(isFolded)] {
+            const bool folded = isFolded();
+            if (std::exchange(isFolded_, folded) == folded)
+                return;
+            keepSideWhole();
+            if (!folded)
+                divide();
+        });
     }
 
 protected:
@@ -62,31 +82,58 @@ protected:
     {
         keepSideWhole();
         QSplitter::resizeEvent(event);
-        const int room = (orientation() == Qt::Horizontal ? width() : height()) - handleWidth();
-        if (divided_ || room <= 0)
-            return;
-        const int side = ContentView::firstPaneExtent(room, extent_.minimum, extent_.ideal, extent_.firstShare);
-        setSizes({room - side, side});
+        if (!divided_)
+            divide();
     }
 
 private:
+    int room() const { return (orientation() == Qt::Horizontal ? width() : height()) - handleWidth(); }
+    int sideExtent() const { return orientation() == Qt::Horizontal ? widget(1)->width() : widget(1)->height(); }
+
+    /// By the user's division once there is one, else by the first extent.
+    void divide()
+    {
+        const int room = this->room();
+        if (room <= 0)
+            return;
+        const int wanted = divided_
+                               ? dividedExtent_
+                               : ContentView::firstPaneExtent(room, extent_.minimum, extent_.ideal, extent_.firstShare);
+        // Within the pane's own limits, since the splitter gives the main pane nothing that the side pane cannot take.
+        const QWidget& pane = *widget(1);
+        const bool across = orientation() == Qt::Horizontal;
+        const int least = across ? pane.minimumWidth() : pane.minimumHeight();
+        const int most = across ? pane.maximumWidth() : pane.maximumHeight();
+        const int side = std::clamp(wanted, least, std::max(least, most));
+        setSizes({room - side, side});
+    }
+
     void keepSideWhole()
     {
         QWidget* side = widget(1);
         const QSize needed = side->minimumSizeHint();
-        const auto least = [this](int content) { return std::clamp(content, extent_.minimum, extent_.maximum); };
-        if (orientation() == Qt::Horizontal)
+        const auto least = [this](int content) {
+            return std::clamp(content, extent_.folds ? 0 : extent_.minimum, extent_.maximum);
+        };
+        const int most =
+            isFolded_ ? least(orientation() == Qt::Horizontal ? needed.width() : needed.height()) : extent_.maximum;
+        if (orientation() == Qt::Horizontal) {
             side->setMinimumWidth(least(needed.width()));
-        else
+            side->setMaximumWidth(most);
+        } else {
             side->setMinimumHeight(least(needed.height()));
+            side->setMaximumHeight(most);
+        }
     }
 
     PaneExtent extent_;
     bool divided_ = false;
+    int dividedExtent_ = 0;
+    bool isFolded_ = false;
 };
 
 /// The main pane takes whatever room the window gains or loses.
-QSplitter* split(Qt::Orientation orientation, ui::View main, ui::View side, PaneExtent extent)
+PaneSplitter* split(Qt::Orientation orientation, ui::View main, ui::View side, PaneExtent extent)
 {
     if (orientation == Qt::Horizontal) {
         side->setMinimumWidth(extent.minimum);
@@ -177,9 +224,15 @@ ContentView::ContentView(Workspace& workspace, const EditorPages& pages, const W
         room.mapUtilitiesGaveWay = showsLevel() && this->workspace().mapUtilitiesPresented && !fitting_.inspector;
     });
     toolbar_ = editorToolbar(workspace).visibleIf([this] { return chrome_.showsToolbar; });
-    diagnostics_ = new DiagnosticsPanel(workspace);
+    auto* diagnostics = new DiagnosticsPanel(workspace);
+    diagnostics_ = diagnostics;
     navigation_ = navigationArea();
-    const ui::View panes = split(Qt::Vertical, navigation_, diagnostics_, diagnosticsHeight);
+    PaneSplitter* issuesSplit = split(Qt::Vertical, navigation_, diagnostics_, diagnosticsHeight);
+    // With nothing to list, the pane's header tells as much, and the canvas has the room.
+    issuesSplit->foldWhile([diagnostics] { return diagnostics->isEmpty(); });
+    // The level page follows the division.
+    connect(issuesSplit, &QSplitter::splitterMoved, this, [this] { fitToRoom(); });
+    const ui::View panes = issuesSplit;
     statusBar_ = editorStatusBar(workspace);
     ui::setContent(this, ui::column({toolbar_, panes.grow(), ui::divider(), statusBar_}, {.spacing = 0}));
 }
@@ -204,8 +257,9 @@ int ContentView::leastInspectorWidth() const
 
 int ContentView::leastIssuesHeight() const
 {
-    // As the pane's split keeps it: no smaller than its content needs.
-    return std::max(diagnostics_->minimumHeight(), diagnostics_->minimumSizeHint().height());
+    // As the pane's split keeps it open: no smaller than its content needs.
+    return std::max(
+        {diagnosticsHeight.minimum, diagnostics_->minimumHeight(), diagnostics_->minimumSizeHint().height()});
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)
@@ -227,6 +281,8 @@ void ContentView::fitToRoom()
     // What the panes beside it leave the level page, down to nothing when the window is smaller than any page.
     const SidePanes fitting = fittingPanes();
     const int besides = leastSidePanesWidth(fitting, leastInspectorWidth());
+    // Above the issues pane at its least open extent, with its divider. The pane can fold below that extent, and
+    // the panes above it then take what it gives up.
     const int across = height() - laidOutHeight(*toolbar_) - laidOutHeight(*statusBar_) - dividerWidth -
                        leastIssuesHeight() - inspectorSplit_->handleWidth();
     levelPage_->setMinimumSize(std::clamp(width() - besides, 0, minimumLevelPageWidth),

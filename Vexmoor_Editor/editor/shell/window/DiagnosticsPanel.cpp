@@ -26,6 +26,8 @@ DiagnosticsPanel::DiagnosticsPanel(Workspace& workspace, QWidget* parent) : Page
             return std::nullopt;
         return ui::EmptyState{"No Issues", "checkmark.circle"};
     });
+    // The pane can fold to its header, which then shows the counts alone.
+    list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     ui::setContent(this, ui::column({header(), ui::divider(), ui::View(list).grow()}, {.spacing = 0}));
 }
 

@@ -10,6 +10,9 @@ class DiagnosticsPanel : public Page {
 public:
     explicit DiagnosticsPanel(Workspace& workspace, QWidget* parent = nullptr);
 
+    /// Whether there is no finding to list, as of the last settling.
+    bool isEmpty() const { return visible_.diagnostics().empty(); }
+
 private:
     void settle() override;
     ui::View header();

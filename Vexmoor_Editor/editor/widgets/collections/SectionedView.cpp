@@ -92,7 +92,20 @@ QSize SectionedView::minimumSizeHint() const
 
 int SectionedView::unscrolledHeight() const
 {
-    return showsPlaceholder_ ? minimumSizeHint().height() : 0;
+    if (showsPlaceholder_)
+        return minimumSizeHint().height();
+    // Room for the tallest item or header lets the view scroll each of them into sight whole, however short the
+    // room around it.
+    int tallest = 0;
+    for (std::size_t index = 0; index < blocks_.size(); ++index) {
+        if (!section(index).title.empty())
+            tallest = std::max(tallest, spacing_.headerHeight);
+        if (blocks_[index].shownCount > 0)
+            tallest = std::max(tallest, blocks_[index].metrics.size.height());
+    }
+    if (tallest == 0)
+        return 0;
+    return tallest + spacing_.margins.top() + spacing_.margins.bottom() + 2 * frameWidth();
 }
 
 // Geometry
@@ -184,7 +197,11 @@ std::vector<QRect> SectionedView::accessoryRects(const std::vector<Accessory>& a
 
 void SectionedView::sectionsDidChange()
 {
+    const int kept = unscrolledHeight();
     layOut();
+    // What the view keeps under a header follows its items.
+    if (unscrolledHeight() != kept)
+        updateGeometry();
     const auto selected = selection();
     if (std::exchange(lastSelection_, selected) != selected && selected)
         cursor_ = Cursor{selected->section, selected->item};

@@ -78,7 +78,8 @@ public:
     QSize sizeHint() const override;
     /// Tall enough for the placeholder, whenever the view has one, so that it is never cut.
     QSize minimumSizeHint() const override;
-    /// The placeholder's height while it shows, which cannot scroll; nothing while the view shows its items.
+    /// The placeholder's height while it shows, which cannot scroll; while the view shows its items, room for the
+    /// tallest of them, so that scrolling brings each one into sight.
     int unscrolledHeight() const override;
 
 protected:

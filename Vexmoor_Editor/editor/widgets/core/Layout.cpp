@@ -32,8 +32,8 @@ private:
     Surface kind_;
 };
 
-/// A header over content. Short of room for both, the content gives way, down to what it cannot scroll, and the
-/// header stays whole.
+/// A header over content. Short of room for both, the content gives way, down to what it must keep to show all it
+/// holds, and the header stays whole.
 class HeaderOverContent : public QWidget {
 public:
     HeaderOverContent(QWidget* header, QWidget* content)
@@ -53,8 +53,7 @@ public:
     {
         return stacked(header_->minimumSizeHint(), content_->minimumSizeHint().expandedTo(contentMinimum_));
     }
-    /// Below this the header, or what the content cannot scroll, would be crushed, so the scroll area around scrolls
-    /// instead.
+    /// Below this the header, or what the content keeps, would be crushed, so the scroll area around scrolls instead.
     QSize minimumSizeHint() const override
     {
         return {wholeMinimum().width(), headerHeight(width()) + unscrolledHeight()};
@@ -86,10 +85,15 @@ private:
         return header_->hasHeightForWidth() ? std::max(least, header_->heightForWidth(width)) : least;
     }
 
+    /// What the content keeps of its height, below which some of it could not be brought into sight.
     int unscrolledHeight() const
     {
-        const auto* unscrolled = dynamic_cast<const UnscrolledContent*>(content_);
-        return unscrolled ? std::max(unscrolled->unscrolledHeight(), 0) : 0;
+        if (const auto* unscrolled = dynamic_cast<const UnscrolledContent*>(content_))
+            return std::max(unscrolled->unscrolledHeight(), 0);
+        // Content that scrolls by itself shows all of it through a view of its least size, and none through nothing.
+        if (qobject_cast<const QAbstractScrollArea*>(content_))
+            return std::max(content_->minimumSizeHint().height(), 0);
+        return 0;
     }
 
     void layOut()
@@ -136,32 +140,8 @@ protected:
         auto* line = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::ShowToParent && line->parentWidget() && line->parentWidget()->isVisible())
             QMetaObject::invokeMethod(
-                this, [line = QPointer(line)] { reveal(line); }, Qt::QueuedConnection);
+                this, [line = QPointer(line)] { scrollIntoView(line); }, Qt::QueuedConnection);
         return false;
-    }
-
-private:
-    static void reveal(QWidget* line)
-    {
-        const QWidget* field = QApplication::focusWidget();
-        if (!line || !line->isVisible() || !field)
-            return;
-        // A line that wraps gets its height in a later round of layout.
-        const int lineHeight =
-            line->hasHeightForWidth() ? std::max(line->height(), line->heightForWidth(line->width())) : line->height();
-        for (QWidget* holder = line->parentWidget(); holder; holder = holder->parentWidget()) {
-            auto* area = qobject_cast<QScrollArea*>(holder);
-            QWidget* content = area ? area->widget() : nullptr;
-            if (!content || !content->isAncestorOf(field))
-                continue;
-            if (content->layout())
-                content->layout()->activate();
-            const QRect fieldPlace(field->mapTo(content, QPoint()), field->size());
-            const QRect linePlace(line->mapTo(content, QPoint()), QSize(line->width(), lineHeight));
-            if (fieldPlace.united(linePlace).height() + 2 * metrics::spacing <= area->viewport()->height())
-                area->ensureVisible(linePlace.center().x(), linePlace.center().y(), 0,
-                                    lineHeight / 2 + metrics::spacing);
-        }
     }
 };
 
@@ -234,6 +214,26 @@ View scrolling(View content)
     area->setWidgetResizable(true);
     area->setWidget(content);
     return area;
+}
+
+void scrollIntoView(QWidget* widget)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    // A line that wraps gets its height in a later round of layout.
+    const int height = widget->hasHeightForWidth() ? std::max(widget->height(), widget->heightForWidth(widget->width()))
+                                                   : widget->height();
+    // From the innermost area out, each going by where the ones inside have put the widget.
+    for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(holder);
+        QWidget* content = area ? area->widget() : nullptr;
+        if (!content || !content->isAncestorOf(widget))
+            continue;
+        if (content->layout())
+            content->layout()->activate();
+        const QRect place(widget->mapTo(content, QPoint()), QSize(widget->width(), height));
+        area->ensureVisible(place.center().x(), place.center().y(), 0, height / 2 + metrics::spacing);
+    }
 }
 
 void scrollIntoViewWhenShown(QWidget* line)

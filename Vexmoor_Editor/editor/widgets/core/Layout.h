@@ -42,8 +42,10 @@ View divider();
 View verticalDivider();
 /// Scrolls `content` vertically.
 View scrolling(View content);
-/// When `line`, such as a problem line, appears out of sight below the field being edited, the scroll areas around
-/// both scroll it into view once the rows have their places, unless that would take the field out of sight.
+/// Scrolls the scroll areas around `widget` as little as brings it into sight whole, with a spacing around it.
+void scrollIntoView(QWidget* widget);
+/// When `line`, such as a problem line, appears out of sight, the scroll areas around it scroll it into view once the
+/// rows have their places, even where that takes the field being edited out of sight: a problem must be read.
 void scrollIntoViewWhenShown(QWidget* line);
 /// A list that fills the room above a footnote, with a line between them, so that a row cut off at the list's edge
 /// reads as the list's and not as covered by the note.
@@ -53,7 +55,8 @@ View surface(Surface kind, View content);
 /// A window's bar of icon buttons and pickers, with a line below; `center` keeps to the middle while there is room.
 View toolbar(const std::vector<View>& leading, const std::vector<View>& center, const std::vector<View>& trailing);
 
-/// Content that holds something it cannot scroll, such as a list's placeholder, and so cannot give way below it.
+/// Content that cannot give way below some height and still show all it holds: the height of a list's placeholder,
+/// which cannot scroll, or of its tallest item, below which scrolling would bring no item into sight.
 class UnscrolledContent {
 public:
     virtual int unscrolledHeight() const = 0;
@@ -63,8 +66,9 @@ protected:
 };
 
 /// A header over content, such as a list, that fills the rest. Short of room for both, the content gives way, to
-/// nothing, or to its `unscrolledHeight` if it is `UnscrolledContent`, and the header keeps its height, all of its
-/// controls whole; shorter than the two, the header and what the content keeps scroll as one.
+/// nothing, or to its `unscrolledHeight` if it is `UnscrolledContent`, or to its own least size if it scrolls by
+/// itself, and the header keeps its height, all of its controls whole; shorter than the two, the header and what the
+/// content keeps scroll as one.
 View headerOverContent(View header, View content);
 
 /// Puts controls that were added to `holder` late at its place in the tab order, instead of at the window's end.

@@ -47,15 +47,14 @@ public:
     int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
 };
 
-/// The first field for words, or else the first for a number; never one that is out of sight.
+/// The first field for words, or else the first for a number, wherever the sheet's scrolling puts it.
 QWidget* fieldToStartIn(const QWidget& sheet)
 {
     QWidget* firstNumber = nullptr;
     for (QWidget* child : sheet.findChildren<QWidget*>()) {
         const auto* line = qobject_cast<QLineEdit*>(child);
         const bool takesText = line || qobject_cast<QPlainTextEdit*>(child);
-        if (!takesText || !child->isEnabled() || !child->isVisibleTo(&sheet) ||
-            !sheet.rect().contains(child->mapTo(&sheet, QPoint())))
+        if (!takesText || !child->isEnabled() || !child->isVisibleTo(&sheet))
             continue;
         if (!line || !line->alignment().testFlag(Qt::AlignRight))
             return child;
@@ -230,6 +229,8 @@ void Sheet::showEvent(QShowEvent* event)
         first->setFocus(Qt::OtherFocusReason);
         if (auto* field = qobject_cast<QLineEdit*>(first))
             field->selectAll();
+        // On a short screen the form scrolls; what is typed must not go into a field out of sight.
+        scrollIntoView(first);
     }
 }
 

@@ -285,6 +285,35 @@ TEST_F(MapCanvasTest, TheZoomButtonsStayPutWhateverThePercentage)
     }
 }
 
+/// A level wider than the view, and as tall as the view at actual size.
+class WideMapCanvasTest : public MapCanvasTest {
+protected:
+    WideMapCanvasTest() : MapCanvasTest(80, 20) {}
+};
+
+TEST_F(WideMapCanvasTest, EveryCellCanBeScrolledClearOfTheZoomStrip)
+{
+    const MapCell corner{level().width - 1, level().height - 1};
+    // The window's own size, and the room that the canvas has on a 1366 by 768 screen at 200 %, at zooms whose cells
+    // fit beside the strip.
+    const std::vector<std::pair<QSize, std::vector<double>>> cases{{{900, 700}, {0.25, 1.0, 1.19, 8.0}},
+                                                                   {{420, 200}, {0.25, 1.0, 1.19, 2.0}}};
+    for (const auto& [size, scales] : cases) {
+        resizeWindow(editor.window, size);
+        for (const double scale : scales) {
+            editor.perform([&] { workspace.canvas.zoom.setZoomScale(scale); });
+            for (QScrollBar* bar : {view().horizontalScrollBar(), view().verticalScrollBar()})
+                bar->setValue(bar->maximum());
+            const double points = view().canvasGeometry().cellSize;
+            const QRect cell(viewport().mapTo(canvas, at(corner) - QPoint(points / 2, points / 2)),
+                             QSize(points, points));
+            const QRect inSight(viewport().mapTo(canvas, QPoint()), viewport().size());
+            EXPECT_TRUE(inSight.contains(cell)) << size.height() << " " << scale;
+            EXPECT_FALSE(cell.intersects(zoomStrip(*canvas).geometry())) << size.height() << " " << scale;
+        }
+    }
+}
+
 /// A level wider and taller than the view.
 class LargeMapCanvasTest : public MapCanvasTest {
 protected:

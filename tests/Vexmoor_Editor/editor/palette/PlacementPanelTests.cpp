@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gmock/gmock.h>
 
@@ -74,7 +76,7 @@ TEST_F(PlacementPanelTest, ClicksChooseToolsAndNeverClearThem)
     EXPECT_THAT(visibleTexts(panel), Not(Contains(hint)));
 }
 
-TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheListGivesWay)
+TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheCardsKeepRoomForOne)
 {
     // As in the editor's window, which a small screen may hold smaller than its content's least size.
     editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -84,6 +86,7 @@ TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheListGivesWa
     QWidget& start = named(panel, "Start");
     const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&panel, QPoint()).y(); };
     const int header = topOf(cards);
+    const int tallestCard = cards.itemRect({sectionIndex("Tiles"), 0}).height();
     // Room for both, for the header and a little of the list, and for half the header, which then scrolls.
     for (const int height : {600, header + 40, header / 2}) {
         resizeWindow(editor.window, {360, height});
@@ -91,7 +94,36 @@ TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheListGivesWa
         EXPECT_EQ(scopes.height(), scopes.sizeHint().height()) << height;
         EXPECT_EQ(start.height(), start.sizeHint().height()) << height;
         EXPECT_EQ(topOf(cards), header) << height;
-        EXPECT_EQ(cards.height(), std::max(0, height - header)) << height;
+        EXPECT_GE(cards.viewport()->height(), tallestCard) << height;
+        EXPECT_EQ(cards.height(), std::max(cards.unscrolledHeight(), height - header)) << height;
+    }
+}
+
+TEST_F(PlacementPanelTest, OnTheSmallestScreenEveryCardCanBeScrolledIntoSight)
+{
+    // The room that the panel has in a maximised window on a 1366 by 768 screen at 200 %.
+    editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    editor.window.setMinimumSize(0, 0);
+    resizeWindow(editor.window, {260, 160});
+    // The panel's own scroll area, around the header and the cards.
+    QScrollArea* area = nullptr;
+    for (QWidget* widget = cards.parentWidget(); widget && !area; widget = widget->parentWidget())
+        area = qobject_cast<QScrollArea*>(widget);
+    ASSERT_NE(area, nullptr);
+    QScrollBar& outer = *area->verticalScrollBar();
+    QScrollBar& inner = *cards.verticalScrollBar();
+    const auto scrollTo = [](QScrollBar& bar, int top) { bar.setValue(std::clamp(top, 0, bar.maximum())); };
+    const auto& sections = cards.sections();
+    ASSERT_EQ(sections.size(), 4U);
+    for (std::size_t section = 0; section < sections.size(); ++section) {
+        for (std::size_t item = 0; item < sections[section].count; ++item) {
+            // As a user would: the cards to the card, then the panel to where the card now lies.
+            scrollTo(inner, cards.itemRect({section, item}).top() + inner.value());
+            const QRect card = cards.itemRect({section, item});
+            scrollTo(outer, cards.viewport()->mapTo(area->widget(), card.topLeft()).y());
+            const QRect shown(cards.viewport()->mapTo(area->viewport(), card.topLeft()), card.size());
+            EXPECT_TRUE(area->viewport()->rect().contains(shown)) << sections[section].title << " " << item;
+        }
     }
 }
 

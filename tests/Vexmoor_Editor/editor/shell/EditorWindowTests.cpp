@@ -153,61 +153,93 @@ TEST_F(Window, APlaytestWindowsMenusOfferWhatItCanDoAndLeaveItsOwnKeysToIt)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(Window, TheIssuesPaneKeepsItsEmptyStateWholeAtItsSmallest)
+struct IssuesPane : ShellFixture {
+    /// Findings that the issues pane lists: a level with no start and no exit.
+    static void addFindings(EditorWindow& window)
+    {
+        addLevel(window);
+        click(window, "Validate");
+        answerAlert(window);
+        ASSERT_THAT(visibleTexts(window), Contains("3 errors"));
+    }
+};
+
+TEST_F(IssuesPane, FoldsToItsHeaderWhileItHasNothingToListAndComesBackAfter)
 {
     EditorWindow& window = openWindow();
-    QWidget& pane = *findVisible<DiagnosticsPanel>(window);
+    auto& pane = *findVisible<DiagnosticsPanel>(window);
     auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
-    // As far down as the divider goes.
-    splitter.setSizes({splitter.height(), 0});
-    flushEvents();
-    // The empty state lies over the list's viewport, which has to hold it unsqueezed.
-    auto& list = *findVisible<ui::RowList>(pane);
-    QWidget* emptyState = nullptr;
-    for (QLabel* label : list.findChildren<QLabel*>()) {
-        if (label->isVisible() && label->text() == "No Issues")
-            emptyState = label;
+    // The header's counts, padded by 4 and followed by the divider.
+    const QLabel* count = nullptr;
+    for (const QLabel* label : pane.findChildren<QLabel*>()) {
+        if (label->text() == "0 errors")
+            count = label;
     }
-    ASSERT_TRUE(emptyState);
-    while (emptyState->parentWidget() != list.viewport())
-        emptyState = emptyState->parentWidget();
-    EXPECT_GE(list.viewport()->height(), emptyState->minimumSizeHint().height());
-    EXPECT_EQ(emptyState->geometry(), list.viewport()->rect());
+    ASSERT_NE(count, nullptr);
+    const auto bottom = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint(0, widget.height())).y(); };
+    // On a 1920 by 1080 screen, and on one of 1366 by 768 at 200 %.
+    for (const QSize size : {QSize(1200, 800), QSize(546, 326)}) {
+        resizeWindow(window, size);
+        const std::string place = fmt::format("{} by {}", size.width(), size.height());
+        EXPECT_LE(pane.height(), bottom(*count) - pane.mapTo(&window, QPoint()).y() + 6) << place;
+        EXPECT_THAT(visibleTexts(pane), IsSupersetOf({"0 errors", "0 warnings"})) << place;
+        // The room that the pane gives up is the canvas's.
+        EXPECT_EQ(bottom(*splitter.widget(0)) + splitter.handleWidth(), pane.mapTo(&window, QPoint()).y()) << place;
+        EXPECT_EQ(bottom(pane), bottom(splitter)) << place;
+    }
+
+    resizeWindow(window, {1200, 800});
+    addFindings(window);
+    const int unfolded = pane.height();
+    EXPECT_GE(unfolded, 80);
+    auto& list = *findVisible<ui::RowList>(pane);
+    EXPECT_TRUE(list.viewport()->rect().contains(list.itemRect({0, 0})));
+    // Where the user puts the divider holds while there are findings.
+    const QPoint grip = splitter.handle(1)->rect().center();
+    ::vxm::test::drag(*splitter.handle(1), grip, grip - QPoint(0, 40));
+    const int dragged = pane.height();
+    EXPECT_NEAR(dragged, unfolded + 40, 2);
+    click(window, "Validate");
+    answerAlert(window);
+    EXPECT_EQ(pane.height(), dragged);
 }
 
-TEST_F(Window, TheIssuesDividerFollowsThePointerAndMovesNothingElse)
+TEST_F(IssuesPane, ItsDividerFollowsThePointerDownToThePanesHeaderAndMovesNothingElse)
 {
     EditorWindow& window = openWindow();
+    addFindings(window);
     QWidget& pane = *findVisible<DiagnosticsPanel>(window);
     auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
     QWidget& canvas = named(window, "Canvas");
     const auto top = [&](const QWidget& widget) { return widget.mapTo(&window, QPoint(0, 0)).y(); };
-    // A window with room to give, and one where the canvas's page and the issues pane are both at their least: a
-    // 1366 by 768 screen at 200 %.
-    struct Case {
-        QSize size;
-        int drag;
-        int moved;
-    };
-    for (const auto& [size, drag, moved] :
-         {Case{{1200, 800}, -40, -40}, Case{{1200, 800}, 30, 30}, Case{{546, 326}, 40, 0}, Case{{546, 326}, -40, 0}}) {
+    // A window with room to give, and a 1366 by 768 screen at 200 %, where the pane starts folded from the case
+    // before; each time up, down, and as far down as the divider goes, which leaves the pane's header.
+    for (const QSize size : {QSize(1200, 800), QSize(546, 326)}) {
         resizeWindow(window, size);
         QWidget& handle = *splitter.handle(1);
-        const int paneTop = top(pane);
-        const int canvasTop = top(canvas);
-        const QPoint grip = handle.rect().center();
-        ::vxm::test::drag(handle, grip, grip + QPoint(0, drag));
-        const std::string place = fmt::format("{} by {}, dragged {}", size.width(), size.height(), drag);
-        // The grip of a thin divider is a little wider than the divider itself, and Qt measures from its edge.
-        EXPECT_NEAR(top(pane) - paneTop, moved, 2) << place;
-        EXPECT_EQ(top(canvas), canvasTop) << place;
-        const QWidget& above = *splitter.widget(0);
-        EXPECT_EQ(above.y(), 0) << place;
-        EXPECT_EQ(pane.y(), above.y() + above.height() + splitter.handleWidth()) << place;
+        for (const int drag : {-40, 30, size.height()}) {
+            const int paneTop = top(pane);
+            const int canvasTop = top(canvas);
+            const QPoint grip = handle.rect().center();
+            ::vxm::test::drag(handle, grip, grip + QPoint(0, drag));
+            const std::string place = fmt::format("{} by {}, dragged {}", size.width(), size.height(), drag);
+            if (drag == size.height()) {
+                EXPECT_EQ(pane.height(), pane.minimumSizeHint().height()) << place;
+                EXPECT_LT(pane.height(), 40) << place;
+            } else {
+                // The grip of a thin divider is a little wider than the divider itself, and Qt measures from its edge.
+                EXPECT_NEAR(top(pane) - paneTop, drag, 2) << place;
+            }
+            EXPECT_EQ(top(canvas), canvasTop) << place;
+            const QWidget& above = *splitter.widget(0);
+            EXPECT_EQ(above.y(), 0) << place;
+            EXPECT_EQ(pane.y(), above.y() + above.height() + splitter.handleWidth()) << place;
+            EXPECT_EQ(pane.y() + pane.height(), splitter.height()) << place;
+        }
     }
 }
 
-TEST_F(Window, TheIssuesDividerKeepsThePaneInSightBesideATallerPane)
+TEST_F(IssuesPane, ItsDividerKeepsThePaneInSightBesideATallerPane)
 {
     EditorWindow& window = openWindow();
     // A 1366 by 768 screen at 200 %, with the map utilities shown at the user's word, and a palette that needs more
@@ -238,7 +270,8 @@ std::vector<std::pair<QRect, bool>> shownPanes(EditorWindow& window)
         return true;
     };
     for (PageHost* host : window.findChildren<PageHost*>()) {
-        if (host->isVisible() && !host->size().isEmpty() && isOuter(host)) {
+        // Not what a folded pane hides.
+        if (host->isVisible() && !host->visibleRegion().isEmpty() && isOuter(host)) {
             const QRect place(host->mapTo(&window, QPoint(0, 0)), host->size());
             panes.emplace_back(place, window.rect().contains(place));
         }

@@ -273,7 +273,30 @@ TEST(LibraryPanel, TheCollectionGivesWayBeforeTheHeaderDoes)
     }
 }
 
-TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
+TEST(LibraryPanel, ContentThatScrollsByItselfKeepsItsLeastSizeUnderTheHeader)
+{
+    std::string search;
+    // As the Triggers panel's list over its trigger: rows that only their own scroll area brings into sight.
+    std::vector<View> rows;
+    for (int index = 0; index < 30; ++index)
+        rows.push_back(label("Row " + std::to_string(index)));
+    QWidget& content = *scrolling(column(rows));
+    QWidget window;
+    setContent(
+        &window,
+        libraryPanel({.title = "Triggers", .filters = {searchBox("Search", search).grow()}, .content = &content}));
+    window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    showWindow(window, {500, 400});
+    const int header = content.mapTo(&window, QPoint()).y();
+    const int kept = content.minimumSizeHint().height();
+    ASSERT_GT(kept, 20);
+    for (const int height : {400, header + 20, header - 10}) {
+        resizeWindow(window, {500, height});
+        EXPECT_EQ(content.height(), std::max(kept, height - header)) << height;
+    }
+}
+
+TEST(LibraryPanel, UnderTheHeaderAPlaceholderKeepsItsHeightAndCardsRoomForOne)
 {
     std::string search;
     bool found = true;
@@ -301,11 +324,12 @@ TEST(LibraryPanel, APlaceholderKeepsItsHeightUnderTheHeaderWhereRowsGiveWay)
     for (const bool withResults : {true, false}) {
         perform(&cards, [&] { found = withResults; });
         flushEvents();
-        const int kept = withResults ? 0 : cards.minimumSizeHint().height();
+        const int kept = withResults ? cards.itemRect({0, 0}).height() : cards.minimumSizeHint().height();
         // Room for both, for the header and a sliver, and for less than the header.
         for (const int height : {400, header + 20, header - 10}) {
             resizeWindow(window, {500, height});
-            EXPECT_EQ(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
+            EXPECT_GE(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
+            EXPECT_EQ(cards.height(), std::max(cards.unscrolledHeight(), height - header)) << withResults << height;
             // Scrolled to its end, the panel shows the whole of what the collection keeps.
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
             EXPECT_LE(topOf(cards) + kept, height) << withResults << " " << height;

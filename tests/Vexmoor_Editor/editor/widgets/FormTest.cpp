@@ -114,35 +114,44 @@ TEST(Sheet, ALongFormScrollsInsideItsWindow)
     sheet->reject();
 }
 
-TEST(Sheet, AProblemLineBelowTheRowsInSightIsScrolledIntoView)
+TEST(Sheet, OpensInItsFirstFieldForWordsAndBringsAProblemLineIntoSightEvenWhereTheFieldLeavesIt)
 {
     QWidget window;
     showWindow(window, {600, 500});
-    // A sheet that opens with its problem begins at its top.
-    for (const std::string opening : {"", "Key Wall"}) {
+    // As in the key wall's sheet, the name below the rows in sight and just above its problem line; and the name at
+    // the top, far above it.
+    for (const bool nameIsLast : {true, false}) {
         QPointer sheet = &Sheet::create(&window, {.title = "Edit"});
-        auto& name = sheet->keep(opening);
+        auto& name = sheet->keep(std::string("Amber Gate"));
         auto& values = sheet->keep(std::vector<std::int64_t>(30));
         const Problem problem = [&] {
             return name.empty() ? std::optional<std::string>("Display name must not be empty.") : std::nullopt;
         };
-        // As in the key wall's sheet: the name comes last, just above its problem line.
+        if (!nameIsLast)
+            sheet->form().text("Display Name", name);
         for (std::size_t index = 0; index < values.size(); ++index)
             sheet->form().integer("Value " + std::to_string(index), values[index]);
-        sheet->form().text("Display Name", name);
+        if (nameIsLast)
+            sheet->form().text("Display Name", name);
         sheet->form().problem(problem);
         sheet->confirm("Save", problem, [] {});
         sheet->present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
         flushEvents();
-        ASSERT_GT(sheet->form().verticalScrollBar()->maximum(), 0) << "the form must be too long for its sheet";
-        if (opening.empty()) {
-            EXPECT_EQ(sheet->form().verticalScrollBar()->value(), 0);
-            sheet->reject();
-            continue;
-        }
+        QScrollArea& form = sheet->form();
+        ASSERT_GT(form.verticalScrollBar()->maximum(), 0) << "the form must be too long for its sheet";
+        const auto inSight = [&](const QWidget& widget) {
+            return form.viewport()->rect().contains(QRect(widget.mapTo(form.viewport(), QPoint()), widget.size()));
+        };
 
-        typeText(named(*sheet, "Display Name"), "");
+        auto* field = qobject_cast<QLineEdit*>(sheet->focusWidget());
+        ASSERT_NE(field, nullptr) << nameIsLast;
+        EXPECT_EQ(field, &named(*sheet, "Display Name"));
+        EXPECT_EQ(field->selectedText(), "Amber Gate");
+        EXPECT_TRUE(inSight(*field)) << nameIsLast;
+        EXPECT_EQ(form.verticalScrollBar()->value() == 0, !nameIsLast);
+
+        typeText(*field, "");
         flushEvents();
         QWidget* line = nullptr;
         for (QLabel* label : sheet->findChildren<QLabel*>()) {
@@ -150,8 +159,7 @@ TEST(Sheet, AProblemLineBelowTheRowsInSightIsScrolledIntoView)
                 line = label;
         }
         ASSERT_NE(line, nullptr);
-        const QRect shown(line->mapTo(sheet->form().viewport(), QPoint()), line->size());
-        EXPECT_TRUE(sheet->form().viewport()->rect().contains(shown)) << shown.y();
+        EXPECT_TRUE(inSight(*line)) << nameIsLast;
         sheet->reject();
     }
 }
