@@ -16,7 +16,7 @@ EnemyNavigationState EnemyNavigator::buildRoute(const EnemyRouteRequest& request
     ++tick_.workCounters.routeSearchCount;
     const double retryTime = tick_.currentTime + retryDelay;
     // Turrets never move, so routes go round them as round walls.
-    const auto path = tick_.world.gridPath(request.start, request.goal, closedFrom(request.start));
+    const auto path = tick_.world.gridPath(request.start, request.goal, tick_.closedCells);
     if (!path)
         return EnemyNavigationRetry{retryTime, EnemyNavigationRetryReason::noRoute};
     if (Route route = routeAlong(*path, request))
@@ -120,7 +120,11 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
     const Point start = enemy.body.position;
     const MapGrid& grid = tick_.world.grid();
     const MapCell own = grid.gridPosition(start);
-    const std::span<const MapCell> closed = closedFrom(start);
+    const std::span<const MapCell> closed = tick_.closedCells;
+    // Shut in by turrets where every cell it reaches lies beside its own, it has nowhere to go but the centre of its
+    // own cell: going to and fro within one cell gets it nowhere.
+    if (isShutIn(start))
+        return EnemyPatrolDestination{grid.scenePosition(own), true};
     std::vector<Point> candidates = cellCentresAround(enemy.spawnPosition, enemy.mobile().patrolRadius);
     // A cell where another enemy stands is one that traffic keeps it from until that one leaves, and in a lane or a
     // pocket that one may be waiting for it to go.
@@ -331,17 +335,7 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
             return EnemyPatrolDestination{*aside, false};
         return EnemyPatrolDestination{towardsOthers.front(), isShutInAt(towardsOthers.front())};
     }
-    // Shut in by the turrets themselves, it has nowhere to go but the centre of its own cell.
-    if (isShutIn(start))
-        return EnemyPatrolDestination{grid.scenePosition(own), true};
     return std::nullopt;
-}
-
-std::span<const MapCell> EnemyNavigator::closedFrom(Point start) const
-{
-    // Pushed into a pocket that only the cells closed round turrets shut, on floor that is open, it leaves through
-    // them; only the turrets' own cells stay closed to it.
-    return isShutIn(start) ? tick_.turretCells : tick_.closedCells;
 }
 
 bool EnemyNavigator::isShutIn(Point start) const
@@ -356,22 +350,6 @@ bool EnemyNavigator::isShutIn(Point start) const
     // Past the cells round its own, any cell it reaches lies more than a cell away.
     return graph->flood(first, isClosed,
                         [&](MapCell cell) { return std::abs(cell.x - first.x) + std::abs(cell.y - first.y) <= 1; });
-}
-
-std::vector<MapCell> EnemyNavigator::cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid)
-{
-    std::vector<MapCell> cells;
-    for (const MapCell turret : turrets) {
-        for (const MapCell cell : {turret, MapCell{turret.x - 1, turret.y}, MapCell{turret.x + 1, turret.y},
-                                   MapCell{turret.x, turret.y - 1}, MapCell{turret.x, turret.y + 1}}) {
-            if (grid.contains(cell))
-                cells.push_back(cell);
-        }
-    }
-    std::ranges::sort(cells);
-    const auto [first, last] = std::ranges::unique(cells);
-    cells.erase(first, last);
-    return cells;
 }
 
 std::vector<Point> EnemyNavigator::cellCentresAround(Point post, double radius) const

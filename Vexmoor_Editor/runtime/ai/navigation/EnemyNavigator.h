@@ -30,9 +30,6 @@ class EnemyNavigator {
 public:
     explicit EnemyNavigator(const EnemyTick& tick) : tick_(tick) {}
 
-    /// The cells that turrets stand on and those beside them, each once, sorted.
-    static std::vector<MapCell> cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid);
-
     /// A route to follow, or else a wait of one second.
     EnemyNavigationState buildRoute(const EnemyRouteRequest& request) const;
 
@@ -40,9 +37,8 @@ public:
     /// Cells that lead away from `awayFrom`, where traffic kept the enemy from going, are tried first: the
     /// traffic that stood in its way would stand in the way again. Cells with no other enemy beside them come before
     /// those of the same kind with one. Cells whose path leads along a lane one cell wide
-    /// towards another enemy are tried last: the two would not get by each other. Where the cells closed round turrets
-    /// shut the enemy in, a cell that it reaches through them; where the turrets' own cells shut it in, the centre of
-    /// its own cell, so that it stands there rather than going to and fro within one cell.
+    /// towards another enemy are tried last: the two would not get by each other. Where turrets shut the enemy in, the
+    /// centre of its own cell, so that it stands there rather than going to and fro within one cell.
     std::optional<EnemyPatrolDestination> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
                                                                   std::optional<Point> awayFrom = std::nullopt) const;
 
@@ -70,8 +66,6 @@ private:
     std::vector<Point> cellCentresAround(Point post, double radius) const;
     /// Whether every cell it can reach without entering a closed cell lies beside its own, or is its own.
     bool isShutIn(Point start) const;
-    /// The cells that routes from there keep out of.
-    std::span<const MapCell> closedFrom(Point start) const;
 
     const EnemyTick& tick_;
 };

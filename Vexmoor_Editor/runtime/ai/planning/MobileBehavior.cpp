@@ -172,8 +172,8 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
 void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver)
 {
     Enemy& enemy = driver.enemy;
-    // A patroller that traffic keeps from its post, or to whose post no route leads now that a turret stands on it or
-    // beside it, patrols round it from where it stands; one that idles waits on.
+    // A patroller that traffic keeps from its post, or to whose post no route leads now that a turret stands on it,
+    // patrols round it from where it stands; one that idles waits on.
     const bool patrols = enemy.mobile().initialState == MobInitialState::patrol;
     const bool isCutOff =
         !driver.tick.world.hasGridPath(driver.position(), enemy.spawnPosition, driver.tick.closedCells);

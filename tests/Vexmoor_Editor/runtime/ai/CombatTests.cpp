@@ -465,5 +465,32 @@ TEST(Combat, AChaserWithNoRouteToItsTargetComesAsNearAsTheFloorAllows)
     EXPECT_LT(std::abs(AimMath::wrapAngle((arena.target.position - enemy.body.position).angle() - enemy.heading)), 0.2);
 }
 
+/// A turret is an obstacle the size of its body, as traffic treats it: a one-cell doorway whose mouth lies beside one
+/// is as open as any to a chaser that sees its target through it, and the chaser comes within range, on either side of
+/// it.
+TEST(Combat, AChaserGoesThroughADoorwayBesideATurret)
+{
+    for (const Int turretRow : {2, 4}) {
+        std::vector<MapCell> wall;
+        for (Int y = 0; y < 7; ++y) {
+            if (y != 3)
+                wall.push_back({7, y});
+        }
+        EnemyArena arena({15, 7});
+        arena.world.setSolidCells(wall);
+        arena.world.rebuildNavigationGraph();
+        arena.target.position = arena.centre(9, 3);
+        MobRuntimeConfiguration blind = test::turretPersona();
+        blind.visionDistance = 1;
+        arena.add(blind, {6, turretRow});
+        Enemy& chaser = arena.add(glassChaserPersona(), {2, 3});
+        chaser.behavior = EnemyChaseState{};
+
+        EXPECT_TRUE(arena.runUntil(15, [&] { return distance(chaser.body.position, arena.target.position) <= 40; }))
+            << "with the turret in row " << turretRow << " it stood at (" << chaser.body.position.x << ", "
+            << chaser.body.position.y << ")";
+    }
+}
+
 }  // namespace
 }  // namespace vxm
