@@ -169,10 +169,10 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
     const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
     const auto& watchdog = enemy.patrolWatchdog;
     std::vector<Point> heldAt;
-    if (patrol && patrol->heldAt && tick_.currentTime - patrol->heldSince >= heldDelay)
-        heldAt.push_back(*patrol->heldAt);
-    if (watchdog && tick_.currentTime - watchdog->cellTime >= heldDelay)
-        heldAt.push_back(watchdog->cellPosition);
+    for (const EnemyCellHold* hold : {patrol ? &patrol->held : nullptr, watchdog ? &watchdog->cell : nullptr}) {
+        if (hold && hold->heldFor(tick_.currentTime) >= heldDelay)
+            heldAt.push_back(*hold->spot);
+    }
     const auto leavesHeldCell = [&](Point candidate) {
         return !heldAt.empty() &&
                std::ranges::all_of(heldAt, [&](Point held) { return distance(candidate, held) >= 1.5 * tileLength; });

@@ -207,15 +207,15 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
         spot.reset();
     const double now = driver.tick.currentTime;
     const bool isOnItsWay = spot && driver.distanceTo(*spot) > standingTolerance;
-    if (!isOnItsWay || !task.heldAt || driver.distanceTo(*task.heldAt) >= tileLength) {
-        task.heldAt = driver.position();
-        task.heldSince = now;
-    }
+    if (isOnItsWay)
+        task.held.observe(driver.position(), now);
+    else
+        task.held.restart(driver.position(), now);
     if (spot != task.standInSpot)
         driver.enemy.discardRoute();
-    if (isOnItsWay && now - task.heldSince >= heldDelay) {
+    if (isOnItsWay && task.held.heldFor(now) >= heldDelay) {
         task.keptFromSpots.push_back(*spot);
-        task.heldSince = now;
+        task.held.since = now;
         driver.enemy.discardRoute();
         spot.reset();
     }

@@ -365,8 +365,8 @@ TEST(Combat, AChaserWithNoRouteToItsTargetThatTrafficKeepsFromItsSpotStandsWhere
         const Point spot = arena.centre(10, 4);
         Enemy& chaser = addShortRangeChaser(arena, {10, 4});
         chaser.body.position = spot + Vector{-5, 0};
-        combatOf(chaser).task = EnemyCloseDistanceTaskState{
-            .standInSpot = spot, .heldAt = chaser.body.position, .heldSince = arena.time - heldFor};
+        combatOf(chaser).task =
+            EnemyCloseDistanceTaskState{.standInSpot = spot, .held = {chaser.body.position, arena.time - heldFor}};
         arena.tick();
 
         const auto* task = combatOf(chaser).taskAs<EnemyCloseDistanceTaskState>();

@@ -393,7 +393,7 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
         const std::vector<MapCell> inLane{{2, 1}};
         tick.occupiedCells = inLane;
         const Point start = enemy.body.position;
-        enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - ownHeldFor};
+        enemy.behavior = EnemyPatrolState{.held = {start, arena.time - ownHeldFor}};
         enemy.patrolWatchdog = EnemyPatrolWatchdogState{start, arena.time, false, start, arena.time - watchdogHeldFor};
         RandomGenerator generator(1);
         for (const MapCell cell : patrolDestinations(arena, tick, enemy, generator, 20))
@@ -414,7 +414,7 @@ TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
         enemy.configuration.archetype.mobile->patrolRadius = 1e300;
         arena.time = 100;
         const Point start = enemy.body.position;
-        enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - EnemyMetrics::heldDelay};
+        enemy.behavior = EnemyPatrolState{.held = {start, arena.time - EnemyMetrics::heldDelay}};
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> standing{{5, 0}, {5, 1}, {5, 2}};
         const std::vector<Point> coming{arena.centre(5, 0), arena.centre(5, 1), arena.centre(5, 2)};
@@ -442,7 +442,7 @@ TEST(EnemyNavigator, AHeldPatrollerWithTheCrowdBetweenItAndItsRoundStepsBack)
         enemy.spawnPosition = arena.centre(7, 1);
         enemy.configuration.archetype.mobile->patrolRadius = 40;
         arena.time = 100;
-        enemy.behavior = EnemyPatrolState{.heldAt = enemy.body.position, .heldSince = arena.time - heldFor};
+        enemy.behavior = EnemyPatrolState{.held = {enemy.body.position, arena.time - heldFor}};
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> crowd{{5, 0}, {5, 1}, {5, 2}};
         tick.occupiedCells = crowd;
