@@ -573,17 +573,8 @@ TEST(MobileEnemy, AKnockbackCarriesItWithoutTurningItAndLeavesItAtRest)
 /// beside one, as they do with the turret gone.
 TEST(Patrol, PatrollersCrossByAGapDiagonallyBesideATurret)
 {
-    std::vector<MapCell> wall;
-    for (Int y = 0; y < 7; ++y) {
-        if (y != 3)
-            wall.push_back({7, y});
-    }
     EnemyArena arena({15, 7});
-    arena.world.setSolidCells(wall);
-    arena.world.rebuildNavigationGraph();
-    MobRuntimeConfiguration blind = test::turretPersona();
-    blind.visionDistance = 1;
-    arena.add(blind, {6, 2});
+    test::wallWithGapBesideTurret(arena, {6, 2});
     for (const MapCell post :
          {MapCell{5, 1}, MapCell{5, 5}, MapCell{4, 3}, MapCell{9, 1}, MapCell{9, 5}, MapCell{10, 3}})
         arena.add(test::patrollerPersona(), post);

@@ -471,18 +471,9 @@ TEST(Combat, AChaserWithNoRouteToItsTargetComesAsNearAsTheFloorAllows)
 TEST(Combat, AChaserGoesThroughADoorwayBesideATurret)
 {
     for (const Int turretRow : {2, 4}) {
-        std::vector<MapCell> wall;
-        for (Int y = 0; y < 7; ++y) {
-            if (y != 3)
-                wall.push_back({7, y});
-        }
         EnemyArena arena({15, 7});
-        arena.world.setSolidCells(wall);
-        arena.world.rebuildNavigationGraph();
+        test::wallWithGapBesideTurret(arena, {6, turretRow});
         arena.target.position = arena.centre(9, 3);
-        MobRuntimeConfiguration blind = test::turretPersona();
-        blind.visionDistance = 1;
-        arena.add(blind, {6, turretRow});
         Enemy& chaser = arena.add(glassChaserPersona(), {2, 3});
         chaser.behavior = EnemyChaseState{};
 
