@@ -301,8 +301,9 @@ struct RoomRun {
     std::vector<std::string> shortfalls;
 };
 
-/// No two enemies stand nearer than this, centre to centre.
-constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius;
+/// No two enemies stand nearer than this, centre to centre: traffic keeps each one's route radius and half the
+/// clearance margin from every other's. Past one that stands less than this off its way, an enemy cannot get by.
+constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius + EnemyMetrics::clearanceMargin;
 
 /// The cells that the enemy could get to and stand in: cells of floor, outside walls and glass, whose centre no other
 /// enemy stands within a cell of, joined side by side to the cell it stands in by cells whose centre no other stands
