@@ -103,6 +103,21 @@ MobileMobRuntimeConfiguration& chassisOf(MobRuntimeConfiguration& persona)
     return *persona.archetype.mobile;
 }
 
+void wallWithGapBesideTurret(EnemyArena& arena, MapCell turret)
+{
+    const MapGrid& grid = arena.grid();
+    std::vector<MapCell> wall;
+    for (Int y = 0; y < grid.height; ++y) {
+        if (y != grid.height / 2)
+            wall.push_back({grid.width / 2, y});
+    }
+    arena.world.setSolidCells(wall);
+    arena.world.rebuildNavigationGraph();
+    MobRuntimeConfiguration blind = turretPersona();
+    blind.visionDistance = 1;
+    arena.add(blind, turret);
+}
+
 std::set<MapCell> wallsOf(std::initializer_list<std::string_view> rows)
 {
     std::set<MapCell> walls;

@@ -80,6 +80,10 @@ private:
     std::set<MapCell> walls_;
 };
 
+/// Walls off the arena's middle column but for a gap of one cell in its middle row, and posts a blind turret at the
+/// cell, beside the gap or its mouth.
+void wallWithGapBesideTurret(EnemyArena& arena, MapCell turret);
+
 /// Drives an arena's target about at random, with an occasional rest.
 class WanderingTarget {
 public:

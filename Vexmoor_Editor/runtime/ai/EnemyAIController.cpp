@@ -34,7 +34,6 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
             patrolDestinations.push_back(traveling->destination);
     }
     std::ranges::sort(turretCells);
-    const std::vector<MapCell> closedCells = EnemyNavigator::cellsClosedByTurrets(turretCells, world.grid());
     std::ranges::sort(occupiedCells);
     const EnemyTick tick{.world = world,
                          .workCounters = workCounters ? *workCounters : unobserved,
@@ -43,7 +42,7 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
                          .deltaTime = deltaTime,
                          .limitedByTraffic = limitedByTraffic,
                          .turretCells = turretCells,
-                         .closedCells = closedCells,
+                         .closedCells = turretCells,
                          .occupiedCells = occupiedCells,
                          .patrolDestinations = patrolDestinations};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/base/Geometry.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyCellHold.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyCombatState.h"
 
 #include <limits>
@@ -27,9 +28,8 @@ struct EnemyGoalApproach {
     double heldUpByTraffic = 0;
     /// When traffic last limited the enemy's motion.
     std::optional<double> trafficLimitTime;
-    /// Where and since when the enemy has stayed within a cell of one spot.
-    std::optional<Point> cellAnchor;
-    double cellAnchorTime = 0;
+    /// Where and since when the enemy has stayed within a cell of one spot on this leg.
+    EnemyCellHold cell;
 };
 
 /// Wandering between random cells around the post.
@@ -66,9 +66,8 @@ struct EnemyPatrolState {
     /// The centre of the cell in which turrets shut the patroller in, while they do: it patrols to nowhere else, and
     /// the patrol watchdog watches it across those legs as across legs given up.
     std::optional<Point> shutInAt;
-    /// The spot that the patroller has kept within a cell of since `heldSince`, across legs and dwells.
-    std::optional<Point> heldAt;
-    double heldSince = 0;
+    /// Where and since when the patroller has kept within a cell of one spot, across legs and dwells.
+    EnemyCellHold held;
 };
 
 /// Fighting a target that is in sight.

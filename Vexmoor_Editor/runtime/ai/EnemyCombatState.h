@@ -2,6 +2,7 @@
 
 #include "Platform/base/Geometry.h"
 #include "VXMMapCore/model/MapMobConfiguration.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyCellHold.h"
 
 #include <array>
 #include <cstddef>
@@ -39,11 +40,10 @@ struct EnemyCloseDistanceTaskState {
     std::optional<Point> passingWaypoint;
     std::optional<Point> passingEndpoint;
     /// With no route to the target, the spot chosen to come as near as the floor allows, the spots that the crowd kept
-    /// the enemy from, and where it has kept within a cell of since `heldSince` on its way to its spot.
+    /// the enemy from, and where and since when it has kept within a cell of one spot on its way to its spot.
     std::optional<Point> standInSpot;
     std::vector<Point> keptFromSpots;
-    std::optional<Point> heldAt;
-    double heldSince = 0;
+    EnemyCellHold held;
 
     bool operator==(const EnemyCloseDistanceTaskState&) const = default;
 };

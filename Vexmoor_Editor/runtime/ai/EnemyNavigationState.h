@@ -3,6 +3,7 @@
 #include "Platform/base/Geometry.h"
 #include "Platform/base/Numbers.h"
 #include "Platform/base/RawValue.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyCellHold.h"
 #include "Vexmoor_Editor/runtime/ai/traffic/MotionTypes.h"
 
 #include <cstddef>
@@ -88,8 +89,7 @@ struct EnemyPatrolWatchdogState {
     double lastProgressTime = 0;
     bool reported = false;
     /// The same for a whole cell: a patroller that rocks to and fro within one is as stuck as one that stands.
-    Point cellPosition;
-    double cellTime = 0;
+    EnemyCellHold cell;
     bool cellReported = false;
     /// A leg was given up since the patroller came into that cell: it is watched across every leg, arrivals in the
     /// cell among them, until it leaves the cell.

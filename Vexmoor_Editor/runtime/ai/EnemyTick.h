@@ -26,8 +26,9 @@ struct EnemyTick {
     std::span<const EnemyID> limitedByTraffic{};
     /// The cells that turrets stand on. Sorted.
     std::span<const MapCell> turretCells{};
-    /// The cells that routes keep out of: those that turrets stand on, and those beside them, where the room that
-    /// traffic keeps from a turret leaves none to pass or stand. Sorted.
+    /// The cells that routes, patrol destinations and the reach of chasers keep out of, one set for all three: those
+    /// that turrets stand on. A turret is an obstacle the size of its body, as traffic treats it, and the cells beside
+    /// it are floor like any other: a turret guarding a door leaves the door open. Sorted.
     std::span<const MapCell> closedCells{};
     /// The cells that enemies stand in, turrets aside. Sorted.
     std::span<const MapCell> occupiedCells{};

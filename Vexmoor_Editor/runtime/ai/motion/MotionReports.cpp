@@ -15,7 +15,6 @@ using traffic::Disposition;
 using traffic::LimitingConstraints;
 
 constexpr double patrolProgressDistance = EnemyMetrics::tileLength / 16;
-constexpr double cellProgressDistance = EnemyMetrics::tileLength;
 using EnemyMetrics::patrolWatchdogDelay;
 constexpr double slowResolution = 0.004;
 constexpr double slowReportInterval = 1.0;
@@ -56,20 +55,20 @@ std::optional<std::string> updatePatrolWatchdog(Enemy& enemy, const Command& com
     // Nor is reaching a destination in the cell where it gave one up: traffic may keep it there, going from the cell's
     // centre to the way out and back.
     const Point position = enemy.body.position;
-    const bool isInCell = watchdog && distance(position, watchdog->cellPosition) < cellProgressDistance;
+    const bool isInCell = watchdog && watchdog->cell.contains(position);
     if (!patrol || !(patrol->isUnderWay() || (isInCell && watchdog->followsGiveUp))) {
         watchdog.reset();
         return std::nullopt;
     }
     if (!isInCell)
-        watchdog = {position, currentTime, false, position, currentTime};
+        watchdog = {position, currentTime, false, {position, currentTime}};
     else if (distance(position, watchdog->progressPosition) >= patrolProgressDistance)
         std::tie(watchdog->progressPosition, watchdog->lastProgressTime, watchdog->reported) =
             std::tuple(position, currentTime, false);
     if (patrol->isUnderWay() && !traveling && !patrol->shutInAt)
         watchdog->followsGiveUp = true;
     const bool isStill = !watchdog->reported && currentTime - watchdog->lastProgressTime >= patrolWatchdogDelay;
-    const bool isRocking = !watchdog->cellReported && currentTime - watchdog->cellTime >= patrolWatchdogDelay;
+    const bool isRocking = !watchdog->cellReported && watchdog->cell.heldFor(currentTime) >= patrolWatchdogDelay;
     if (!(traveling || patrol->shutInAt) || !(isStill || isRocking))
         return std::nullopt;
     watchdog->reported = watchdog->cellReported = true;

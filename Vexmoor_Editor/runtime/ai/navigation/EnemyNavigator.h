@@ -30,19 +30,28 @@ class EnemyNavigator {
 public:
     explicit EnemyNavigator(const EnemyTick& tick) : tick_(tick) {}
 
-    /// The cells that turrets stand on and those beside them, each once, sorted.
-    static std::vector<MapCell> cellsClosedByTurrets(std::span<const MapCell> turrets, const MapGrid& grid);
-
     /// A route to follow, or else a wait of one second.
     EnemyNavigationState buildRoute(const EnemyRouteRequest& request) const;
 
-    /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach.
-    /// Cells that lead away from `awayFrom`, where traffic kept the enemy from going, are tried first: the
-    /// traffic that stood in its way would stand in the way again. Cells with no other enemy beside them come before
-    /// those of the same kind with one. Cells whose path leads along a lane one cell wide
-    /// towards another enemy are tried last: the two would not get by each other. Where the cells closed round turrets
-    /// shut the enemy in, a cell that it reaches through them; where the turrets' own cells shut it in, the centre of
-    /// its own cell, so that it stands there rather than going to and fro within one cell.
+    /// The centre of a random cell that lies within the enemy's patrol radius of its post and that it can reach. The
+    /// rules, each before the next, and within one rule at random:
+    /// - Where turrets shut it in, so that every cell it reaches lies beside its own, the centre of its own cell: going
+    ///   to and fro within one cell gets it nowhere.
+    /// - No cell where another enemy stands: traffic keeps it from there until that one leaves, and in a lane or a
+    ///   pocket that one may be waiting for it to go.
+    /// - Held within a cell of one spot for a while, the cells out of that cell, and of those first the ones whose path
+    ///   keeps off the crowd for its first steps: it has been choosing legs that the crowd let it end there, or that
+    ///   led it through the crowd and met others head on. It takes one along a lane towards another enemy (see the
+    ///   last rule) rather than one within the cell. With no clear way out on its round, it steps back a little way
+    ///   out of the crowd, on its round or not.
+    /// - Then cells that no other patroller is on its way to: two bound for one spot stop short of it, each for the
+    ///   other.
+    /// - Then cells that lead away from `awayFrom`, where traffic kept it from going, the most by a path that keeps off
+    ///   that way: the traffic that stood in its way would stand in the way again.
+    /// - Then cells with no other enemy beside them: crowds grow round such cells until none can move.
+    /// - After every other, cells whose path leads along a lane one cell wide towards another enemy, as its own cell
+    ///   does while a lane is so taken: no two enemies get by each other there, and standing still lets nobody
+    ///   through. At the mouth of such a lane, with another in its end cell, it steps aside, off the line out of it.
     std::optional<EnemyPatrolDestination> randomPatrolDestination(const Enemy& enemy, RandomGenerator& generator,
                                                                   std::optional<Point> awayFrom = std::nullopt) const;
 
@@ -67,11 +76,8 @@ private:
                                                                  DrivingLimits limits) const;
     EnemyRouteFollowingState following(std::vector<EnemyTrajectoryPoint> points, const EnemyRouteRequest& request,
                                        double speed) const;
-    std::vector<Point> cellCentresAround(Point post, double radius) const;
     /// Whether every cell it can reach without entering a closed cell lies beside its own, or is its own.
     bool isShutIn(Point start) const;
-    /// The cells that routes from there keep out of.
-    std::span<const MapCell> closedFrom(Point start) const;
 
     const EnemyTick& tick_;
 };

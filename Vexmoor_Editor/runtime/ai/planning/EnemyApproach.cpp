@@ -76,12 +76,19 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
     const std::optional<Point> passingPoint = task.passingWaypoint ? task.passingWaypoint : task.passingEndpoint;
     const Point goal = passingPoint.value_or(driver.tick.target.position);
     const double radius = passingPoint ? routeRadius : wideRouteRadius;
+    // Reach and routes keep out of the same cells, so that a target that the grid reaches is one that a route reaches;
+    // a chaser whose route search still finds none comes as near as the floor allows, as to a target behind glass.
+    const auto isUnreachable = [&] {
+        return !driver.tick.world.hasGridPath(driver.position(), goal, driver.tick.closedCells);
+    };
     if (driver.tick.isClear(driver.position(), goal, radius))
         approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
-    else if (!passingPoint && !driver.tick.world.hasGridPath(driver.position(), goal))
+    else if (!passingPoint && isUnreachable())
         approachUnreachable(task, driver);
-    else
-        routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed);
+    else if (routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed) ==
+                 RouteProgress::unreachable &&
+             !passingPoint)
+        approachUnreachable(task, driver);
 }
 
 /// A target behind glass, or across a gap, has no route to it: the enemy comes as near as the floor allows instead
@@ -200,15 +207,15 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
         spot.reset();
     const double now = driver.tick.currentTime;
     const bool isOnItsWay = spot && driver.distanceTo(*spot) > standingTolerance;
-    if (!isOnItsWay || !task.heldAt || driver.distanceTo(*task.heldAt) >= tileLength) {
-        task.heldAt = driver.position();
-        task.heldSince = now;
-    }
+    if (isOnItsWay)
+        task.held.observe(driver.position(), now);
+    else
+        task.held.restart(driver.position(), now);
     if (spot != task.standInSpot)
         driver.enemy.discardRoute();
-    if (isOnItsWay && now - task.heldSince >= heldDelay) {
+    if (isOnItsWay && task.held.heldFor(now) >= heldDelay) {
         task.keptFromSpots.push_back(*spot);
-        task.heldSince = now;
+        task.held.since = now;
         driver.enemy.discardRoute();
         spot.reset();
     }

@@ -83,12 +83,9 @@ bool isKeptFrom(EnemyGoalApproach& approach, const EnemyDriver& driver)
     if (approach.trafficLimitTime && now - *approach.trafficLimitTime <= trafficHoldUp)
         approach.heldUpByTraffic += driver.tick.deltaTime;
     // Rocking to and fro on the spot, forever recentring and turning, never stands still long enough for the watchdog.
-    if (!approach.cellAnchor || driver.distanceTo(*approach.cellAnchor) >= tileLength) {
-        approach.cellAnchor = driver.position();
-        approach.cellAnchorTime = now;
-    }
+    approach.cell.observe(driver.position(), now);
     const double sinceClosest = now - *approach.closestApproachTime;
-    const bool isRocking = now - approach.cellAnchorTime >= giveUpDelay;
+    const bool isRocking = approach.cell.heldFor(now) >= giveUpDelay;
     return sinceClosest >= giveUpDelay && (approach.heldUpByTraffic > sinceClosest / 2 || isRocking);
 }
 
@@ -116,10 +113,7 @@ void planPatrol(EnemyPatrolState& patrol, EnemyDriver& driver, RandomGenerator& 
 {
     const double now = driver.tick.currentTime;
     const EnemyPatrolState::Dwelling rest{now + driver.mobile().patrolDwell};
-    if (!patrol.heldAt || driver.distanceTo(*patrol.heldAt) >= tileLength) {
-        patrol.heldAt = driver.position();
-        patrol.heldSince = now;
-    }
+    patrol.held.observe(driver.position(), now);
     if (const auto* dwelling = std::get_if<EnemyPatrolState::Dwelling>(&patrol.leg)) {
         if (now >= dwelling->until)
             patrol.leg = EnemyPatrolState::ChoosingDestination{dwelling->givenUp};
@@ -172,8 +166,8 @@ void planInvestigation(EnemyInvestigationState& investigation, EnemyDriver& driv
 void planReturnToBase(EnemyReturnToBaseState& returning, EnemyDriver& driver)
 {
     Enemy& enemy = driver.enemy;
-    // A patroller that traffic keeps from its post, or to whose post no route leads now that a turret stands on it or
-    // beside it, patrols round it from where it stands; one that idles waits on.
+    // A patroller that traffic keeps from its post, or to whose post no route leads now that a turret stands on it,
+    // patrols round it from where it stands; one that idles waits on.
     const bool patrols = enemy.mobile().initialState == MobInitialState::patrol;
     const bool isCutOff =
         !driver.tick.world.hasGridPath(driver.position(), enemy.spawnPosition, driver.tick.closedCells);

@@ -569,5 +569,29 @@ TEST(MobileEnemy, AKnockbackCarriesItWithoutTurningItAndLeavesItAtRest)
     EXPECT_EQ(arena.workCounters.routeSearchCount, 2);
 }
 
+/// A turret is an obstacle the size of its body: patrollers on their rounds cross a wall by a one-cell gap diagonally
+/// beside one, as they do with the turret gone.
+TEST(Patrol, PatrollersCrossByAGapDiagonallyBesideATurret)
+{
+    EnemyArena arena({15, 7});
+    test::wallWithGapBesideTurret(arena, {6, 2});
+    for (const MapCell post :
+         {MapCell{5, 1}, MapCell{5, 5}, MapCell{4, 3}, MapCell{9, 1}, MapCell{9, 5}, MapCell{10, 3}})
+        arena.add(test::patrollerPersona(), post);
+    std::vector<bool> isWest;
+    for (const Enemy& enemy : arena.enemies)
+        isWest.push_back(enemy.body.position.x < arena.centre(7, 3).x);
+    std::size_t crossings = 0;
+    arena.runUntil(120, [&] {
+        for (std::size_t index = 1; index < arena.enemies.size(); ++index) {
+            const bool west = arena.enemies[index].body.position.x < arena.centre(7, 3).x;
+            crossings += west != isWest[index];
+            isWest[index] = west;
+        }
+        return false;
+    });
+    EXPECT_GE(crossings, 2U);
+}
+
 }  // namespace
 }  // namespace vxm

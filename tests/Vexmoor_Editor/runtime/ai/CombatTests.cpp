@@ -365,8 +365,8 @@ TEST(Combat, AChaserWithNoRouteToItsTargetThatTrafficKeepsFromItsSpotStandsWhere
         const Point spot = arena.centre(10, 4);
         Enemy& chaser = addShortRangeChaser(arena, {10, 4});
         chaser.body.position = spot + Vector{-5, 0};
-        combatOf(chaser).task = EnemyCloseDistanceTaskState{
-            .standInSpot = spot, .heldAt = chaser.body.position, .heldSince = arena.time - heldFor};
+        combatOf(chaser).task =
+            EnemyCloseDistanceTaskState{.standInSpot = spot, .held = {chaser.body.position, arena.time - heldFor}};
         arena.tick();
 
         const auto* task = combatOf(chaser).taskAs<EnemyCloseDistanceTaskState>();
@@ -463,6 +463,24 @@ TEST(Combat, AChaserWithNoRouteToItsTargetComesAsNearAsTheFloorAllows)
     EXPECT_EQ(enemy.body.velocity, Vector{});
     EXPECT_LE(distance(enemy.body.position, arena.target.position), 40);
     EXPECT_LT(std::abs(AimMath::wrapAngle((arena.target.position - enemy.body.position).angle() - enemy.heading)), 0.2);
+}
+
+/// A turret is an obstacle the size of its body, as traffic treats it: a one-cell doorway whose mouth lies beside one
+/// is as open as any to a chaser that sees its target through it, and the chaser comes within range, on either side of
+/// it.
+TEST(Combat, AChaserGoesThroughADoorwayBesideATurret)
+{
+    for (const Int turretRow : {2, 4}) {
+        EnemyArena arena({15, 7});
+        test::wallWithGapBesideTurret(arena, {6, turretRow});
+        arena.target.position = arena.centre(9, 3);
+        Enemy& chaser = arena.add(glassChaserPersona(), {2, 3});
+        chaser.behavior = EnemyChaseState{};
+
+        EXPECT_TRUE(arena.runUntil(15, [&] { return distance(chaser.body.position, arena.target.position) <= 40; }))
+            << "with the turret in row " << turretRow << " it stood at (" << chaser.body.position.x << ", "
+            << chaser.body.position.y << ")";
+    }
 }
 
 }  // namespace

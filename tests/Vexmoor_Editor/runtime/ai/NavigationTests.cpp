@@ -263,10 +263,11 @@ TEST(EnemyNavigator, PutsAnEnemyBackOnItsLineAcrossTheWayOutOfALaneAndNotAlongTh
     EXPECT_EQ(route.commandedSpeed, 0);
 }
 
-/// A patroller cannot stand beside a turret, for the room that traffic keeps from it: those cells are no destinations.
-TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHoweverLargeTheRadius)
+/// A turret is an obstacle the size of its body: its cell is no destination, and the cells beside it are as good as
+/// any.
+TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLargeTheRadius)
 {
-    EnemyArena arena({4, 2}, wallsOf({"..#.", "..#."}));
+    EnemyArena arena({5, 2}, wallsOf({"...#.", "...#."}));
     Enemy& enemy = arena.add(test::brawlerPersona(), {0, 0});
     RandomGenerator generator(1);
     const auto destinationsWithin = [&](double radius, std::span<const MapCell> closedCells = {}) {
@@ -276,10 +277,9 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnOrBesideHowe
         return patrolDestinations(arena, tick, enemy, generator, 60);
     };
     EXPECT_EQ(destinationsWithin(16), wallsOf({"##", "#."}));
-    EXPECT_EQ(destinationsWithin(1e300), wallsOf({"##", "##"}));
+    EXPECT_EQ(destinationsWithin(1e300), wallsOf({"###", "###"}));
     const std::vector<MapCell> turret{{1, 1}};
-    EXPECT_EQ(destinationsWithin(1e300, EnemyNavigator::cellsClosedByTurrets(turret, arena.grid())),
-              wallsOf({"#.", ".."}));
+    EXPECT_EQ(destinationsWithin(1e300, turret), wallsOf({"###", "#.#"}));
 }
 
 /// A patroller that goes to where another enemy stands waits for that one to leave, and in a lane or a pocket that one
@@ -300,11 +300,9 @@ TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
     EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 40), (std::set<MapCell>{{0, 0}, {2, 0}, {4, 0}}));
 }
 
-/// Two turrets whose closed cells leave a patroller a pocket of two cells, on open floor, shut it in only as far as
-/// routes go: it leaves through the closed cells, and only the turrets' own cells stay closed to it. A turret that
-/// stands in the one way out shuts it in for good, and it stands in its own cell rather than going to and fro within
-/// one cell.
-TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInLeavesThroughThemUnlessATurretBarsTheWay)
+/// Turrets two cells from a patroller, on open floor, leave it the floor beside them to leave by. A turret that stands
+/// in the one way out shuts it in for good, and it stands in its own cell rather than going to and fro within one cell.
+TEST(EnemyNavigator, APatrollerLeavesPastTurretsUnlessOneBarsTheWay)
 {
     const std::set<MapCell> ownCell{{0, 1}};
     for (const auto& [walls, turrets, staysIn] :
@@ -315,10 +313,9 @@ TEST(EnemyNavigator, APatrollerThatTheCellsClosedRoundTurretsShutInLeavesThrough
         Enemy& enemy = arena.add(test::brawlerPersona(), {0, 1});
         enemy.configuration.archetype.mobile->patrolRadius = 1e300;
         RandomGenerator generator(1);
-        const std::vector<MapCell> closed = EnemyNavigator::cellsClosedByTurrets(turrets, arena.grid());
         EnemyTick tick = tickOf(arena);
         tick.turretCells = turrets;
-        tick.closedCells = closed;
+        tick.closedCells = turrets;
         const std::set<MapCell> destinations = patrolDestinations(arena, tick, enemy, generator, 20);
         const bool leaves =
             std::ranges::any_of(destinations, [](MapCell cell) { return cell.x + std::abs(cell.y - 1) > 1; });
@@ -396,7 +393,7 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
         const std::vector<MapCell> inLane{{2, 1}};
         tick.occupiedCells = inLane;
         const Point start = enemy.body.position;
-        enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - ownHeldFor};
+        enemy.behavior = EnemyPatrolState{.held = {start, arena.time - ownHeldFor}};
         enemy.patrolWatchdog = EnemyPatrolWatchdogState{start, arena.time, false, start, arena.time - watchdogHeldFor};
         RandomGenerator generator(1);
         for (const MapCell cell : patrolDestinations(arena, tick, enemy, generator, 20))
@@ -417,7 +414,7 @@ TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
         enemy.configuration.archetype.mobile->patrolRadius = 1e300;
         arena.time = 100;
         const Point start = enemy.body.position;
-        enemy.behavior = EnemyPatrolState{.heldAt = start, .heldSince = arena.time - EnemyMetrics::heldDelay};
+        enemy.behavior = EnemyPatrolState{.held = {start, arena.time - EnemyMetrics::heldDelay}};
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> standing{{5, 0}, {5, 1}, {5, 2}};
         const std::vector<Point> coming{arena.centre(5, 0), arena.centre(5, 1), arena.centre(5, 2)};
@@ -445,7 +442,7 @@ TEST(EnemyNavigator, AHeldPatrollerWithTheCrowdBetweenItAndItsRoundStepsBack)
         enemy.spawnPosition = arena.centre(7, 1);
         enemy.configuration.archetype.mobile->patrolRadius = 40;
         arena.time = 100;
-        enemy.behavior = EnemyPatrolState{.heldAt = enemy.body.position, .heldSince = arena.time - heldFor};
+        enemy.behavior = EnemyPatrolState{.held = {enemy.body.position, arena.time - heldFor}};
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> crowd{{5, 0}, {5, 1}, {5, 2}};
         tick.occupiedCells = crowd;
@@ -482,10 +479,9 @@ TEST(EnemyNavigator, ARoutePastATurretKeepsOutOfItsCell)
 {
     EnemyArena arena({9, 7});
     const std::vector<MapCell> turrets = {{4, 3}};
-    const std::vector<MapCell> closed = EnemyNavigator::cellsClosedByTurrets(turrets, arena.grid());
     EnemyTick tick = tickOf(arena);
     tick.turretCells = turrets;
-    tick.closedCells = closed;
+    tick.closedCells = turrets;
     const Point start = arena.centre(5, 2);
     const auto route = EnemyNavigator(tick).buildRoute({start, arena.centre(2, 4), {64, pi}, 0});
     ASSERT_TRUE(std::holds_alternative<EnemyRouteFollowingState>(route));

@@ -16,12 +16,13 @@
 // seed.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed,
-// VXM_SOAK_ITERATIONS how many seeds each room is played with, and VXM_SOAK_PROCESSES how many rooms are played at
-// once.
+// VXM_SOAK_ITERATIONS how many seeds each room is played with, VXM_SOAK_PROCESSES how many rooms are played at once,
+// and VXM_SOAK_ROOM, when set, plays only the rooms whose names hold it.
 
 #include "Platform/base/Random.h"
 #include "VXMMapCore/geometry/AimMath.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
 #include "tests/support/EnemyArena.h"
 #include "tests/support/GameplayStage.h"
 #include "tests/support/PlaceholderPackages.h"
@@ -36,6 +37,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,6 +60,10 @@ constexpr double progressDistance = tileLength;
 constexpr std::size_t fewestCellsCovered = 4;
 /// The crowd reaches a destination for each of its patrollers at least once in so many seconds.
 constexpr double secondsPerArrival = 60;
+/// The longest that a chaser that sees the tank may stand short of the room it could get to: it gives up a spot that
+/// the crowd keeps it from after a third of the watchdog's delay and chooses another, and half the delay allows for one
+/// such choice and the way to the next spot.
+constexpr double longestShortOfRoom = patrolWatchdogDelay / 2;
 /// The most failures one room's run reports; the rest say nothing new.
 constexpr std::size_t mostFailuresPerRun = 12;
 
@@ -70,9 +76,13 @@ struct Room {
     bool turretsWatch = false;
     /// Whether the patrollers see the tank too, and from how many cells they fire; else they are blind and hold fire.
     std::optional<double> patrollersFireFrom{};
-    /// The cells from which no route leads anywhere, as routes keep out of a turret's cell and those beside it: a
-    /// patroller posted there stands at its post, still, and is never on its way anywhere.
+    /// The cells from which no route leads anywhere, as routes keep out of a turret's cell: a patroller posted there
+    /// stands at its post, still, and is never on its way anywhere.
     std::vector<MapCell> shutIn{};
+    /// A column that the patrollers' rounds cross, by a gap: together they cross it at least once each a minute.
+    std::optional<Int> crossedColumn{};
+    /// The simulated play, when a room costs more than the others to play (180 s, or VXM_SOAK_SECONDS, else).
+    std::optional<double> seconds{};
 };
 
 struct Lattice {
@@ -279,6 +289,10 @@ struct RoomRun {
     std::size_t giveUps = 0;
     std::size_t mostGiveUpsInARow = 0;
     double longestWithinCell = 0;
+    /// The longest that a chaser that saw the tank stood short of the room it could get to, on end.
+    double longestShort = 0;
+    /// How often the patrollers crossed the room's crossed column.
+    std::size_t crossings = 0;
     std::size_t reports = 0;
     std::vector<std::string> failures;
     /// Where the crowd still falls short of moving as it should: a patroller held within a cell for longer than the
@@ -287,16 +301,19 @@ struct RoomRun {
     std::vector<std::string> shortfalls;
 };
 
-/// No two enemies stand nearer than this, centre to centre.
-constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius;
+/// No two enemies stand nearer than this, centre to centre: traffic keeps each one's route radius and half the
+/// clearance margin from every other's. Past one that stands less than this off its way, an enemy cannot get by.
+constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius + EnemyMetrics::clearanceMargin;
 
 /// The cells that the enemy could get to and stand in: cells of floor, outside walls and glass, whose centre no other
 /// enemy stands within a cell of, joined side by side to the cell it stands in by cells whose centre no other stands
 /// too near for it to pass. Past a crowd that leaves less than its width between it and the glass, there is no way. A
 /// cell beside another, nearer than a cell, is no room to stand: traffic keeps one that comes to stand farther than
-/// that from one that stands.
+/// that from one that stands. Only cells within `reach` of `around` are looked at, so that on a large level the search
+/// stays near the tank; a way round that leaves them is not counted.
 std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
-                                 const Enemy& enemy)
+                                 const Enemy& enemy, Point around = {},
+                                 double reach = std::numeric_limits<double>::infinity())
 {
     const auto isOpen = [&](MapCell cell) {
         if (cell.y < 0 || cell.y >= static_cast<Int>(room.rows.size()) || cell.x < 0 ||
@@ -304,7 +321,8 @@ std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::spa
             return false;
         const char symbol = room.rows[cell.y][cell.x];
         const Point centre = grid.scenePosition(cell);
-        return symbol != '#' && symbol != 'g' && std::ranges::none_of(enemies, [&](const Enemy& other) {
+        return symbol != '#' && symbol != 'g' && distance(centre, around) <= reach &&
+               std::ranges::none_of(enemies, [&](const Enemy& other) {
                    return other.id != enemy.id && distance(other.body.position, centre) < bodyWidth;
                });
     };
@@ -332,12 +350,14 @@ std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::spa
     return cells;
 }
 
-/// How near the tank the enemy could get to a cell and stand in it, if it could get to any.
+/// How near the tank the enemy could get to a cell and stand in it, if it could get to any. Room farther from the tank
+/// than it stands, and more than a few cells more, is no matter.
 std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
                                   const Enemy& enemy, Point tank)
 {
     std::optional<double> nearest;
-    for (const MapCell cell : roomToStand(room, grid, enemies, enemy)) {
+    const double reach = distance(enemy.body.position, tank) + 4 * tileLength;
+    for (const MapCell cell : roomToStand(room, grid, enemies, enemy, tank, reach)) {
         const double gap = distance(grid.scenePosition(cell), tank);
         if (!nearest || gap < *nearest)
             nearest = gap;
@@ -345,20 +365,65 @@ std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::sp
     return nearest;
 }
 
-/// Where a chaser that sees the tank is judged to stand: where it is, or, on its way to the spot it chose, in a cell
-/// that it could get to and stand in, that spot, unless it has stayed within a cell on its way for as long as traffic
-/// may keep a patroller from its destination before it gives it up: then it stands where it is.
-Point judgedPosition(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
-                     double stillFor)
+/// Whether another enemy stands in the chaser's way to the tank: nearer the tank, within a cell and a half of the
+/// chaser, and less than a body's width off the straight line from it to the tank. One beside it or behind it is no
+/// excuse for standing short.
+bool hasAnotherInItsWay(std::span<const Enemy> enemies, const Enemy& enemy, Point tank)
 {
-    const auto* chase = enemy.behaviorAs<EnemyChaseState>();
-    const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
-    if (!task || !task->standInSpot || stillFor > giveUpDelay)
-        return enemy.body.position;
-    const std::vector<MapCell> cells = roomToStand(room, grid, enemies, enemy);
-    const bool isRoom = std::ranges::find(cells, grid.gridPosition(*task->standInSpot)) != cells.end();
-    return isRoom ? *task->standInSpot : enemy.body.position;
+    const Point position = enemy.body.position;
+    return std::ranges::any_of(enemies, [&](const Enemy& other) {
+        const Point at = other.body.position;
+        return other.id != enemy.id && distance(at, tank) < distance(position, tank) &&
+               distance(at, position) < 1.5 * tileLength &&
+               squaredDistanceToSegment(at, position, tank) < bodyWidth * bodyWidth;
+    });
 }
+
+/// How a chaser stands short of the room it could get to, if it does: out of its firing range by more than half a cell
+/// while it could get to a cell in range and stand there, or, with no such cell, more than half a cell farther from the
+/// tank than the nearest it could get to, with no other enemy in its way.
+std::optional<std::string> shortOfRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
+                                       const Enemy& enemy, Point tank, double range)
+{
+    const double gap = distance(enemy.body.position, tank);
+    if (gap <= range + tileLength / 2 || hasAnotherInItsWay(enemies, enemy, tank))
+        return std::nullopt;
+    const std::optional<double> nearest = nearestRoom(room, grid, enemies, enemy, tank);
+    if (!nearest || gap <= std::max(*nearest, range) + tileLength / 2)
+        return std::nullopt;
+    if (*nearest <= range)
+        return fmt::format("stood {:.1f} cells from it, with room in range and none in its way", gap / tileLength);
+    return fmt::format("stood {:.1f} cells from it, with room {:.1f} cells from it and none in its way",
+                       gap / tileLength, *nearest / tileLength);
+}
+
+/// Follows a chaser that sees the tank: how long it has stood short of the room it could get to, on end.
+class ChaseRecord {
+public:
+    void observe(std::optional<std::string> shortfall, double time)
+    {
+        if (!shortfall) {
+            shortSince_.reset();
+            return;
+        }
+        shortSince_ = shortSince_.value_or(time);
+        if (time - *shortSince_ >= longestShort_) {
+            longestShort_ = time - *shortSince_;
+            shortfall_ = *shortfall;
+            shortEnd_ = time;
+        }
+    }
+
+    double longestShort() const { return longestShort_; }
+    const std::string& shortfall() const { return shortfall_; }
+    double shortEnd() const { return shortEnd_; }
+
+private:
+    std::optional<double> shortSince_;
+    double longestShort_ = 0;
+    std::string shortfall_;
+    double shortEnd_ = 0;
+};
 
 /// Whether the enemy could get to a cell within this distance of the tank and stand in it.
 bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
@@ -385,13 +450,39 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
     }
     bool countsTurns = false;
     double played = 0;
+    // Chasers are judged by where they stand through the run, once a second, as a player watching them would.
+    std::map<Int, ChaseRecord> chases;
+    double nextJudgement = 0;
+    const double range = room.patrollersFireFrom.value_or(0) * tileLength;
+    std::map<Int, bool> isWest;
+    std::size_t crossings = 0;
     while (played < seconds) {
         const double frame = frames.uniform(0.8, 1.25) / 60;
         game.step(frame);
         played += frame;
-        for (const Enemy& enemy : game.enemies().enemies()) {
-            if (!enemy.isTurret())
-                records[enemy.id.rawValue].observe(enemy, played, frame);
+        const std::vector<Enemy>& enemies = game.enemies().enemies();
+        for (const Enemy& enemy : enemies) {
+            if (enemy.isTurret())
+                continue;
+            records[enemy.id.rawValue].observe(enemy, played, frame);
+            if (room.crossedColumn) {
+                const bool west = game.grid().gridPosition(enemy.body.position).x < *room.crossedColumn;
+                const auto [side, isNew] = isWest.try_emplace(enemy.id.rawValue, west);
+                crossings += !isNew && side->second != west;
+                side->second = west;
+            }
+        }
+        if (room.patrollersFireFrom && played >= nextJudgement) {
+            nextJudgement += 1;
+            const Point tank = game.tank().position();
+            for (const Enemy& enemy : enemies) {
+                if (enemy.isTurret())
+                    continue;
+                chases[enemy.id.rawValue].observe(enemy.behaviorAs<EnemyChaseState>()
+                                                      ? shortOfRoom(room, game.grid(), enemies, enemy, tank, range)
+                                                      : std::nullopt,
+                                                  played);
+            }
         }
         // By then a patroller that is shut in has given up trying.
         if (!countsTurns && played >= patrolWatchdogDelay + 5) {
@@ -442,37 +533,17 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
     if (!room.patrollersFireFrom && static_cast<double>(run.arrivals) < patrolling * played / secondsPerArrival)
         fail(fmt::format("the crowd reached too few destinations: {}", run.arrivals));
 
-    // Those that see the tank come within their firing range, or as near as the crowd before them leaves room for:
-    // each one out of range stands right behind another that is nearer, unless it could get to no cell in range, and
-    // then to no cell nearer the tank than where it stands. One on its way to a spot that came free is judged by that
-    // spot.
-    if (room.patrollersFireFrom) {
-        const Point tank = game.tank().position();
-        const double range = *room.patrollersFireFrom * tileLength;
-        const std::vector<Enemy>& enemies = game.enemies().enemies();
-        for (const Enemy& enemy : enemies) {
-            const PatrolRecord& record = records[enemy.id.rawValue];
-            const bool isBehindAnother = std::ranges::any_of(enemies, [&](const Enemy& other) {
-                return distance(other.body.position, tank) < distance(enemy.body.position, tank) &&
-                       distance(other.body.position, enemy.body.position) < 1.5 * tileLength;
-            });
-            if (enemy.isTurret() || !record.hasChased() || isBehindAnother)
-                continue;
-            const Point judged = judgedPosition(room, game.grid(), enemies, enemy, record.stillFor());
-            const bool isOnItsWay = distance(judged, enemy.body.position) > EnemyMetrics::standingTolerance;
-            const double gap = distance(judged, tank);
-            const std::string where = fmt::format("{} {:.1f} cells from it",
-                                                  isOnItsWay ? "is on its way to a spot" : "stands", gap / tileLength);
-            const std::optional<double> nearest = nearestRoom(room, game.grid(), enemies, enemy, tank);
-            if (gap > range + tileLength / 2 && nearest && *nearest <= range)
-                fallShort(fmt::format("enemy {} sees the tank and {}, with room in range and none before it",
-                                      enemy.id.rawValue, where));
-            else if (nearest && gap > std::max(*nearest, range) + tileLength / 2)
-                fallShort(
-                    fmt::format("enemy {} sees the tank and {}, with room {:.1f} cells from it and none before it",
-                                enemy.id.rawValue, where, *nearest / tileLength));
-        }
+    // Those that see the tank come within their firing range, or as near as the floor leaves room for, unless another
+    // stands in their way.
+    for (const auto& [id, chase] : chases) {
+        run.longestShort = std::max(run.longestShort, chase.longestShort());
+        if (chase.longestShort() > longestShortOfRoom)
+            fallShort(fmt::format("enemy {} sees the tank and {} for {:.1f} s, until {:.1f} s", id, chase.shortfall(),
+                                  chase.longestShort(), chase.shortEnd()));
     }
+    run.crossings = crossings;
+    if (room.crossedColumn && static_cast<double>(crossings) < played / secondsPerArrival)
+        fallShort(fmt::format("the patrollers crossed by the gap {} times", crossings));
 
     // The watchdog reports a patroller that is shut in once, and says so; any other report is a stall.
     std::map<Int, std::size_t> shutInReports;
@@ -498,8 +569,9 @@ RoomRun play(const Room& room, std::uint64_t seed, double seconds)
 /// Sends a run through a pipe as lines: the figures, then one line for each failure ("F ") and shortfall ("S ").
 std::string encoded(const RoomRun& run)
 {
-    std::string text = fmt::format("{} {} {} {} {:.3f} {}\n", run.enemies, run.arrivals, run.giveUps,
-                                   run.mostGiveUpsInARow, run.longestWithinCell, run.reports);
+    std::string text =
+        fmt::format("{} {} {} {} {:.3f} {:.3f} {} {}\n", run.enemies, run.arrivals, run.giveUps, run.mostGiveUpsInARow,
+                    run.longestWithinCell, run.longestShort, run.crossings, run.reports);
     for (const auto& [mark, lines] : {std::pair("F ", &run.failures), std::pair("S ", &run.shortfalls)}) {
         for (std::string line : *lines) {
             std::ranges::replace(line, '\n', ' ');
@@ -518,7 +590,7 @@ std::optional<RoomRun> decoded(const std::string& text)
         return std::nullopt;
     std::istringstream figures(line);
     if (!(figures >> run.enemies >> run.arrivals >> run.giveUps >> run.mostGiveUpsInARow >> run.longestWithinCell >>
-          run.reports))
+          run.longestShort >> run.crossings >> run.reports))
         return std::nullopt;
     while (std::getline(lines, line)) {
         if (line.starts_with("F "))
@@ -589,6 +661,23 @@ private:
     std::vector<std::function<RoomRun()>> jobs_;
 };
 
+/// The largest level, with a crowd on a lattice round the cage in its middle, within sight of the tank but out of range
+/// of it: every one of them has its way to make.
+std::vector<std::string> largestLevelCrowd(std::size_t crowd)
+{
+    constexpr Int side = 128;
+    std::vector<MapCell> posts;
+    for (Int ring = 5; posts.size() < crowd; ++ring) {
+        for (Int y = -ring; y <= ring && posts.size() < crowd; y += 2) {
+            for (Int x = -ring; x <= ring && posts.size() < crowd; x += 2) {
+                if (std::max(std::abs(x), std::abs(y)) == ring)
+                    posts.push_back({side / 2 + x, side / 2 + y});
+            }
+        }
+    }
+    return latticeRoom({side, side, 2, 2, 0, 0, {}, {}, posts});
+}
+
 std::vector<Room> crowdRooms()
 {
     // Ten turrets among sixteen patrollers, as a designer might guard a room.
@@ -612,6 +701,26 @@ std::vector<Room> crowdRooms()
          false,
          std::nullopt,
          {{1, 1}, {2, 1}}},
+        // Rooms drawn as a designer would, that no rule was tuned on: a turret guarding a doorway, one beside a gap
+        // in a glass partition, turrets at both ends of a corridor one cell wide, and the largest level.
+        {"chaser beyond a doorway beside a turret",
+         {"##############", "#.......#....#", "#.......#....#", "#......t#....#", "#..c......S..#", "#.......#....#",
+          "#.......#.E..#", "##############"},
+         false,
+         2.0},
+        {"patrollers by a gap beside a turret",
+         {"################", "#......g.......#", "#....c.g.c.....#", "#.....tg.......#", "#...c......c...#",
+          "#......g.......#", "#....c.g.c..ggg#", "#......g....gSg#", "#......g....gEg#", "################"},
+         false,
+         std::nullopt,
+         {},
+         7},
+        {"corridor with a turret at each end",
+         {"########################", "#......##########......#", "#.c.c..t########t.c.c..#",
+          "#..c......c..c..c.....c#", "#.c.c..##########..c.c.#", "#......##########......#",
+          "#ggg...##########......#", "#gSg...##########......#", "#gEg...##########......#",
+          "########################"}},
+        {"largest level with a crowd that sees the tank", largestLevelCrowd(16), false, 4.0, {}, {}, 60},
     };
 }
 
@@ -623,30 +732,38 @@ TEST(CrowdSoak, NoPatrollerOfAPackedCrowdStaysStuck)
     const std::size_t processes = environmentNumber("VXM_SOAK_PROCESSES", 4);
     const char* shortfallsSetting = std::getenv("VXM_SOAK_SHORTFALLS");
     const bool shortfallsFail = shortfallsSetting && std::string_view(shortfallsSetting) == "fail";
-    const std::vector<Room> rooms = crowdRooms();
+    std::vector<Room> rooms = crowdRooms();
+    if (const char* only = std::getenv("VXM_SOAK_ROOM"))
+        std::erase_if(rooms, [&](const Room& room) { return !room.name.contains(only); });
     const auto start = std::chrono::steady_clock::now();
     RunPool pool(processes);
     for (const Room& room : rooms) {
         for (std::uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed)
-            pool.add([&room, seed, seconds] { return play(room, seed, seconds); });
+            pool.add(
+                [&room, seed, seconds] { return play(room, seed, std::min(room.seconds.value_or(seconds), seconds)); });
     }
     const std::vector<std::optional<RoomRun>> runs = pool.run();
 
-    fmt::print("{:<40} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19} {:>7}\n", "room", "seed", "enemies", "arrivals", "give-ups",
-               "in a row", "within a cell (s)", "reports");
+    fmt::print("{:<40} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19} {:>9} {:>7}\n", "room", "seed", "enemies", "arrivals",
+               "give-ups", "in a row", "within a cell (s)", "short (s)", "reports");
     std::size_t shortfalls = 0;
     std::size_t index = 0;
     for (const Room& room : rooms) {
         double longest = 0;
+        double longestShort = 0;
+        std::size_t fewestCrossings = std::numeric_limits<std::size_t>::max();
         for (std::uint64_t seed = firstSeed; seed < firstSeed + seedCount; ++seed) {
             const std::optional<RoomRun>& run = runs[index++];
             if (!run) {
                 ADD_FAILURE() << room.name << " seed " << seed << ": the run stopped";
                 continue;
             }
-            fmt::print("{:<40} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19.1f} {:>7}\n", room.name, seed, run->enemies,
-                       run->arrivals, run->giveUps, run->mostGiveUpsInARow, run->longestWithinCell, run->reports);
+            fmt::print("{:<40} {:>4} {:>7} {:>8} {:>8} {:>8} {:>19.1f} {:>9.1f} {:>7}\n", room.name, seed, run->enemies,
+                       run->arrivals, run->giveUps, run->mostGiveUpsInARow, run->longestWithinCell, run->longestShort,
+                       run->reports);
             longest = std::max(longest, run->longestWithinCell);
+            longestShort = std::max(longestShort, run->longestShort);
+            fewestCrossings = std::min(fewestCrossings, run->crossings);
             for (const std::string& failure : run->failures)
                 ADD_FAILURE() << failure;
             for (const std::string& shortfall : run->shortfalls) {
@@ -657,7 +774,9 @@ TEST(CrowdSoak, NoPatrollerOfAPackedCrowdStaysStuck)
                     fmt::print("short: {}\n", shortfall);
             }
         }
-        fmt::print("{:<40} longest within a cell over {} seeds: {:.1f} s\n", room.name, seedCount, longest);
+        fmt::print("{:<40} longest within a cell over {} seeds: {:.1f} s, longest short: {:.1f} s", room.name,
+                   seedCount, longest, longestShort);
+        fmt::print("{}\n", room.crossedColumn ? fmt::format(", fewest crossings: {}", fewestCrossings) : "");
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fmt::print("{:.0f} s simulated per room, seeds {} to {}, {:.1f} s of wall time\n", seconds, firstSeed,
@@ -775,37 +894,33 @@ TEST(CrowdSoak, RoomInRangeIsFloorThatAChaserCouldGetToAndStandIn)
     }
 }
 
-/// The soak's judgement of where a chaser stands, in a cage of glass: on its way to a spot that is room, it is judged
-/// by that spot, and by where it is when it has stayed within a cell on its way for longer than the give-up delay, when
-/// another stands in the spot or when it has none.
-TEST(CrowdSoak, AChaserOnItsWayToRoomIsJudgedByItsSpot)
+/// The soak's judgement of a chaser that stands out of range, in a cage of glass: it stands short of the room in range,
+/// unless another stands in its way, nearer the tank on the line to it; one nearer the tank beside it is no excuse.
+TEST(CrowdSoak, AChaserOutOfRangeIsShortUnlessAnotherStandsInItsWay)
 {
-    const Room room{"cage", {"#######", "#.....#", "#.ggg.#", "#.gSg.#", "#.ggg.#", "#.....#", "#######"}};
-    const MapGrid grid{7, 7};
-    const Point spot = grid.scenePosition({3, 1});
+    const Room room{"cage",
+                    {"#########", "#.......#", "#.......#", "#..ggg..#", "#..gSg..#", "#..ggg..#", "#.......#",
+                     "#.......#", "#########"}};
+    const MapGrid grid{9, 9};
+    const Point tank = grid.scenePosition({4, 4});
     struct Case {
         std::string name;
-        std::optional<Point> chosen;
-        double stillFor;
-        std::optional<Point> other;
-        bool isJudgedBySpot;
+        std::optional<MapCell> other;
+        bool isShort;
     };
     const std::vector<Case> cases = {
-        {"on its way", spot, 1, std::nullopt, true},
-        {"held on its way", spot, giveUpDelay + 1, std::nullopt, false},
-        {"bound for a spot another stands in", spot, 1, spot, false},
-        {"with no spot", std::nullopt, 1, std::nullopt, false},
+        {"alone", std::nullopt, true},
+        {"behind another on its line to the tank", MapCell{2, 4}, false},
+        {"beside another nearer the tank", MapCell{2, 5}, true},
+        {"beside another farther from the tank", MapCell{1, 5}, true},
     };
     for (const Case& each : cases) {
         std::vector<Enemy> enemies;
-        enemies.emplace_back(EnemyID{1}, "chaser", brawlerPersona(), grid.scenePosition({1, 1}), 0);
-        EnemyChaseState chase;
-        chase.combat.task = EnemyCloseDistanceTaskState{.standInSpot = each.chosen};
-        enemies.front().behavior = chase;
+        enemies.emplace_back(EnemyID{1}, "chaser", brawlerPersona(), grid.scenePosition({1, 4}), 0);
         if (each.other)
-            enemies.emplace_back(EnemyID{2}, "chaser", brawlerPersona(), *each.other, 0);
-        const Point judged = judgedPosition(room, grid, enemies, enemies.front(), each.stillFor);
-        EXPECT_EQ(judged, each.isJudgedBySpot ? spot : enemies.front().body.position) << each.name;
+            enemies.emplace_back(EnemyID{2}, "chaser", brawlerPersona(), grid.scenePosition(*each.other), 0);
+        EXPECT_EQ(shortOfRoom(room, grid, enemies, enemies.front(), tank, 2 * tileLength).has_value(), each.isShort)
+            << each.name;
     }
 }
 

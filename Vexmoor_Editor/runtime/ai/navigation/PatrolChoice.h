@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Platform/base/Random.h"
+#include "Vexmoor_Editor/runtime/ai/Enemy.h"
+#include "Vexmoor_Editor/runtime/ai/EnemyTick.h"
+
+#include <compare>
+#include <optional>
+#include <vector>
+
+namespace vxm {
+
+/// The centres of the cells within the radius of the post that have a node and are not closed, in the grid's order.
+std::vector<Point> cellCentresAround(const EnemyTick& tick, Point post, double radius);
+
+/// What one patroller's choice of its next destination knows of the crowd round it, and the rules that the choice
+/// follows, each a question about one cell.
+class PatrolChoice {
+public:
+    /// `awayFrom` is where traffic kept the patroller from going on its last leg, if it did.
+    PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optional<Point> awayFrom);
+
+    /// How much a cell of the patroller's round is wanted. The first field that differs decides.
+    struct Preference {
+        bool leavesHeldCell = false;
+        bool leavesClear = false;
+        bool isFree = false;
+        int awayness = 0;
+        bool isUncrowded = false;
+
+        auto operator<=>(const Preference&) const = default;
+    };
+
+    Preference preference(Point candidate) const;
+    /// Whether the patroller has been held within a cell of one spot for a while, by its own measure or the watchdog's.
+    bool isHeld() const { return !heldAt_.empty(); }
+    /// Whether its own cell is a node of the graph, so that paths from it can be asked for.
+    bool isOnGraph() const;
+
+    /// A held patroller's cells out of that cell, at least a cell and a half from every spot it is held at.
+    bool leavesHeldCell(Point candidate) const;
+    /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound.
+    bool startsClear(Point candidate) const;
+    /// Whether no other patroller is on its way there.
+    bool isFree(Point candidate) const;
+    /// 2 for a cell the other way from where traffic kept it, along a path that keeps off that way; 1 along a path that
+    /// goes through it; 0 for any other cell.
+    int awayness(Point candidate) const;
+    /// Whether no other enemy stands in a cell beside it.
+    bool isUncrowded(Point candidate) const;
+    /// Whether a route leads there.
+    bool reaches(Point candidate) const;
+    /// Whether the path there goes along a lane one cell wide towards another enemy; the patroller's own cell does
+    /// while any lane is so taken.
+    bool goesTowardsAnother(Point candidate) const;
+    /// A reachable cell whose path leads out of the crowd along no taken lane.
+    bool leadsOutClear(Point way) const { return reaches(way) && !goesTowardsAnother(way); }
+    /// Whether the candidate is its own cell, and no route leads to another of its round's cells.
+    bool isShutInAt(Point candidate, std::span<const Point> round) const;
+    /// A cell beside its own, off the line out of the lane, when it stands at the mouth of a lane one cell wide in
+    /// whose end cell another enemy stands and would go into the lane past that one on its way there.
+    std::optional<Point> stepAside(Point towards, RandomGenerator& generator) const;
+    /// For a held patroller whose round lies behind the crowd: a free cell a little way off, on its round or not, that
+    /// leads it out of the crowd by a clear way.
+    std::optional<Point> stepBack(RandomGenerator& generator) const;
+
+private:
+    bool isInLane(MapCell cell) const;
+    bool isLaneCell(MapCell cell) const;
+    bool isClosed(MapCell cell) const;
+    bool isOccupied(MapCell cell) const;
+
+    const EnemyTick& tick_;
+    const MapGrid& grid_;
+    const EnemyNavigationGraph* graph_;
+    Point start_;
+    MapCell own_;
+    std::optional<Point> awayFrom_;
+    MapCell keptFrom_;
+    std::vector<Point> heldAt_;
+    /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
+    std::vector<MapCell> crowdCells_;
+    /// The cells of lanes one cell wide that lead towards another enemy, and the cells those enemies stand in. Sorted.
+    std::vector<MapCell> laneTowardsOthers_;
+};
+
+}  // namespace vxm
