@@ -85,8 +85,11 @@ void tickBehindGlass(benchmark::State& state, std::size_t enemyCount, MapGrid gr
                distance(enemy.body.position, arena.target.position) > enemy.configuration.firingRange;
     };
     state.counters["chasersOutOfRange"] = static_cast<double>(std::ranges::count_if(arena.enemies, isOutOfRange));
-    state.counters["routeSearches"] = benchmark::Counter(static_cast<double>(arena.workCounters.routeSearchCount),
-                                                         benchmark::Counter::kAvgIterations);
+    const auto perTick = [](Int count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["routeSearches"] = perTick(arena.workCounters.routeSearchCount);
+    state.counters["interactionPairs"] = perTick(arena.workCounters.motionInteractionPairCount);
 }
 
 /// The sight checks of one pass over an open level, in which half the mobile enemies are chasing the tank.
