@@ -150,10 +150,12 @@ EnemyArena::EnemyArena(MapGrid grid, std::set<MapCell> walls, std::uint64_t seed
     setWalls(std::move(walls));
 }
 
-void EnemyArena::setWalls(std::set<MapCell> walls)
+void EnemyArena::setWalls(std::set<MapCell> walls, const std::set<MapCell>& glass)
 {
     walls_ = std::move(walls);
-    world.setSolidCells(std::vector(walls_.begin(), walls_.end()));
+    std::vector<MapCell> solid(walls_.begin(), walls_.end());
+    solid.insert(solid.end(), glass.begin(), glass.end());
+    world.setSolidCells(solid);
     world.setSightTopology(std::make_shared<MapSightTopology>(grid().width, grid().height, walls_));
     world.rebuildNavigationGraph();
     controller.invalidateStaticEnvironment(enemies);

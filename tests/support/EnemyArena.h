@@ -42,8 +42,8 @@ public:
     const MapGrid& grid() const { return world.grid(); }
     Point centre(Int column, Int row) const { return grid().scenePosition({column, row}); }
     const std::set<MapCell>& walls() const { return walls_; }
-    /// They stop both movement and sight.
-    void setWalls(std::set<MapCell> walls);
+    /// Walls stop both movement and sight; glass stops movement only.
+    void setWalls(std::set<MapCell> walls, const std::set<MapCell>& glass = {});
 
     /// The reference lasts until the next enemy is added.
     Enemy& add(const MobRuntimeConfiguration& configuration, MapCell cell, double heading = 0);

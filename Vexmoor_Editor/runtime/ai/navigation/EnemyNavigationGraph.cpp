@@ -6,12 +6,15 @@
 #include <queue>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 namespace vxm {
 namespace {
 
 constexpr double halfCell = EnemyMetrics::tileLength / 2;
+
+std::atomic<std::uint64_t> nextSerial{1};
 
 /// For a cell whose centre is this far from the nearest wall or border.
 float costAtDistance(double distance)
@@ -29,7 +32,11 @@ MapCell stepped(MapCell cell, CellStep step)
 }  // namespace
 
 EnemyNavigationGraph::EnemyNavigationGraph(MapGrid grid, const std::vector<std::uint8_t>& blocked)
-    : grid_(grid), regions_(grid.cellCount(), noRegion), costs_(grid.cellCount()), visits_(grid.cellCount())
+    : grid_(grid),
+      serial_(nextSerial++),
+      regions_(grid.cellCount(), noRegion),
+      costs_(grid.cellCount()),
+      visits_(grid.cellCount())
 {
     labelRegions(blocked);
     for (Int row = 0; row < grid.height; ++row) {

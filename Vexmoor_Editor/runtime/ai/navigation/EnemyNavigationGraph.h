@@ -15,6 +15,9 @@ public:
     /// `blocked` has an entry for each cell, in row-major order; zero is open.
     EnemyNavigationGraph(MapGrid grid, const std::vector<std::uint8_t>& blocked);
 
+    /// Tells this graph from every other made in this process, so that what was worked out on one is never taken for
+    /// another's, even one made in its place.
+    std::uint64_t serial() const { return serial_; }
     /// False for blocked cells and outside the map.
     bool hasNode(MapCell cell) const { return grid_.contains(cell) && regions_[grid_.index(cell)] != noRegion; }
     /// The cost of entering a cell that has a node, from 1 to 4.
@@ -73,6 +76,7 @@ private:
     bool search(MapCell start, MapCell goal, std::span<const MapCell> closed) const;
 
     MapGrid grid_;
+    std::uint64_t serial_;
     /// Cells with the same label are connected.
     std::vector<Index> regions_;
     std::vector<float> costs_;

@@ -5,6 +5,8 @@
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 namespace vxm {
@@ -12,8 +14,6 @@ namespace {
 
 using namespace EnemyMetrics;
 
-/// The least distance between the centres of two enemies that pass each other.
-constexpr double obstacleClearance = 2 * routeRadius + clearanceMargin;
 constexpr double sideOffset = 2 * obstacleClearance;
 
 bool holdsItsGround(const Enemy& enemy, Point target)
@@ -46,6 +46,25 @@ void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSid
         driver.tryDrive(driver.intent.heading, speed, radius);
 }
 
+/// Calls `use` with each cell of `bounds` that lies `ring` cells from `middle` in columns or rows, and no nearer.
+template <class Use>
+void forEachInRing(MapCell middle, Int ring, const CellBounds& bounds, Use use)
+{
+    const Int bottom = std::min(bounds.last.y, middle.y + ring);
+    for (Int y = std::max(bounds.first.y, middle.y - ring); y <= bottom; ++y) {
+        if (std::abs(y - middle.y) == ring) {
+            const Int right = std::min(bounds.last.x, middle.x + ring);
+            for (Int x = std::max(bounds.first.x, middle.x - ring); x <= right; ++x)
+                use(MapCell{x, y});
+            continue;
+        }
+        for (const Int x : {middle.x - ring, middle.x + ring}) {
+            if (x >= bounds.first.x && x <= bounds.last.x)
+                use(MapCell{x, y});
+        }
+    }
+}
+
 }  // namespace
 
 bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot) const
@@ -59,6 +78,7 @@ void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
     approachObstacles_.clear();
     passingReservations_.clear();
     standInClaims_.clear();
+    weighedCellCount_ = 0;
     for (const Enemy& enemy : enemies) {
         approachObstacles_.push_back({enemy.id, enemy.body.position, holdsItsGround(enemy, target)});
         const auto* chase = enemy.behaviorAs<EnemyChaseState>();
@@ -68,6 +88,7 @@ void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
         if (task && task->standInSpot)
             standInClaims_.push_back({enemy.id, *task->standInSpot, distance(enemy.body.position, *task->standInSpot)});
     }
+    standInFloor_.beginPass(approachObstacles_, target);
 }
 
 void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
@@ -110,83 +131,88 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// crowd for such a spot as soon as it came free, lost it on the way to one nearer it, and its own spot to another. Nor
 /// is the spot it stands on taken from it by one that comes within a cell of it on its way past: none can stand there
 /// while it does. `closed` is left with the cells that the way there keeps out of: the route's closed cells and those
-/// barred by the ones that hold their ground, all but the enemy's own. Sorted.
+/// barred by the ones that hold their ground, all but the enemy's own. Sorted. Every chaser of a pass shares the
+/// flooded floor, and weighs cells ring by ring out from the target's until no farther cell could rank better: a crowd
+/// round a tank behind glass on the largest level cost the level's cells times the crowd for each of them, every tick.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
-                                            std::vector<MapCell>& closed) const
+                                            std::vector<MapCell>& closed)
 {
-    closed.assign(driver.tick.closedCells.begin(), driver.tick.closedCells.end());
     const EnemyWorldContext& world = driver.tick.world;
-    const EnemyNavigationGraph* graph = world.navGraph();
-    if (!graph)
+    if (!world.navGraph()) {
+        closed.assign(driver.tick.closedCells.begin(), driver.tick.closedCells.end());
         return std::nullopt;
+    }
     const MapGrid& grid = world.grid();
     const MapCell start = grid.gridPosition(driver.position());
+    standInFloor_.reach(world, driver.tick.closedCells, start, driver.enemy.id);
+    closed = standInFloor_.closedOnTheWay();
+    const std::optional<CellBounds>& bounds = standInFloor_.bounds();
+    if (!bounds)
+        return std::nullopt;
     const Point target = driver.tick.target.position;
     const double range = driver.enemy.configuration.firingRange - standingTolerance;
-    const auto isTaken = [&](Point centre) {
+    const auto isTaken = [&](MapCell cell, Point centre) {
         // In its own cell, only one nearer the centre than it stands there.
-        const double near = grid.gridPosition(centre) == start ? driver.distanceTo(centre) : tileLength;
-        const auto isNear = [&](EnemyID id, Point position) {
-            return id != driver.enemy.id && distance(position, centre) < near;
-        };
-        return std::ranges::any_of(approachObstacles_,
-                                   [&](const Obstacle& obstacle) { return isNear(obstacle.id, obstacle.position); }) ||
+        const double near = cell == start ? driver.distanceTo(centre) : tileLength;
+        return standInFloor_.isStoodNear(cell, near) ||
                std::ranges::any_of(standInClaims_, [&](const StandInClaim& claim) {
-                   return isNear(claim.id, claim.spot) && claim.distance <= driver.distanceTo(claim.spot);
+                   return claim.id != driver.enemy.id && isNearer(claim.spot, centre, near) &&
+                          claim.distance <= driver.distanceTo(claim.spot);
                });
     };
-    const auto isBarred = [&](Point centre) {
-        return std::ranges::any_of(approachObstacles_, [&](const Obstacle& obstacle) {
-            return obstacle.isHolding && obstacle.id != driver.enemy.id &&
-                   distance(obstacle.position, centre) < obstacleClearance;
-        });
-    };
     const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
-    std::vector<bool> isReachable(grid.cellCount(), false);
-    graph->flood(
-        start,
-        [&](MapCell cell) {
-            if (isClosed(cell))
-                return true;
-            if (!isBarred(grid.scenePosition(cell)))
-                return false;
-            closed.push_back(cell);
-            return true;
-        },
-        [&](MapCell cell) { return isReachable[grid.index(cell)] = true; });
-    std::erase(closed, start);
-    std::ranges::sort(closed);
-    const auto [last, end] = std::ranges::unique(closed);
-    closed.erase(last, end);
-    std::optional<Point> best;
-    bool bestIsInRange = false;
-    double bestRank = 0;
-    double bestNearness = 0;
-    for (std::size_t index = 0; index < grid.cellCount(); ++index) {
-        const MapCell cell = grid.cell(index);
+    struct Choice {
+        Point centre;
+        bool isInRange = false;
+        double rank = 0;
+        double nearness = 0;
+        std::size_t index = 0;
+    };
+    std::optional<Choice> best;
+    const auto weigh = [&](MapCell cell) {
         const Point centre = grid.scenePosition(cell);
-        if (!isReachable[index] || isClosed(cell) ||
+        if (!standInFloor_.isReachable(cell) || isClosed(cell) ||
             std::ranges::find(task.keptFromSpots, centre) != task.keptFromSpots.end())
-            continue;
-        const bool isInRange = distance(centre, target) <= range;
+            return;
+        ++weighedCellCount_;
+        const double fromTarget = standInFloor_.distanceFromTarget(target, cell);
+        const bool isInRange = fromTarget <= range;
         const bool isKept = centre == task.standInSpot;
-        const bool standsOnIt = isKept && driver.distanceTo(centre) <= standingTolerance;
-        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie, then the
-        // nearer to the enemy, and out of range the spot it stands on gives way only to one half a cell nearer.
-        const double keeping = standsOnIt && !isInRange ? tileLength / 2 : isKept ? standingTolerance : 0;
-        const double rank = (isInRange ? driver.distanceTo(centre) : distance(centre, target)) - keeping;
+        // Out of range, a cell that is neither kept nor nearer the target than the best is no better, however near.
+        if (!isInRange && !isKept && best && (best->isInRange || fromTarget > best->rank))
+            return;
         const double nearness = driver.distanceTo(centre);
+        const bool standsOnIt = isKept && nearness <= standingTolerance;
+        // Within range the nearest to the enemy, else the nearest to the target; the kept spot wins a tie, then the
+        // nearer to the enemy, then the first in the grid's order, and out of range the spot it stands on gives way
+        // only to one half a cell nearer.
+        const double keeping = standsOnIt && !isInRange ? tileLength / 2 : isKept ? standingTolerance : 0;
+        const double rank = (isInRange ? nearness : fromTarget) - keeping;
+        const std::size_t index = grid.index(cell);
         const bool isBetter =
-            !best ||
-            (isInRange != bestIsInRange ? isInRange : std::pair(rank, nearness) < std::pair(bestRank, bestNearness));
-        if (isBetter && (standsOnIt || !isTaken(centre))) {
-            best = centre;
-            bestIsInRange = isInRange;
-            bestRank = rank;
-            bestNearness = nearness;
-        }
+            !best || (isInRange != best->isInRange
+                          ? isInRange
+                          : std::tuple(rank, nearness, index) < std::tuple(best->rank, best->nearness, best->index));
+        if (isBetter && (standsOnIt || !isTaken(cell, centre)))
+            best = Choice{centre, isInRange, rank, nearness, index};
+    };
+    // Ring by ring out from the target's cell: no centre `ring` cells out in columns or rows lies nearer the target
+    // than `nearestAt(ring)`, nor ranks better out of range than half a cell less, so the rings beyond the best cell
+    // found hold none better.
+    const MapCell middle = grid.gridPosition(target);
+    const double offset = distance(grid.scenePosition(middle), target);
+    const auto nearestAt = [&](Int ring) { return static_cast<double>(ring) * tileLength - offset - 1; };
+    const Int firstRing = std::max({Int{0}, bounds->first.x - middle.x, middle.x - bounds->last.x,
+                                    bounds->first.y - middle.y, middle.y - bounds->last.y});
+    const Int lastRing = std::max({std::abs(bounds->first.x - middle.x), std::abs(bounds->last.x - middle.x),
+                                   std::abs(bounds->first.y - middle.y), std::abs(bounds->last.y - middle.y)});
+    for (Int ring = firstRing; ring <= lastRing; ++ring) {
+        forEachInRing(middle, ring, *bounds, weigh);
+        const double beyond = nearestAt(ring + 1);
+        if (best && beyond > range && (best->isInRange || beyond - tileLength / 2 > best->rank))
+            break;
     }
-    return best;
+    return best ? std::optional(best->centre) : std::nullopt;
 }
 
 /// Where nothing brings the enemy nearer, it stands and only turns to face the target. A spot that it has kept within a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyDriver.h"
+#include "Vexmoor_Editor/runtime/ai/planning/StandInFloor.h"
 
 #include <optional>
 #include <span>
@@ -17,12 +18,12 @@ public:
     /// One tick of the task, for an enemy that is out of range.
     void planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
 
+    /// How many cells the choice of spots for enemies with no route to the target has flooded or weighed in this
+    /// pass: the work that a crowd behind glass costs.
+    std::size_t standInCellCount() const { return standInFloor_.floodedCellCount() + weighedCellCount_; }
+
 private:
-    struct Obstacle {
-        EnemyID id;
-        Point position;
-        bool isHolding = false;
-    };
+    using Obstacle = ApproachObstacle;
 
     struct Reservation {
         EnemyID id;
@@ -44,7 +45,7 @@ private:
     bool isStraightWay(const EnemyDriver& driver, Point spot) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
     std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
-                                 std::vector<MapCell>& closed) const;
+                                 std::vector<MapCell>& closed);
     void approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
 
     std::vector<Obstacle> approachObstacles_;
@@ -53,6 +54,9 @@ private:
     std::vector<StandInClaim> standInClaims_;
     /// Scratch for one enemy's way to its stand-in spot.
     std::vector<MapCell> standInClosedCells_;
+    StandInFloor standInFloor_;
+    /// The cells weighed as stand-in spots in this pass.
+    std::size_t weighedCellCount_ = 0;
 };
 
 }  // namespace vxm
