@@ -95,13 +95,13 @@ int SectionedView::unscrolledHeight() const
     if (showsPlaceholder_)
         return minimumSizeHint().height();
     // Room for the tallest item or header lets the view scroll each of them into sight whole, however short the
-    // room around it.
+    // room around it. It reads the blocks as last laid out alone: the sections may have changed since.
     int tallest = 0;
-    for (std::size_t index = 0; index < blocks_.size(); ++index) {
-        if (!section(index).title.empty())
+    for (const Block& block : blocks_) {
+        if (block.hasHeader)
             tallest = std::max(tallest, spacing_.headerHeight);
-        if (blocks_[index].shownCount > 0)
-            tallest = std::max(tallest, blocks_[index].metrics.size.height());
+        if (block.shownCount > 0)
+            tallest = std::max(tallest, block.metrics.size.height());
     }
     if (tallest == 0)
         return 0;
@@ -220,6 +220,7 @@ int SectionedView::layOutBlocks(int width)
         const Section& current = section(index);
         const bool hasHeader = !current.title.empty();
         Block block{.isExpanded = !current.expanded || current.expanded->get(),
+                    .hasHeader = hasHeader,
                     .metrics = itemMetrics(index, contentWidth_)};
         block.shownCount = block.isExpanded ? std::min(current.count, mostItemsInASection) : 0;
 

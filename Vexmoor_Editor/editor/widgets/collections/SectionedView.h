@@ -144,6 +144,7 @@ private:
         int bottom = 0;
         std::size_t shownCount = 0;
         bool isExpanded = true;
+        bool hasHeader = false;
         ItemMetrics metrics;
     };
 

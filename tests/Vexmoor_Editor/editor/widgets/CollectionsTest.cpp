@@ -206,6 +206,29 @@ TEST_F(Rows, FilesGoToTheSectionUnderThePointerAfterTheDropEvent)
     EXPECT_THAT(events, ElementsAre("drop B /a.png of 2"));
 }
 
+TEST(CardGrid, KeepsRoomForItsTallestItemWhileItsSectionsComeAndGo)
+{
+    // As a search of the palette leaves fewer sections than it had, and brings them back.
+    std::size_t count = 4;
+    CardGrid cards([&] {
+        std::vector<CardSection> sections(count);
+        for (std::size_t index = 0; index < sections.size(); ++index) {
+            sections[index].title = fmt::format("Section {}", index);
+            sections[index].count = 3;
+            sections[index].card = [](std::size_t item) { return Card{.title = std::to_string(item)}; };
+        }
+        return sections;
+    });
+    showWindow(cards, {420, 300});
+    const int kept = cards.unscrolledHeight();
+    EXPECT_GE(kept, cards.itemRect({0, 0}).height());
+    for (const std::size_t shown : {1u, 0u, 4u}) {
+        perform(&cards, [&] { count = shown; });
+        flushEvents();
+        EXPECT_EQ(cards.unscrolledHeight(), shown == 0 ? 0 : kept) << shown;
+    }
+}
+
 TEST(CardGrid, APlaceholderShowsNoHeaderThroughItsTexts)
 {
     std::string searched = "wallx";
