@@ -64,8 +64,9 @@ public:
             if (std::exchange(isFolded_, folded) == folded)
                 return;
             keepSideWhole();
-            if (!folded)
-                divide();
+            // Folding too: the splitter would keep the main pane's extent and leave the room the side pane gives up
+            // empty below it.
+            divide();
         });
     }
 

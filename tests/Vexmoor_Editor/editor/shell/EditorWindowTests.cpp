@@ -4,6 +4,7 @@
 #include "Vexmoor_Editor/editor/shell/window/PageHost.h"
 #include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "tests/Vexmoor_Editor/editor/shell/ShellFixture.h"
+#include "tests/support/PlaceholderPackages.h"
 
 #include <QAction>
 #include <QLabel>
@@ -166,6 +167,13 @@ struct IssuesPane : ShellFixture {
 
 TEST_F(IssuesPane, FoldsToItsHeaderWhileItHasNothingToListAndComesBackAfter)
 {
+    // A campaign with nothing to find: no definition that no level uses, and a flag that locks the exit.
+    VXMMap campaign = smallCampaign();
+    campaign.tiles = {};
+    campaign.mobs = {};
+    campaign.powerups = {};
+    campaign.levels.edit(0).entities.edit().push_back(MapEntityPlacement::flag({5, 5}));
+    playablePackage(campaign).write(package);
     EditorWindow& window = openWindow();
     auto& pane = *findVisible<DiagnosticsPanel>(window);
     auto& splitter = dynamic_cast<QSplitter&>(*pane.parentWidget());
@@ -201,6 +209,17 @@ TEST_F(IssuesPane, FoldsToItsHeaderWhileItHasNothingToListAndComesBackAfter)
     EXPECT_NEAR(dragged, unfolded + 40, 2);
     click(window, "Validate");
     answerAlert(window);
+    EXPECT_EQ(pane.height(), dragged);
+    // Once the last finding is mended, the pane folds again, dragged open though it was, and gives the room to the
+    // canvas; findings bring it back as the user left it.
+    chooseCommand(window, "Edit", "Undo");
+    click(window, "Validate");
+    answerAlert(window);
+    ASSERT_THAT(visibleTexts(pane), IsSupersetOf({"0 errors", "0 warnings"}));
+    EXPECT_LE(pane.height(), bottom(*count) - pane.mapTo(&window, QPoint()).y() + 6);
+    EXPECT_EQ(bottom(*splitter.widget(0)) + splitter.handleWidth(), pane.mapTo(&window, QPoint()).y());
+    EXPECT_EQ(bottom(pane), bottom(splitter));
+    addFindings(window);
     EXPECT_EQ(pane.height(), dragged);
 }
 
