@@ -93,19 +93,27 @@ void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
 
 void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
+    // Reach and routes keep out of the same cells, so that a target that the grid reaches is one that a route reaches.
+    // A chaser that no route takes to the target comes as near as the floor allows, as to a target behind glass, and
+    // plans no passing points: their endpoint lies at firing range on a line that no route may follow, and one that
+    // traffic kept from its waypoint stood for good, short of room that the floor left it nearer the target.
+    const Point target = driver.tick.target.position;
+    if (!driver.tick.isClear(driver.position(), target, wideRouteRadius) &&
+        !driver.tick.world.hasGridPath(driver.position(), target, driver.tick.closedCells)) {
+        if (task.passingEndpoint) {
+            task.passingWaypoint.reset();
+            task.passingEndpoint.reset();
+            driver.enemy.discardRoute();
+        }
+        approachUnreachable(task, driver);
+        return;
+    }
     updatePassingPoints(task, driver);
     const std::optional<Point> passingPoint = task.passingWaypoint ? task.passingWaypoint : task.passingEndpoint;
-    const Point goal = passingPoint.value_or(driver.tick.target.position);
+    const Point goal = passingPoint.value_or(target);
     const double radius = passingPoint ? routeRadius : wideRouteRadius;
-    // Reach and routes keep out of the same cells, so that a target that the grid reaches is one that a route reaches;
-    // a chaser whose route search still finds none comes as near as the floor allows, as to a target behind glass.
-    const auto isUnreachable = [&] {
-        return !driver.tick.world.hasGridPath(driver.position(), goal, driver.tick.closedCells);
-    };
     if (driver.tick.isClear(driver.position(), goal, radius))
         approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
-    else if (!passingPoint && isUnreachable())
-        approachUnreachable(task, driver);
     else if (routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed) ==
                  RouteProgress::unreachable &&
              !passingPoint)
@@ -233,7 +241,9 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
         spot.reset();
     const double now = driver.tick.currentTime;
     const bool isOnItsWay = spot && driver.distanceTo(*spot) > standingTolerance;
-    if (isOnItsWay)
+    // Held on its way to one spot, it has not been held on its way to the next: else one turned from a spot that it
+    // could not get to towards one a step off gave that up too, before it had tried it, and stood short for good.
+    if (isOnItsWay && spot == task.standInSpot)
         task.held.observe(driver.position(), now);
     else
         task.held.restart(driver.position(), now);

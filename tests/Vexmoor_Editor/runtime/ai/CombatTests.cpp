@@ -387,6 +387,47 @@ TEST(Combat, AChaserWithNoRouteToItsTargetThatTrafficKeepsFromItsSpotStandsWhere
     }
 }
 
+/// A chaser with no route to its target that was held up on its way to one spot, and turns to another, has not been
+/// held up on its way to that one. Else it gave up the spot a step off that it turned to before it had tried it, and
+/// thereafter stood short of it for good.
+TEST(Combat, AChaserWithNoRouteToItsTargetThatTurnsToAnotherSpotTriesIt)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    Enemy& chaser = addShortRangeChaser(arena, {10, 4});
+    chaser.body.position = arena.centre(10, 4) + Vector{-5, 0};
+    // A spot in a corner, which the nearer ones round the pocket outrank.
+    combatOf(chaser).task = EnemyCloseDistanceTaskState{
+        .standInSpot = arena.centre(12, 0), .held = {chaser.body.position, arena.time - EnemyMetrics::heldDelay}};
+    arena.tick();
+
+    const auto* task = combatOf(chaser).taskAs<EnemyCloseDistanceTaskState>();
+    ASSERT_TRUE(task);
+    EXPECT_THAT(task->keptFromSpots, testing::IsEmpty());
+    EXPECT_EQ(task->standInSpot, arena.centre(10, 4));
+    EXPECT_GT(chaser.body.velocity.length(), 0);
+}
+
+/// A chaser with no route to its target follows no passing points, though it has them: they lead to its firing range
+/// on a line that no route may follow, and one that another kept from its waypoint stood there for good, short of the
+/// free floor within range.
+TEST(Combat, AChaserWithNoRouteToItsTargetLeavesItsPassingPointsForTheFloor)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    const Point waypoint = arena.centre(2, 2);
+    // One that stands on the waypoint.
+    arena.add(test::brawlerPersona(), {2, 2});
+    Enemy& chaser = arena.add(glassChaserPersona(), {2, 4});
+    chaser.behavior = EnemyChaseState{};
+    const Point target = arena.target.position;
+    combatOf(chaser).task = EnemyCloseDistanceTaskState{
+        .passingWaypoint = waypoint, .passingEndpoint = target + (waypoint - target).normalized() * 39.5};
+
+    EXPECT_TRUE(arena.runUntil(20, [&] { return distance(chaser.body.position, target) <= 40; }))
+        << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
+}
+
 /// A chaser with no route to its target that stands on its spot keeps it while another goes by within a cell of it.
 /// Else it gave its spot up to one that only passed, and went off across the room for another no nearer.
 TEST(Combat, AChaserWithNoRouteToItsTargetKeepsTheSpotItStandsOnWhileAnotherPasses)

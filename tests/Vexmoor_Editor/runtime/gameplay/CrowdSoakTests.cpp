@@ -720,7 +720,7 @@ std::vector<Room> crowdRooms()
           "#..c......c..c..c.....c#", "#.c.c..##########..c.c.#", "#......##########......#",
           "#ggg...##########......#", "#gSg...##########......#", "#gEg...##########......#",
           "########################"}},
-        {"largest level with a crowd that sees the tank", largestLevelCrowd(16), false, 4.0, {}, {}, 60},
+        {"largest level with a crowd that sees the tank", largestLevelCrowd(60), false, 4.0, {}, {}, 60},
     };
 }
 
