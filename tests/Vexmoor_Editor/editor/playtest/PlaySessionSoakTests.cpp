@@ -179,6 +179,13 @@ private:
         return overlay ? std::optional(overlay->pauseState()) : std::nullopt;
     }
 
+    static std::string describe(std::optional<GameplayPauseState> state)
+    {
+        constexpr std::array names{" while running", " during a message", " in the pause menu", " in the settings",
+                                   " at the confirmation"};
+        return state ? names[std::to_underlying(*state)] : "";
+    }
+
     static bool isPaused(EditorPlaytestWindow& window)
     {
         return window.sceneView() && window.sceneView()->host()->isPaused();
@@ -189,10 +196,16 @@ private:
         EditorPlaytestWindow* window = front();
         if (!window)
             return open();
+        // Keys go to the window in front, whose game runs; the others stand paused.
+        if (!window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+            test::waitUntil([&] { return window->isActiveWindow(); });
+        }
         // A person retries after GAME OVER more often than not.
         if (const auto current = session(*window);
             current && current->phase() == CampaignSession::Phase::gameOver && random_.chance(0.6))
-            return press(*window, returnKey, 40);
+            return press(*window, returnKey, 80);
         const double choice = random_.unit();
         if (choice < 0.03)
             return open();
@@ -204,17 +217,19 @@ private:
             return idle(*window, random_.integer(1000, 6000));
         const std::optional<GameplayPauseState> paused = pauseState(*window);
         // Out of a level, in the menus, the records and the screens between levels, a person mostly goes on.
-        if (!paused)
-            return press(*window, random_.chance(0.6) ? returnKey : random_.pick(menuKeys), 40);
+        if (!paused) {
+            const double key = random_.unit();
+            return press(*window, key < 0.5 ? returnKey : key < 0.8 ? menuKeys[1] : random_.pick(menuKeys), 80);
+        }
         switch (*paused) {
         case GameplayPauseState::running: return random_.chance(0.15) ? pauseMenu(*window) : burst(*window);
         // The manager's message is read, then dismissed; now and then driving goes on through it.
         case GameplayPauseState::managerMessage:
-            return random_.chance(0.6) ? press(*window, returnKey, 40) : burst(*window);
+            return random_.chance(0.6) ? press(*window, returnKey, 80) : burst(*window);
         case GameplayPauseState::pauseMenu: return pauseMenu(*window, false);
         case GameplayPauseState::config:
         case GameplayPauseState::confirmation:
-            return press(*window, random_.chance(0.5) ? escapeKey : random_.pick(menuKeys), 40);
+            return press(*window, random_.chance(0.5) ? escapeKey : random_.pick(menuKeys), 80);
         }
     }
 
@@ -223,17 +238,17 @@ private:
         if (windows_.windows().size() >= 2)
             return close(*windows_.windows().front());
         const double choice = random_.unit();
-        const MapLevel& level = document_.campaign().levels[static_cast<std::size_t>(random_.integer(0, 1))];
-        const EditorPlaytestIntent intent = choice < 0.6   ? EditorPlaytestIntent::mainMenu()
+        const MapLevel& level = document_.campaign().levels[random_.chance(0.8) ? 0 : 1];
+        const EditorPlaytestIntent intent = choice < 0.5   ? EditorPlaytestIntent::mainMenu()
                                             : choice < 0.8 ? EditorPlaytestIntent::currentLevel(level.id)
                                                            : EditorPlaytestIntent::fromCurrentLevel(level.id);
-        log(choice < 0.6 ? "Play From Main Menu" : choice < 0.8 ? "Play Current Level" : "Play From Current Level");
+        log(choice < 0.5 ? "Play From Main Menu" : choice < 0.8 ? "Play Current Level" : "Play From Current Level");
         windows_.startPlaytest(intent, document_);
         EditorPlaytestWindow* window = windows_.windows().back();
         test::showWindow(*window);
         ASSERT_TRUE(test::waitUntil([&] { return window->controller()->isAttached(); })) << report();
         ++counts_.playtests;
-        counts_.mainMenu += choice < 0.6;
+        counts_.mainMenu += choice < 0.5;
         counts_.twoAtOnce += windows_.windows().size() == 2;
     }
 
@@ -269,20 +284,20 @@ private:
     {
         if (opens) {
             ++counts_.pauses;
-            press(window, escapeKey, 40);
+            press(window, escapeKey, 80);
         }
         wait(random_.integer(100, 700));
         if (random_.chance(0.6))
-            return press(window, escapeKey, 40);
+            return press(window, escapeKey, 80);
         // Resume, restart, settings, quit.
         const std::int64_t downs = random_.integer(0, 3);
         for (std::int64_t step = 0; step < downs; ++step)
-            press(window, {Qt::Key_Down, KEY_DOWN, "Down"}, 40);
-        press(window, returnKey, 40);
+            press(window, {Qt::Key_Down, KEY_DOWN, "Down"}, 80);
+        press(window, returnKey, 80);
         if (downs == 1 || downs == 3) {
             wait(random_.integer(50, 800));
             const bool confirms = random_.chance(0.7);
-            press(window, confirms ? returnKey : escapeKey, 40);
+            press(window, confirms ? returnKey : escapeKey, 80);
             counts_.restarts += confirms && downs == 1;
             counts_.quits += confirms && downs == 3;
         }
@@ -312,7 +327,7 @@ private:
 
     void press(EditorPlaytestWindow& window, const SoakKey& key, std::int64_t milliseconds)
     {
-        log(fmt::format("press {}", key.name));
+        log(fmt::format("press {}{}", key.name, describe(pauseState(window))));
         send(window, key, QEvent::KeyPress);
         wait(milliseconds);
         send(window, key, QEvent::KeyRelease);
