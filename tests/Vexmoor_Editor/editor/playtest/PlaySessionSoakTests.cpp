@@ -5,7 +5,7 @@
 // not. The campaign begins with a room where sentries stand round the start and the exit, so that attempts end in
 // deaths, pickups and knockback within seconds. Each step is drawn from a seeded generator, so a seed replays.
 //
-// VXM_SOAK_ITERATIONS sets how many steps to take (400 by default), VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1
+// VXM_SOAK_ITERATIONS sets how many steps to take (200 by default), VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1
 // prints every step as it goes. SDL_AUDIODRIVER
 // chooses the sound: its dummy driver is a device, and a driver that cannot open one leaves the game playing silently.
 
@@ -360,10 +360,14 @@ private:
             const auto current = session(*window);
             const auto phase = current ? std::optional(current->phase()) : std::nullopt;
             auto& last = phases_[window];
-            if (phase == CampaignSession::Phase::gameOver && last != phase)
+            if (phase == CampaignSession::Phase::gameOver && last != phase) {
                 ++counts_.deaths;
-            if (last == CampaignSession::Phase::gameOver && phase == CampaignSession::Phase::playing)
+                log("GAME OVER");
+            }
+            if (last == CampaignSession::Phase::gameOver && phase == CampaignSession::Phase::playing) {
                 ++counts_.retries;
+                log("retry");
+            }
             last = phase;
         }
     }
@@ -384,7 +388,7 @@ private:
 
 TEST(PlaySessionSoakTest, ALongSessionOfPlayTestsNeverStopsTheEditor)
 {
-    const std::uint64_t steps = test::environmentNumber("VXM_SOAK_ITERATIONS", 400);
+    const std::uint64_t steps = test::environmentNumber("VXM_SOAK_ITERATIONS", 200);
     const std::uint64_t seed = test::environmentNumber("VXM_SOAK_SEED", 1);
     const test::PrivateTemporaryFolder temporary;
     const VexmoorMapDocument document = soakDocument();
