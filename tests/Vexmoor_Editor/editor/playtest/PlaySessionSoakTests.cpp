@@ -38,8 +38,8 @@
 namespace vxm {
 namespace {
 
-/// Repeaters on both sides of the start and the exit, with pickups between: a tank that drives about is shot, pushed
-/// off the exit pad and destroyed within seconds.
+/// Repeaters on both sides of the start and the exit, a hornet that comes for the tank, and pickups between: a tank
+/// that drives about is shot, pushed off the exit pad and destroyed within seconds.
 constexpr std::string_view ambushRoom = R"([level]
 par 60
 survivors 40
@@ -51,16 +51,17 @@ fight fight-upper.m4a
 # tile bulkhead
 r mob repeater right
 l mob repeater left
+n mob hornet left
 
 [map]
 ###########
-#r..e.*..l#
-#r..S.X..l#
-#r..h.E..l#
+#r...e*..l#
+#r..S.X.nl#
+#r...hE..l#
 ###########
 
 [start message]
-Sentries on every side. Good luck, operator.
+Repeaters on every side. Good luck, operator.
 )";
 
 VexmoorMapDocument soakDocument()
