@@ -1,0 +1,411 @@
+// Plays what a designer plays in one editor process: play-tests of the starter campaign opened from the main menu and
+// from a level, one or two at a time, driven through the game view by keys as a person presses them (the start menu,
+// the records, short bursts of driving and firing, pauses between them, the restart confirmation, quitting to the
+// menu), with deaths and the retries after GAME OVER, and windows closed and opened again at any moment, paused or
+// not. The campaign begins with a room where sentries stand round the start and the exit, so that attempts end in
+// deaths, pickups and knockback within seconds. Each step is drawn from a seeded generator, so a seed replays.
+//
+// VXM_SOAK_ITERATIONS sets how many steps to take (200 by default), VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1
+// prints every step as it goes. SDL_AUDIODRIVER
+// chooses the sound: its dummy driver is a device, and a driver that cannot open one leaves the game playing silently.
+
+#include "Platform/base/Random.h"
+#include "Platform/qt/MainQueue.h"
+#include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
+#include "Vexmoor_Editor/frontend/campaign/CampaignFlow.h"
+#include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
+#include "Vexmoor_Editor/presentation/renderer/SceneHost.h"
+#include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
+#include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
+#include "Vexmoor_Editor/runtime/overlay/GameOverlayScene.h"
+#include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
+#include "tests/support/SoakSettings.h"
+#include "tests/support/WidgetEvents.h"
+#include "tools/starter/LevelText.h"
+#include "tools/starter/StarterCampaign.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <linux/input-event-codes.h>
+
+#include <deque>
+#include <iostream>
+
+namespace vxm {
+namespace {
+
+/// Repeaters on both sides of the start and the exit, a hornet that comes for the tank, and pickups between: a tank
+/// that drives about is shot, pushed off the exit pad and destroyed within seconds.
+constexpr std::string_view ambushRoom = R"([level]
+par 60
+survivors 40
+floor floor-deck.png
+idle idle-upper.m4a
+fight fight-upper.m4a
+
+[legend]
+# tile bulkhead
+r mob repeater right
+l mob repeater left
+n mob hornet left
+
+[map]
+###########
+#r...e*..l#
+#r..S.X.nl#
+#r...hE..l#
+###########
+
+[start message]
+Repeaters on every side. Good luck, operator.
+)";
+
+VexmoorMapDocument soakDocument()
+{
+    VXMMap map = starter::campaign();
+    RandomGenerator ids(57);
+    MapLevelList levels;
+    levels.append(starter::parseLevel(ambushRoom, ids));
+    for (const MapLevel& level : map.levels)
+        levels.append(level);
+    map.levels = std::move(levels);
+    // One hit ends an attempt.
+    map.kestrix.healthCapacity = 1;
+    // The tracks last a minute, as they ship, so that sessions cross their loop points paused and playing.
+    return VexmoorMapDocument(starter::package(map, starter::MusicLength::full));
+}
+
+/// A key as the keyboard sends it: the game drives by the physical key and its menus go by the key.
+struct SoakKey {
+    Qt::Key key;
+    quint32 scanCode;
+    const char* name;
+};
+
+constexpr std::array driveKeys{SoakKey{Qt::Key_W, KEY_W, "W"}, SoakKey{Qt::Key_A, KEY_A, "A"},
+                               SoakKey{Qt::Key_D, KEY_D, "D"}, SoakKey{Qt::Key_S, KEY_S, "S"},
+                               SoakKey{Qt::Key_Space, KEY_SPACE, "Space"}};
+constexpr std::array menuKeys{SoakKey{Qt::Key_Return, KEY_ENTER, "Return"}, SoakKey{Qt::Key_Right, KEY_RIGHT, "Right"},
+                              SoakKey{Qt::Key_Left, KEY_LEFT, "Left"}, SoakKey{Qt::Key_Down, KEY_DOWN, "Down"},
+                              SoakKey{Qt::Key_Up, KEY_UP, "Up"}};
+constexpr SoakKey escapeKey{Qt::Key_Escape, KEY_ESC, "Escape"};
+constexpr SoakKey returnKey{Qt::Key_Return, KEY_ENTER, "Return"};
+
+class PlaySession {
+public:
+    PlaySession(std::uint64_t seed, EditorPlaytestWindows& windows, const VexmoorMapDocument& document)
+        : random_(seed), windows_(windows), document_(document)
+    {
+    }
+
+    void run(std::uint64_t steps)
+    {
+        for (std::uint64_t step = 0; step < steps && !testing::Test::HasFatalFailure(); ++step) {
+            ASSERT_NO_FATAL_FAILURE(takeStep());
+            observe();
+        }
+        for (EditorPlaytestWindow* window : windows_.windows())
+            window->close();
+        ASSERT_TRUE(test::waitUntil([&] { return windows_.windows().empty(); }));
+        test::flushEvents();
+    }
+
+    std::string report() const
+    {
+        std::string text = fmt::format(
+            "{} play-tests ({} from the main menu, {} of two windows at once), {} closed while paused, {} pauses, {} "
+            "restarts, {} quits to the menu, {} deaths, {} GAME OVER retries, {} s played; last steps:",
+            counts_.playtests, counts_.mainMenu, counts_.twoAtOnce, counts_.closedPaused, counts_.pauses,
+            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, clock_.elapsed() / 1000);
+        for (const std::string& step : history_)
+            text += "\n  " + step;
+        return text;
+    }
+
+    struct Counts {
+        std::size_t playtests = 0;
+        std::size_t mainMenu = 0;
+        std::size_t twoAtOnce = 0;
+        std::size_t closedPaused = 0;
+        std::size_t pauses = 0;
+        std::size_t restarts = 0;
+        std::size_t quits = 0;
+        std::size_t deaths = 0;
+        std::size_t retries = 0;
+    };
+    const Counts& counts() const { return counts_; }
+
+private:
+    void log(std::string step)
+    {
+        if (tracing_)
+            std::cout << step << '\n' << std::flush;
+        history_.push_back(std::move(step));
+        if (history_.size() > 24)
+            history_.pop_front();
+    }
+
+    EditorPlaytestWindow* front() const
+    {
+        const auto open = windows_.windows();
+        return open.empty() ? nullptr : open.back();
+    }
+
+    static std::shared_ptr<CampaignSession> session(EditorPlaytestWindow& window)
+    {
+        const auto& controller = window.controller();
+        if (!controller)
+            return nullptr;
+        if (controller->session())
+            return controller->session();
+        return controller->flow() ? controller->flow()->session() : nullptr;
+    }
+
+    static bool isPlaying(EditorPlaytestWindow& window)
+    {
+        const auto current = session(window);
+        return current && current->phase() == CampaignSession::Phase::playing;
+    }
+
+    /// The game's pause state, while a level is shown.
+    static std::optional<GameplayPauseState> pauseState(EditorPlaytestWindow& window)
+    {
+        const ScenePresentation* shown =
+            window.sceneView() ? window.sceneView()->host()->sceneRenderer().activePresentation() : nullptr;
+        const auto overlay = shown ? std::dynamic_pointer_cast<GameOverlayScene>(shown->overlayScene()) : nullptr;
+        return overlay ? std::optional(overlay->pauseState()) : std::nullopt;
+    }
+
+    static std::string describe(std::optional<GameplayPauseState> state)
+    {
+        constexpr std::array names{" while running", " during a message", " in the pause menu", " in the settings",
+                                   " at the confirmation"};
+        return state ? names[std::to_underlying(*state)] : "";
+    }
+
+    static bool isPaused(EditorPlaytestWindow& window)
+    {
+        return window.sceneView() && window.sceneView()->host()->isPaused();
+    }
+
+    void takeStep()
+    {
+        EditorPlaytestWindow* window = front();
+        if (!window)
+            return open();
+        // Keys go to the window in front, whose game runs; the others stand paused.
+        if (!window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+            test::waitUntil([&] { return window->isActiveWindow(); });
+        }
+        // A person retries after GAME OVER more often than not.
+        if (const auto current = session(*window);
+            current && current->phase() == CampaignSession::Phase::gameOver && random_.chance(0.6))
+            return press(*window, returnKey, 80);
+        const double choice = random_.unit();
+        if (choice < 0.03)
+            return open();
+        if (choice < 0.05)
+            return close(*window);
+        if (choice < 0.07)
+            return restartWithTheShortcut(*window);
+        if (choice < 0.10)
+            return idle(*window, random_.integer(1000, 6000));
+        const std::optional<GameplayPauseState> paused = pauseState(*window);
+        // Out of a level, in the menus, the records and the screens between levels, a person mostly goes on.
+        if (!paused) {
+            const double key = random_.unit();
+            return press(*window, key < 0.5 ? returnKey : key < 0.8 ? menuKeys[1] : random_.pick(menuKeys), 80);
+        }
+        switch (*paused) {
+        case GameplayPauseState::running: return random_.chance(0.15) ? pauseMenu(*window) : burst(*window);
+        // The manager's message is read, then dismissed; now and then driving goes on through it.
+        case GameplayPauseState::managerMessage:
+            return random_.chance(0.6) ? press(*window, returnKey, 80) : burst(*window);
+        case GameplayPauseState::pauseMenu: return pauseMenu(*window, false);
+        case GameplayPauseState::config:
+        case GameplayPauseState::confirmation:
+            return press(*window, random_.chance(0.5) ? escapeKey : random_.pick(menuKeys), 80);
+        }
+    }
+
+    void open()
+    {
+        if (windows_.windows().size() >= 2)
+            return close(*windows_.windows().front());
+        const double choice = random_.unit();
+        const MapLevel& level = document_.campaign().levels[random_.chance(0.8) ? 0 : 1];
+        const EditorPlaytestIntent intent = choice < 0.5   ? EditorPlaytestIntent::mainMenu()
+                                            : choice < 0.8 ? EditorPlaytestIntent::currentLevel(level.id)
+                                                           : EditorPlaytestIntent::fromCurrentLevel(level.id);
+        log(choice < 0.5 ? "Play From Main Menu" : choice < 0.8 ? "Play Current Level" : "Play From Current Level");
+        windows_.startPlaytest(intent, document_);
+        EditorPlaytestWindow* window = windows_.windows().back();
+        test::showWindow(*window);
+        ASSERT_TRUE(test::waitUntil([&] { return window->controller()->isAttached(); })) << report();
+        ++counts_.playtests;
+        counts_.mainMenu += choice < 0.5;
+        counts_.twoAtOnce += windows_.windows().size() == 2;
+    }
+
+    void close(EditorPlaytestWindow& window)
+    {
+        log(fmt::format("close a window{} (Ctrl+W)", isPaused(window) ? " while paused" : ""));
+        counts_.closedPaused += isPaused(window);
+        const std::size_t before = windows_.windows().size();
+        window.close();
+        ASSERT_TRUE(test::waitUntil([&] { return windows_.windows().size() < before; })) << report();
+        if (EditorPlaytestWindow* next = front())
+            next->activateWindow();
+        test::flushEvents();
+    }
+
+    void restartWithTheShortcut(EditorPlaytestWindow& window)
+    {
+        log("Ctrl+R");
+        ++counts_.restarts;
+        QTest::keyClick(&window, Qt::Key_R, Qt::ControlModifier);
+        wait(100);
+    }
+
+    void idle(EditorPlaytestWindow& window, std::int64_t milliseconds)
+    {
+        log(fmt::format("no input for {} ms{}", milliseconds, isPaused(window) ? ", paused" : ""));
+        wait(milliseconds);
+    }
+
+    /// Escape, unless the menu is up already, then a look at the pause menu and, now and then, its restart,
+    /// settings or quit, with the confirmation answered or declined. Mostly it is left again by Escape.
+    void pauseMenu(EditorPlaytestWindow& window, bool opens = true)
+    {
+        if (opens) {
+            ++counts_.pauses;
+            press(window, escapeKey, 80);
+        }
+        wait(random_.integer(100, 700));
+        if (random_.chance(0.6))
+            return press(window, escapeKey, 80);
+        // Resume, restart, settings, quit.
+        const std::int64_t downs = random_.integer(0, 3);
+        for (std::int64_t step = 0; step < downs; ++step)
+            press(window, {Qt::Key_Down, KEY_DOWN, "Down"}, 80);
+        press(window, returnKey, 80);
+        if (downs == 1 || downs == 3) {
+            wait(random_.integer(50, 800));
+            const bool confirms = random_.chance(0.7);
+            press(window, confirms ? returnKey : escapeKey, 80);
+            counts_.restarts += confirms && downs == 1;
+            counts_.quits += confirms && downs == 3;
+        }
+    }
+
+    /// Keys held together for a moment, as a person drives, turns and fires.
+    void burst(EditorPlaytestWindow& window)
+    {
+        std::vector<SoakKey> held;
+        for (const SoakKey& key : driveKeys) {
+            if (random_.chance(0.35))
+                held.push_back(key);
+        }
+        if (held.empty())
+            held.push_back(driveKeys[0]);
+        std::string names;
+        for (const SoakKey& key : held)
+            names += std::string(names.empty() ? "" : "+") + key.name;
+        const std::int64_t milliseconds = random_.integer(60, 900);
+        log(fmt::format("hold {} for {} ms", names, milliseconds));
+        for (const SoakKey& key : held)
+            send(window, key, QEvent::KeyPress);
+        wait(milliseconds);
+        for (const SoakKey& key : held)
+            send(window, key, QEvent::KeyRelease);
+    }
+
+    void press(EditorPlaytestWindow& window, const SoakKey& key, std::int64_t milliseconds)
+    {
+        log(fmt::format("press {}{}", key.name, describe(pauseState(window))));
+        send(window, key, QEvent::KeyPress);
+        wait(milliseconds);
+        send(window, key, QEvent::KeyRelease);
+        wait(30);
+    }
+
+    static void send(EditorPlaytestWindow& window, const SoakKey& key, QEvent::Type type)
+    {
+        MetalSceneView* view = window.sceneView();
+        if (!view)
+            return;
+        constexpr quint32 scanCodeOffset = 8;
+        QKeyEvent event(type, key.key, Qt::NoModifier, key.scanCode + scanCodeOffset, 0, 0);
+        QApplication::sendEvent(view, &event);
+    }
+
+    /// Lets the game run, drawing and sounding, as the time passes.
+    static void wait(std::int64_t milliseconds)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    /// Follows each session's phase, to count the deaths and the retries after them.
+    void observe()
+    {
+        for (EditorPlaytestWindow* window : windows_.windows()) {
+            const auto current = session(*window);
+            const auto phase = current ? std::optional(current->phase()) : std::nullopt;
+            auto& last = phases_[window];
+            if (phase == CampaignSession::Phase::gameOver && last != phase) {
+                ++counts_.deaths;
+                log("GAME OVER");
+            }
+            if (last == CampaignSession::Phase::gameOver && phase == CampaignSession::Phase::playing) {
+                ++counts_.retries;
+                log("retry");
+            }
+            last = phase;
+        }
+    }
+
+    RandomGenerator random_;
+    EditorPlaytestWindows& windows_;
+    const VexmoorMapDocument& document_;
+    std::deque<std::string> history_;
+    std::map<const EditorPlaytestWindow*, std::optional<CampaignSession::Phase>> phases_;
+    Counts counts_;
+    bool tracing_ = test::environmentNumber("VXM_SOAK_TRACE", 0) != 0;
+    QElapsedTimer clock_ = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+};
+
+TEST(PlaySessionSoakTest, ALongSessionOfPlayTestsNeverStopsTheEditor)
+{
+    const std::uint64_t steps = test::environmentNumber("VXM_SOAK_ITERATIONS", 200);
+    const std::uint64_t seed = test::environmentNumber("VXM_SOAK_SEED", 1);
+    const test::PrivateTemporaryFolder temporary;
+    const VexmoorMapDocument document = soakDocument();
+    EditorPlaytestRegistry registry;
+    EditorPlaytestWindows windows{
+        {.makeFeedback =
+             [](const PreparedCampaignPtr& campaign) { return presentationFeedbackFactory(campaign, mainQueue()); },
+         .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
+        registry};
+
+    PlaySession session(seed, windows, document);
+    session.run(steps);
+    std::cout << fmt::format("seed {}, {} steps: {}\n", seed, steps, session.report()) << std::flush;
+    EXPECT_EQ(temporary.copies(), 0);
+    EXPECT_TRUE(registry.configurations().empty());
+}
+
+}  // namespace
+}  // namespace vxm
