@@ -111,7 +111,26 @@ void InteractionGraph::sweepCells(std::span<const Actor> actors, Timing timing)
                 pairs_.push_back(pair);
         }
     }
-    std::ranges::sort(pairs_);
+    sortPairs(actors.size());
+}
+
+/// The sweep finds each pair once, in the order of the columns. Grouping them by their lower actor leaves groups of a
+/// few neighbours each to sort, which costs far less than sorting a packed crowd's pairs all at once.
+void InteractionGraph::sortPairs(std::size_t actorCount)
+{
+    groupStarts_.assign(actorCount + 1, 0);
+    for (const ActorPair& pair : pairs_)
+        ++groupStarts_[pair.lower + 1];
+    for (std::size_t actor = 0; actor < actorCount; ++actor)
+        groupStarts_[actor + 1] += groupStarts_[actor];
+    grouped_.resize(pairs_.size());
+    groupEnds_.assign(groupStarts_.begin(), groupStarts_.end() - 1);
+    for (const ActorPair& pair : pairs_)
+        grouped_[groupEnds_[pair.lower]++] = pair;
+    for (std::size_t actor = 0; actor < actorCount; ++actor)
+        std::sort(grouped_.begin() + groupStarts_[actor], grouped_.begin() + groupStarts_[actor + 1],
+                  [](ActorPair a, ActorPair b) { return a.upper < b.upper; });
+    std::swap(pairs_, grouped_);
 }
 
 bool InteractionGraph::interacts(std::span<const Actor> actors, ActorPair pair, Timing timing) const

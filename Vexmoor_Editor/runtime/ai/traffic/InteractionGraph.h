@@ -50,6 +50,7 @@ private:
     void measureReaches(std::span<const Actor> actors, Timing timing);
     void coverCells(std::span<const Actor> actors, Timing timing);
     void sweepCells(std::span<const Actor> actors, Timing timing);
+    void sortPairs(std::size_t actorCount);
     bool interacts(std::span<const Actor> actors, ActorPair pair, Timing timing) const;
     void listNeighbours(std::size_t actorCount);
 
@@ -59,6 +60,10 @@ private:
     std::vector<Reach> reaches_;
     std::vector<CellRange> ranges_;
     std::vector<std::size_t> partners_;
+    std::vector<ActorPair> grouped_;
+    /// By lower actor: where its group of pairs starts, and where the next pair of it goes.
+    std::vector<std::size_t> groupStarts_;
+    std::vector<std::size_t> groupEnds_;
 };
 
 }  // namespace vxm::traffic
