@@ -160,12 +160,18 @@ bool InteractionGraph::interacts(std::span<const Actor> actors, ActorPair pair, 
 void InteractionGraph::listNeighbours(std::size_t actorCount)
 {
     neighbours_.resize(actorCount);
-    for (std::vector<std::size_t>& list : neighbours_)
-        list.clear();
+    neighbourPairs_.resize(actorCount);
+    for (std::size_t actor = 0; actor < actorCount; ++actor) {
+        neighbours_[actor].clear();
+        neighbourPairs_[actor].clear();
+    }
     // The pairs ascend, so every list does too.
-    for (const auto [lower, upper] : pairs_) {
+    for (std::size_t place = 0; place < pairs_.size(); ++place) {
+        const auto [lower, upper] = pairs_[place];
         neighbours_[lower].push_back(upper);
         neighbours_[upper].push_back(lower);
+        neighbourPairs_[lower].push_back(place);
+        neighbourPairs_[upper].push_back(place);
     }
 }
 

@@ -26,6 +26,8 @@ public:
     std::span<const ActorPair> pairs() const { return pairs_; }
     /// In ascending order.
     std::span<const std::size_t> neighbours(std::size_t actor) const { return neighbours_[actor]; }
+    /// The places in `pairs()` of an actor's pairs with its neighbours, in the order of `neighbours()`.
+    std::span<const std::size_t> neighbourPairs(std::size_t actor) const { return neighbourPairs_[actor]; }
     const ResolutionStatistics& statistics() const { return statistics_; }
 
 private:
@@ -56,6 +58,7 @@ private:
 
     std::vector<ActorPair> pairs_;
     std::vector<std::vector<std::size_t>> neighbours_;
+    std::vector<std::vector<std::size_t>> neighbourPairs_;
     ResolutionStatistics statistics_;
     std::vector<Reach> reaches_;
     std::vector<CellRange> ranges_;
