@@ -185,8 +185,10 @@ std::vector<EnemyID> EnemyMotionSystem::enemiesLimitedByTraffic(std::span<const 
     std::vector<EnemyID> limited;
     for (const Enemy& enemy : enemies) {
         const Int id = enemy.id.rawValue;
+        if (!motionCoordinator_.wasLimitedByTraffic(id))
+            continue;
         const auto request = std::ranges::find(requests_, id, &traffic::Request::id);
-        if (motionCoordinator_.wasLimitedByTraffic(id) && request != requests_.end() && hadMovingNeighbour(*request))
+        if (request != requests_.end() && hadMovingNeighbour(*request))
             limited.push_back(enemy.id);
     }
     return limited;
