@@ -7,6 +7,7 @@
 #include "Vexmoor_Editor/runtime/ai/motion/MovementRecovery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace vxm {
@@ -167,10 +168,15 @@ void EnemyMotionSystem::apply(const Command& command, Enemy& enemy, const EnemyM
 bool EnemyMotionSystem::hadMovingNeighbour(const traffic::Request& request) const
 {
     return std::ranges::any_of(requests_, [&](const traffic::Request& other) {
-        const bool moves =
-            other.velocity.length() > traffic::epsilon || other.desiredVelocity.length() > traffic::epsilon;
-        return other.id != request.id && !other.isForced && moves &&
-               distance(other.position, request.position) <= request.radius + other.radius + trafficReach;
+        if (other.id == request.id || other.isForced)
+            return false;
+        // A distance is never shorter than its longer side, so most of a packed crowd is ruled out without a root.
+        const double reach = request.radius + other.radius + trafficReach;
+        const Vector offset = other.position - request.position;
+        if (std::abs(offset.dx) > reach || std::abs(offset.dy) > reach ||
+            distance(other.position, request.position) > reach)
+            return false;
+        return other.velocity.length() > traffic::epsilon || other.desiredVelocity.length() > traffic::epsilon;
     });
 }
 
@@ -179,8 +185,10 @@ std::vector<EnemyID> EnemyMotionSystem::enemiesLimitedByTraffic(std::span<const 
     std::vector<EnemyID> limited;
     for (const Enemy& enemy : enemies) {
         const Int id = enemy.id.rawValue;
+        if (!motionCoordinator_.wasLimitedByTraffic(id))
+            continue;
         const auto request = std::ranges::find(requests_, id, &traffic::Request::id);
-        if (motionCoordinator_.wasLimitedByTraffic(id) && request != requests_.end() && hadMovingNeighbour(*request))
+        if (request != requests_.end() && hadMovingNeighbour(*request))
             limited.push_back(enemy.id);
     }
     return limited;

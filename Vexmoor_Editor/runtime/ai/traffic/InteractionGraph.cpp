@@ -111,7 +111,26 @@ void InteractionGraph::sweepCells(std::span<const Actor> actors, Timing timing)
                 pairs_.push_back(pair);
         }
     }
-    std::ranges::sort(pairs_);
+    sortPairs(actors.size());
+}
+
+/// The sweep finds each pair once, in the order of the columns. Grouping them by their lower actor leaves groups of a
+/// few neighbours each to sort, which costs far less than sorting a packed crowd's pairs all at once.
+void InteractionGraph::sortPairs(std::size_t actorCount)
+{
+    groupStarts_.assign(actorCount + 1, 0);
+    for (const ActorPair& pair : pairs_)
+        ++groupStarts_[pair.lower + 1];
+    for (std::size_t actor = 0; actor < actorCount; ++actor)
+        groupStarts_[actor + 1] += groupStarts_[actor];
+    grouped_.resize(pairs_.size());
+    groupEnds_.assign(groupStarts_.begin(), groupStarts_.end() - 1);
+    for (const ActorPair& pair : pairs_)
+        grouped_[groupEnds_[pair.lower]++] = pair;
+    for (std::size_t actor = 0; actor < actorCount; ++actor)
+        std::sort(grouped_.begin() + groupStarts_[actor], grouped_.begin() + groupStarts_[actor + 1],
+                  [](ActorPair a, ActorPair b) { return a.upper < b.upper; });
+    std::swap(pairs_, grouped_);
 }
 
 bool InteractionGraph::interacts(std::span<const Actor> actors, ActorPair pair, Timing timing) const
@@ -141,12 +160,18 @@ bool InteractionGraph::interacts(std::span<const Actor> actors, ActorPair pair, 
 void InteractionGraph::listNeighbours(std::size_t actorCount)
 {
     neighbours_.resize(actorCount);
-    for (std::vector<std::size_t>& list : neighbours_)
-        list.clear();
+    neighbourPairs_.resize(actorCount);
+    for (std::size_t actor = 0; actor < actorCount; ++actor) {
+        neighbours_[actor].clear();
+        neighbourPairs_[actor].clear();
+    }
     // The pairs ascend, so every list does too.
-    for (const auto [lower, upper] : pairs_) {
+    for (std::size_t place = 0; place < pairs_.size(); ++place) {
+        const auto [lower, upper] = pairs_[place];
         neighbours_[lower].push_back(upper);
         neighbours_[upper].push_back(lower);
+        neighbourPairs_[lower].push_back(place);
+        neighbourPairs_[upper].push_back(place);
     }
 }
 

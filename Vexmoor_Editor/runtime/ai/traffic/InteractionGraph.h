@@ -26,6 +26,8 @@ public:
     std::span<const ActorPair> pairs() const { return pairs_; }
     /// In ascending order.
     std::span<const std::size_t> neighbours(std::size_t actor) const { return neighbours_[actor]; }
+    /// The places in `pairs()` of an actor's pairs with its neighbours, in the order of `neighbours()`.
+    std::span<const std::size_t> neighbourPairs(std::size_t actor) const { return neighbourPairs_[actor]; }
     const ResolutionStatistics& statistics() const { return statistics_; }
 
 private:
@@ -50,15 +52,21 @@ private:
     void measureReaches(std::span<const Actor> actors, Timing timing);
     void coverCells(std::span<const Actor> actors, Timing timing);
     void sweepCells(std::span<const Actor> actors, Timing timing);
+    void sortPairs(std::size_t actorCount);
     bool interacts(std::span<const Actor> actors, ActorPair pair, Timing timing) const;
     void listNeighbours(std::size_t actorCount);
 
     std::vector<ActorPair> pairs_;
     std::vector<std::vector<std::size_t>> neighbours_;
+    std::vector<std::vector<std::size_t>> neighbourPairs_;
     ResolutionStatistics statistics_;
     std::vector<Reach> reaches_;
     std::vector<CellRange> ranges_;
     std::vector<std::size_t> partners_;
+    std::vector<ActorPair> grouped_;
+    /// By lower actor: where its group of pairs starts, and where the next pair of it goes.
+    std::vector<std::size_t> groupStarts_;
+    std::vector<std::size_t> groupEnds_;
 };
 
 }  // namespace vxm::traffic

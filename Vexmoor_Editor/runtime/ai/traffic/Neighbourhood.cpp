@@ -53,9 +53,12 @@ void Neighbourhood::gather(const TrafficSituation& situation, std::size_t actor)
     const Actor& chooser = situation.actors[actor];
     timing_ = chooser.timing();
     records_.clear();
-    for (std::size_t index : situation.graph.neighbours(actor)) {
+    const std::span<const std::size_t> neighbours = situation.graph.neighbours(actor);
+    const std::span<const std::size_t> pairs = situation.graph.neighbourPairs(actor);
+    for (std::size_t place = 0; place < neighbours.size(); ++place) {
+        const std::size_t index = neighbours[place];
         const Actor& neighbour = situation.actors[index];
-        const bool hasRightOfWay = situation.rightOfWay.isHeldBy(neighbour.id(), chooser.id());
+        const bool hasRightOfWay = situation.rightOfWay.isHeldInPair(pairs[place], index);
         if (neighbour.hasSelection())
             records_.push_back({neighbour.selectedMotion(), hasRightOfWay});
         else if (hasRightOfWay)

@@ -84,6 +84,7 @@ void RightOfWay::update(std::span<Actor> actors, const InteractionGraph& graph)
 {
     std::swap(entries_, previousEntries_);
     entries_.clear();
+    activeOwnerPlaces_.assign(graph.pairs().size(), noOwner);
     if (actors.size() < 2)
         return;
 
@@ -91,7 +92,8 @@ void RightOfWay::update(std::span<Actor> actors, const InteractionGraph& graph)
 
     auto previous = previousEntries_.cbegin();
     const auto end = previousEntries_.cend();
-    for (const ActorPair pair : graph.pairs()) {
+    for (std::size_t place = 0; place < graph.pairs().size(); ++place) {
+        const ActorPair pair = graph.pairs()[place];
         const PairKey key = keyOf(actors, pair);
         while (previous != end && previous->key < key)
             keepOutsideGraph(*previous++);
@@ -100,8 +102,11 @@ void RightOfWay::update(std::span<Actor> actors, const InteractionGraph& graph)
             recorded = (previous++)->state;
         if (!isContending_[pair.lower] || !isContending_[pair.upper])
             continue;
-        if (const std::optional<RightOfWayState> state = settle(actors, graph, pair, recorded))
+        if (const std::optional<RightOfWayState> state = settle(actors, graph, pair, recorded)) {
             entries_.push_back({key, *state});
+            if (state->isActive)
+                activeOwnerPlaces_[place] = state->ownerID == key.lowerID ? pair.lower : pair.upper;
+        }
     }
     while (previous != end)
         keepOutsideGraph(*previous++);
@@ -134,9 +139,22 @@ void RightOfWay::handOverFromStalledOwners(std::span<const Actor> actors, const 
             continue;
         const std::size_t owner = std::ranges::lower_bound(actors, state.ownerID, {}, &Actor::id) - actors.begin();
         const Int partnerID = partnerOf(state.ownerID, key);
-        if (isStalled(actors[owner]) && isBlockedByThirdParty(actors, graph, owner, partnerID))
+        if (isStalled(actors[owner]) && isBlockedByThirdParty(actors, graph, owner, partnerID)) {
             state.ownerID = partnerID;
+            handOverInGraph(actors, graph, owner, partnerID);
+        }
     }
+}
+
+/// Keeps the holders by pair in step with a hand-over, for the pairs of the graph.
+void RightOfWay::handOverInGraph(std::span<const Actor> actors, const InteractionGraph& graph, std::size_t owner,
+                                 Int partnerID)
+{
+    const std::size_t partner = std::ranges::lower_bound(actors, partnerID, {}, &Actor::id) - actors.begin();
+    const ActorPair pair{std::min(owner, partner), std::max(owner, partner)};
+    const auto found = std::ranges::lower_bound(graph.pairs(), pair);
+    if (found != graph.pairs().end() && *found == pair)
+        activeOwnerPlaces_[found - graph.pairs().begin()] = partner;
 }
 
 std::optional<RightOfWayState> RightOfWay::state(PairKey key) const
@@ -145,11 +163,6 @@ std::optional<RightOfWayState> RightOfWay::state(PairKey key) const
     if (entry == entries_.end() || entry->key != key)
         return std::nullopt;
     return entry->state;
-}
-
-bool RightOfWay::isHeldBy(Int ownerID, Int otherID) const
-{
-    return state({std::min(ownerID, otherID), std::max(ownerID, otherID)}) == RightOfWayState{ownerID, true};
 }
 
 }  // namespace vxm::traffic

@@ -119,7 +119,7 @@ void SafetyResolver::offerProgress(Actor& actor, bool mayCrowdWhenStuck)
             neighbourhood_.conflicts(motion))
             continue;
         pool_.push_back(&candidate);
-        if (neighbourhood_.keepsClear(motion) && neighbourhood_.respectsRightOfWay(motion))
+        if (neighbourhood_.respectsRightOfWay(motion) && neighbourhood_.keepsClear(motion))
             courteousPool_.push_back(&candidate);
     }
 
