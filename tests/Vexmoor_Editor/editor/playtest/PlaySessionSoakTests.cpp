@@ -20,6 +20,7 @@
 #include "Vexmoor_Editor/runtime/overlay/GameOverlayScene.h"
 #include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
 #include "tests/support/SoakSettings.h"
+#include "tests/support/SoundedPlaytests.h"
 #include "tests/support/WidgetEvents.h"
 #include "tools/starter/LevelText.h"
 #include "tools/starter/StarterCampaign.h"
@@ -394,11 +395,7 @@ TEST(PlaySessionSoakTest, ALongSessionOfPlayTestsNeverStopsTheEditor)
     const test::PrivateTemporaryFolder temporary;
     const VexmoorMapDocument document = soakDocument();
     EditorPlaytestRegistry registry;
-    EditorPlaytestWindows windows{
-        {.makeFeedback =
-             [](const PreparedCampaignPtr& campaign) { return presentationFeedbackFactory(campaign, mainQueue()); },
-         .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
-        registry};
+    EditorPlaytestWindows windows{test::soundedPlaytestServices(), registry};
 
     PlaySession session(seed, windows, document);
     session.run(steps);

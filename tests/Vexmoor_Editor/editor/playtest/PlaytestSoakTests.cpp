@@ -10,6 +10,7 @@
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 #include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
 #include "tests/support/SoakSettings.h"
+#include "tests/support/SoundedPlaytests.h"
 #include "tests/support/WidgetEvents.h"
 
 #include <gmock/gmock.h>
@@ -84,11 +85,7 @@ protected:
     const VexmoorMapDocument document = test::roomDocument(3);
     EditorPlaytestRegistry registry;
     // The editor's own sound system, so that each play-test opens and closes its sound device and audio work.
-    EditorPlaytestWindows windows{
-        {.makeFeedback =
-             [](const PreparedCampaignPtr& campaign) { return presentationFeedbackFactory(campaign, mainQueue()); },
-         .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
-        registry};
+    EditorPlaytestWindows windows{test::soundedPlaytestServices(), registry};
 };
 
 TEST_F(PlaytestSoakTest, ManyPlaytestsLeaveNothingBehind)

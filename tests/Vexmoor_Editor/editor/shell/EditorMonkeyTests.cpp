@@ -23,6 +23,7 @@
 #include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
 #include "tests/support/SoakSettings.h"
+#include "tests/support/SoundedPlaytests.h"
 #include "tests/support/WidgetEvents.h"
 #include "tools/starter/StarterCampaign.h"
 
@@ -629,11 +630,7 @@ struct EditorSession {
     InMemoryPreferenceStore settings;
     ui::ViewPreferences preferences{settings};
     EditorPlaytestRegistry registry;
-    EditorPlaytestWindows playtests{
-        {.makeFeedback =
-             [](const PreparedCampaignPtr& campaign) { return presentationFeedbackFactory(campaign, mainQueue()); },
-         .aboutURLOpener = std::make_shared<InertAboutURLOpener>()},
-        registry};
+    EditorPlaytestWindows playtests{test::soundedPlaytestServices(), registry};
     DocumentController controller{{.main = queue,
                                    .analysis = queue,
                                    .background = queue,
