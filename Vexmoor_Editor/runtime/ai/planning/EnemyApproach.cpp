@@ -16,13 +16,18 @@ using namespace EnemyMetrics;
 
 constexpr double sideOffset = 2 * obstacleClearance;
 
+/// One on its way in range to its stand-in spot does not hold its ground yet: the floor it crosses is not barred round
+/// it, as none is round one that closes in from out of range.
 bool holdsItsGround(const Enemy& enemy, Point target)
 {
     const auto* chase = enemy.behaviorAs<EnemyChaseState>();
     if (!chase)
         return enemy.isTurret();
+    const auto* closing = chase->combat.taskAs<EnemyCloseDistanceTaskState>();
+    const double range = enemy.configuration.firingRange;
     return !enemy.knockback && !chase->combat.taskAs<EnemyCreateDistanceTaskState>() &&
-           distance(enemy.body.position, target) <= enemy.configuration.firingRange;
+           distance(enemy.body.position, target) <= range &&
+           !(closing && isBoundForStandInSpot(*closing, enemy.body.position, target, range));
 }
 
 /// A sidestep is driven along the exact line; any other goal is swung towards while under way. An enemy that is to
@@ -66,6 +71,12 @@ void forEachInRing(MapCell middle, Int ring, const CellBounds& bounds, Use use)
 }
 
 }  // namespace
+
+bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point position, Point target, double firingRange)
+{
+    return task.standInSpot && distance(*task.standInSpot, target) <= firingRange &&
+           distance(position, *task.standInSpot) > standingTolerance;
+}
 
 bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot) const
 {
@@ -116,8 +127,12 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
         approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
     else if (routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed) ==
                  RouteProgress::unreachable &&
-             !passingPoint)
+             !passingPoint) {
         approachUnreachable(task, driver);
+        return;
+    }
+    // A spot chosen while no route led to the target is none to stand on once one does.
+    task.standInSpot.reset();
 }
 
 /// A target behind glass, or across a gap, has no route to it: the enemy comes as near as the floor allows instead

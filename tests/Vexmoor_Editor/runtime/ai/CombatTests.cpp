@@ -351,6 +351,24 @@ TEST(Combat, AChaserWithNoRouteToItsTargetStandsInItsOwnCellWhenNoneIsNearer)
     EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[0])), (MapCell{10, 4}));
 }
 
+/// A chaser with no route to its target goes on to stand on the spot it chose within range, a cell's centre, and holds
+/// its ground there, rather than stop where it first comes in range. Else a crowd stood on the edge of range wherever
+/// each came to it, with gaps between neighbours too narrow for a body, so that its first row shut the floor within
+/// range off from the rest, which stood in a second row beyond range while that floor stayed empty.
+TEST(Combat, AChaserWithNoRouteToItsTargetGoesOnToStandOnItsSpotInRange)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    Enemy& chaser = arena.add(glassChaserPersona(), {1, 4});
+    chaser.behavior = EnemyChaseState{};
+    ASSERT_TRUE(arena.runUntil(20, [&] { return combatOf(chaser).taskAs<EnemyAttackTaskState>() != nullptr; }));
+
+    const Point spot = arena.centre(6, 4);
+    EXPECT_LE(distance(chaser.body.position, spot), MapGrid::tileLength / 64)
+        << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
+    EXPECT_FALSE(arena.runUntil(1, [&] { return distance(chaser.body.position, spot) > MapGrid::tileLength / 64; }));
+}
+
 /// A chaser with no route to its target that has kept within a cell on its way to its spot for a third of the patrol
 /// watchdog's delay gives the spot up as one that traffic keeps it from, and, with no spot nearer the target than where
 /// it stands, stands there and turns to face the target. Else it pushed against the crowd before it for minutes, on its
