@@ -16,17 +16,32 @@ using namespace EnemyMetrics;
 
 constexpr double sideOffset = 2 * obstacleClearance;
 
+/// Whether a chaser with no route to the target stands where it means to stand: on its stand-in spot, or, having given
+/// every spot nearer up, still where it is. Pushed by its neighbours, it stands a little off its spot's centre.
+bool standsWhereItMeansTo(const Enemy& enemy, const EnemyCloseDistanceTaskState& task)
+{
+    if (task.standInSpot)
+        return distance(enemy.body.position, *task.standInSpot) <= tileLength / 8;
+    return !task.keptFromSpots.empty() && enemy.body.velocity == Vector{};
+}
+
 /// One on its way in range to its stand-in spot does not hold its ground yet: the floor it crosses is not barred round
-/// it, as none is round one that closes in from out of range.
+/// it, as none is round one that closes in from out of range. One with no route to the target that stands where it
+/// means to stand holds its ground out of range too: it moves on only when a spot nearer comes free, and traffic held
+/// one whose way to a spot ran through it behind it until that one gave the spot up, and the next that chose the spot
+/// after it too, while one across the crowd stood beyond range for half a minute.
 bool holdsItsGround(const Enemy& enemy, Point target)
 {
     const auto* chase = enemy.behaviorAs<EnemyChaseState>();
     if (!chase)
         return enemy.isTurret();
+    if (enemy.knockback || chase->combat.taskAs<EnemyCreateDistanceTaskState>())
+        return false;
     const auto* closing = chase->combat.taskAs<EnemyCloseDistanceTaskState>();
     const double range = enemy.configuration.firingRange;
-    return !enemy.knockback && !chase->combat.taskAs<EnemyCreateDistanceTaskState>() &&
-           distance(enemy.body.position, target) <= range &&
+    if (closing && standsWhereItMeansTo(enemy, *closing))
+        return true;
+    return distance(enemy.body.position, target) <= range &&
            !(closing && isBoundForStandInSpot(*closing, enemy.body.position, target, range));
 }
 

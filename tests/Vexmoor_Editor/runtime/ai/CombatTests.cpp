@@ -301,6 +301,31 @@ TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatHoldsOnTheWay)
         << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
 }
 
+/// A chaser with no route to its target goes to its spot round one out of range that stands where it means to stand,
+/// on its own spot or, having given nearer ones up, where it is: that one moves on only for a spot nearer, and traffic
+/// held the chaser behind it until it gave its spot up, and the next that chose the spot after it as well.
+TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatStandsOutOfRangeOnTheWay)
+{
+    for (const bool hasGivenUp : {false, true}) {
+        EnemyArena arena({13, 9});
+        shutInGlass(arena);
+        Enemy& chaser = arena.add(glassChaserPersona(), {1, 4});
+        chaser.behavior = EnemyChaseState{};
+        combatOf(addShortRangeChaser(arena, {5, 4})).task =
+            hasGivenUp ? EnemyCloseDistanceTaskState{.keptFromSpots = {arena.centre(6, 4)}}
+                       : EnemyCloseDistanceTaskState{.standInSpot = arena.centre(5, 4)};
+        arena.tick();
+
+        const auto* route = std::get_if<EnemyRouteFollowingState>(&arena.enemies[0].navigation);
+        ASSERT_TRUE(route) << "it drove straight at the one that stands" << (hasGivenUp ? ", having given up" : "");
+        EXPECT_EQ(arena.grid().gridPosition(route->points.back().position), (MapCell{6, 4}));
+        for (const EnemyTrajectoryPoint& point : route->points) {
+            EXPECT_NE(arena.grid().gridPosition(point.position), (MapCell{5, 4}))
+                << "through (" << point.position.x << ", " << point.position.y << ")";
+        }
+    }
+}
+
 /// A chaser with no route to its target that stands where it came as near as the floor allows keeps its spot against
 /// spots as near on the pocket's other sides, and leaves it only for one nearer, by half a cell at least. Else it would
 /// leave it for a spot no nearer across the crowd whenever the crowd let it, go back and forth, and never stand; and
