@@ -86,8 +86,9 @@ private:
     std::vector<Point> heldAt_;
     /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
     std::vector<MapCell> crowdCells_;
-    /// The cells of lanes one cell wide that other enemies stand in. Sorted.
-    std::vector<MapCell> othersInLanes_;
+    /// The cells of lanes one cell wide that other enemies stand in, within reach of the round, but for those that go
+    /// on ahead. Sorted.
+    std::vector<MapCell> inTheWayInLanes_;
     /// The cells of lanes one cell wide that lead towards another enemy, and the cells those enemies stand in. Sorted.
     std::vector<MapCell> laneTowardsOthers_;
 };
