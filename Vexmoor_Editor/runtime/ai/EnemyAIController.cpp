@@ -27,14 +27,19 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
     std::vector<MapCell> turretCells;
     std::vector<MapCell> occupiedCells;
     std::vector<Point> patrolDestinations;
+    std::vector<EnemyPatrolLeg> patrolLegs;
     for (const Enemy& enemy : enemies) {
-        (enemy.isTurret() ? turretCells : occupiedCells).push_back(world.grid().gridPosition(enemy.body.position));
+        const MapCell cell = world.grid().gridPosition(enemy.body.position);
+        (enemy.isTurret() ? turretCells : occupiedCells).push_back(cell);
         const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
-        if (const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr)
+        if (const auto* traveling = patrol ? std::get_if<EnemyPatrolState::Traveling>(&patrol->leg) : nullptr) {
             patrolDestinations.push_back(traveling->destination);
+            patrolLegs.push_back({cell, traveling->destination});
+        }
     }
     std::ranges::sort(turretCells);
     std::ranges::sort(occupiedCells);
+    std::ranges::stable_sort(patrolLegs, {}, &EnemyPatrolLeg::cell);
     const EnemyTick tick{.world = world,
                          .workCounters = workCounters ? *workCounters : unobserved,
                          .target = target,
@@ -44,7 +49,8 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
                          .turretCells = turretCells,
                          .closedCells = turretCells,
                          .occupiedCells = occupiedCells,
-                         .patrolDestinations = patrolDestinations};
+                         .patrolDestinations = patrolDestinations,
+                         .patrolLegs = patrolLegs};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

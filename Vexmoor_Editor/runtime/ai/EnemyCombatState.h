@@ -35,15 +35,26 @@ struct EnemyAttackTaskState {
     bool operator==(const EnemyAttackTaskState&) const = default;
 };
 
+/// How long a route to a contested stand-in spot was, from where the enemy stood when it last followed it.
+struct EnemyStandInWay {
+    Point spot;
+    Point from;
+    double length = 0;
+
+    bool operator==(const EnemyStandInWay&) const = default;
+};
+
 /// Approaching to within firing range: around other enemies by the passing points, or else straight.
 struct EnemyCloseDistanceTaskState {
     std::optional<Point> passingWaypoint;
     std::optional<Point> passingEndpoint;
     /// With no route to the target, the spot chosen to come as near as the floor allows, the spots that the crowd kept
-    /// the enemy from, and where and since when it has kept within a cell of one spot on its way to its spot.
+    /// the enemy from, where and since when it has kept within a cell of one spot on its way to its spot, and the last
+    /// route it followed to a spot that the crowd held a claimant on its way to.
     std::optional<Point> standInSpot;
     std::vector<Point> keptFromSpots;
     EnemyCellHold held;
+    std::optional<EnemyStandInWay> lastWay;
 
     bool operator==(const EnemyCloseDistanceTaskState&) const = default;
 };

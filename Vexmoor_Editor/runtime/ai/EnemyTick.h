@@ -15,6 +15,12 @@ struct EnemyTarget {
     Vector velocity;
 };
 
+/// A patroller on its way: the cell it stands in and where it is bound.
+struct EnemyPatrolLeg {
+    MapCell cell;
+    Point destination;
+};
+
 /// What holds for every enemy throughout one tick.
 struct EnemyTick {
     const EnemyWorldContext& world;
@@ -35,6 +41,8 @@ struct EnemyTick {
     /// Where the patrollers are on their way to as the tick begins: two on their way to one spot stop short of it, each
     /// for the other, until one gives it up.
     std::span<const Point> patrolDestinations{};
+    /// The same patrollers by the cells they stand in, for those that would follow one along a lane. Sorted by cell.
+    std::span<const EnemyPatrolLeg> patrolLegs{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

@@ -63,11 +63,22 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
 
     if (!isOnGraph())
         return;
+    // One bound for a spot farther from the patroller than where it stands goes the same way along a lane. One beyond
+    // the reach of every path to the round is in the way of none.
+    const auto goesOnAhead = [&](MapCell other) {
+        const auto leg = std::ranges::lower_bound(tick_.patrolLegs, other, {}, &EnemyPatrolLeg::cell);
+        return leg != tick_.patrolLegs.end() && leg->cell == other &&
+               distance(start_, leg->destination) > distance(start_, grid_.scenePosition(other));
+    };
+    const double reach = distance(start_, enemy.spawnPosition) + enemy.mobile().patrolRadius + tileLength;
     for (const MapCell cell : tick_.occupiedCells) {
         if (cell == own_ || !graph_->hasNode(cell))
             continue;
-        if (isInLane(cell))
+        if (isInLane(cell)) {
+            if (distance(start_, grid_.scenePosition(cell)) <= reach && !goesOnAhead(cell))
+                inTheWayInLanes_.push_back(cell);
             laneTowardsOthers_.push_back(cell);
+        }
         // The lane from the other enemy up to the patroller's own cell, and on beyond the other.
         for (const CellStep step : edgeSteps) {
             const MapCell next{cell.x + step.dx, cell.y + step.dy};
@@ -88,7 +99,8 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
 PatrolChoice::Preference PatrolChoice::preference(Point candidate) const
 {
     const bool leaves = leavesHeldCell(candidate);
-    return {.leavesHeldCell = leaves,
+    return {.meetsNoOneInLane = meetsNoOneInLane(candidate),
+            .leavesHeldCell = leaves,
             .leavesClear = leaves && startsClear(candidate),
             .isFree = isFree(candidate),
             .awayness = awayness(candidate),
@@ -104,6 +116,15 @@ bool PatrolChoice::leavesHeldCell(Point candidate) const
 {
     return isHeld() &&
            std::ranges::all_of(heldAt_, [&](Point held) { return distance(candidate, held) >= 1.5 * tileLength; });
+}
+
+bool PatrolChoice::meetsNoOneInLane(Point candidate) const
+{
+    if (inTheWayInLanes_.empty())
+        return true;
+    ++tick_.workCounters.routeSearchCount;
+    return std::ranges::none_of(graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells),
+                                [&](MapCell step) { return std::ranges::binary_search(inTheWayInLanes_, step); });
 }
 
 bool PatrolChoice::startsClear(Point candidate) const

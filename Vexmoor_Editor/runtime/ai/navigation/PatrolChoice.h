@@ -22,6 +22,7 @@ public:
 
     /// How much a cell of the patroller's round is wanted. The first field that differs decides.
     struct Preference {
+        bool meetsNoOneInLane = false;
         bool leavesHeldCell = false;
         bool leavesClear = false;
         bool isFree = false;
@@ -39,6 +40,11 @@ public:
 
     /// A held patroller's cells out of that cell, at least a cell and a half from every spot it is held at.
     bool leavesHeldCell(Point candidate) const;
+    /// Whether the path there passes no other enemy that stands in a lane one cell wide, unless that one is on its way
+    /// farther along: no one can pass another in such a lane, and neither can step aside there. One that sets off past
+    /// another that stands, or that comes the other way, meets it head on, and they hold each other until one of them
+    /// gives up; behind one that goes the same way, it follows.
+    bool meetsNoOneInLane(Point candidate) const;
     /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound.
     bool startsClear(Point candidate) const;
     /// Whether no other patroller is on its way there.
@@ -80,6 +86,9 @@ private:
     std::vector<Point> heldAt_;
     /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
     std::vector<MapCell> crowdCells_;
+    /// The cells of lanes one cell wide that other enemies stand in, within reach of the round, but for those that go
+    /// on ahead. Sorted.
+    std::vector<MapCell> inTheWayInLanes_;
     /// The cells of lanes one cell wide that lead towards another enemy, and the cells those enemies stand in. Sorted.
     std::vector<MapCell> laneTowardsOthers_;
 };

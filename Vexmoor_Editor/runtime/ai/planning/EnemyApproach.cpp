@@ -45,6 +45,20 @@ bool holdsItsGround(const Enemy& enemy, Point target)
            !(closing && isBoundForStandInSpot(*closing, enemy.body.position, target, range));
 }
 
+/// The route that the enemy follows to its stand-in spot, if it follows one there.
+const EnemyRouteFollowingState* routeThere(const Enemy& enemy, Point spot)
+{
+    const auto* route = std::get_if<EnemyRouteFollowingState>(&enemy.navigation);
+    return route && !route->isComplete() && route->points.back().position == spot ? route : nullptr;
+}
+
+/// Whether the enemy still knows how long its last way to a contested spot was: while it keeps within a cell of where
+/// it measured it.
+bool remembersWay(const Enemy& enemy, const EnemyCloseDistanceTaskState& task)
+{
+    return task.lastWay && distance(enemy.body.position, task.lastWay->from) < tileLength;
+}
+
 /// A sidestep is driven along the exact line; any other goal is swung towards while under way. An enemy that is to
 /// stand on its goal brakes for it, as a route's end would have it do.
 void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSidestep, bool standsThere = false)
@@ -99,22 +113,59 @@ bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot) const
            isFree(driver.position(), spot, driver.enemy.id, Considering::holders);
 }
 
-void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target)
+void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target, double now)
 {
     approachObstacles_.clear();
     passingReservations_.clear();
     standInClaims_.clear();
+    contestedSpots_.clear();
     weighedCellCount_ = 0;
+    const auto taskOf = [](const Enemy& enemy) {
+        const auto* chase = enemy.behaviorAs<EnemyChaseState>();
+        return chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
+    };
     for (const Enemy& enemy : enemies) {
         approachObstacles_.push_back({enemy.id, enemy.body.position, holdsItsGround(enemy, target)});
-        const auto* chase = enemy.behaviorAs<EnemyChaseState>();
-        const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
-        if (task && task->passingEndpoint)
+        const EnemyCloseDistanceTaskState* task = taskOf(enemy);
+        if (!task)
+            continue;
+        if (task->passingEndpoint)
             passingReservations_.push_back({enemy.id, *task->passingEndpoint});
+        if (task->standInSpot && task->held.heldFor(now) >= giveUpDelay && routeThere(enemy, *task->standInSpot))
+            contestedSpots_.push_back(*task->standInSpot);
+        if (remembersWay(enemy, *task))
+            contestedSpots_.push_back(task->lastWay->spot);
+    }
+    for (const Enemy& enemy : enemies) {
+        const EnemyCloseDistanceTaskState* task = taskOf(enemy);
         if (task && task->standInSpot)
-            standInClaims_.push_back({enemy.id, *task->standInSpot, distance(enemy.body.position, *task->standInSpot)});
+            standInClaims_.push_back({enemy.id, *task->standInSpot, wayLength(enemy, *task, *task->standInSpot)});
     }
     standInFloor_.beginPass(approachObstacles_, target);
+}
+
+bool EnemyApproach::isContested(Point spot) const
+{
+    return std::ranges::find(contestedSpots_, spot) != contestedSpots_.end();
+}
+
+/// How far a chaser is from a stand-in spot, as claims on it are ranked: in a straight line, but to a contested spot,
+/// one that the crowd has held a claimant on its way to for the give-up delay, by the route that it follows there.
+/// Nor, while it keeps within a cell of where it last followed a route to a contested spot, is it nearer than that
+/// route: one that yielded the spot to one with a shorter way, and has no route there since, would else take it back
+/// by the straight line and yield it again once it had the route, tick after tick. Elsewhere every chaser is ranked
+/// alike by the straight line, so that a crowd that gathers keeps its claims as it moves, whatever routes they follow.
+double EnemyApproach::wayLength(const Enemy& enemy, const EnemyCloseDistanceTaskState& task, Point spot) const
+{
+    const Point position = enemy.body.position;
+    const double straight = distance(position, spot);
+    if (!isContested(spot))
+        return straight;
+    if (const EnemyRouteFollowingState* route = routeThere(enemy, spot))
+        return std::max(straight, route->remainingDistance(position));
+    if (task.lastWay && task.lastWay->spot == spot && remembersWay(enemy, task))
+        return std::max(straight, task.lastWay->length);
+    return straight;
 }
 
 void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
@@ -158,18 +209,19 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// one that got there. A spot claimed by one that stood farther from it than this enemy stands is free to it, whichever
 /// chose first: else one held up on its long way round from across the room would keep the spot from one beside it,
 /// and that one would stand out of range for as long; the farther one sees the claim in the next pass and chooses
-/// again. Its own cell is free to it unless another stands nearer its centre than it does: none can stand there while
-/// it does, and one that counted it taken by a neighbour a cell off set out across the crowd for a spot no nearer,
-/// which traffic kept it from for minutes. Nor does it get through a cell whose centre one that holds its ground to
-/// fire stands too near to pass: in a narrow way, such as between the glass and the crowd that fires through it,
-/// nothing gets past it. Of cells as near, the spot chosen before is kept: else, as others pass and the crowd shifts,
-/// the enemy would leave the spot it stands in for one no nearer across the crowd, and go back and forth and never
-/// stand; of others as near, the nearest to it, not the first in the grid's order, which lay across the crowd as often
-/// as not. Out of range, the spot it stands on is kept against one less than half a cell nearer: it set off round the
-/// crowd for such a spot as soon as it came free, lost it on the way to one nearer it, and its own spot to another. Nor
-/// is the spot it stands on taken from it by one that comes within a cell of it on its way past: none can stand there
-/// while it does. `closed` is left with the cells that the way there keeps out of: the route's closed cells and those
-/// barred by the ones that hold their ground, all but the enemy's own. Sorted. Every chaser of a pass shares the
+/// again. How far is measured as `wayLength` has it: to a spot that the crowd has held a claimant on its way to, by the
+/// way there. Its own cell is free to it unless another stands nearer its centre than it does: none can stand there
+/// while it does, and one that counted it taken by a neighbour a cell off set out across the crowd for a spot no
+/// nearer, which traffic kept it from for minutes. Nor does it get through a cell whose centre one that holds its
+/// ground to fire stands too near to pass: in a narrow way, such as between the glass and the crowd that fires through
+/// it, nothing gets past it. Of cells as near, the spot chosen before is kept: else, as others pass and the crowd
+/// shifts, the enemy would leave the spot it stands in for one no nearer across the crowd, and go back and forth and
+/// never stand; of others as near, the nearest to it, not the first in the grid's order, which lay across the crowd as
+/// often as not. Out of range, the spot it stands on is kept against one less than half a cell nearer: it set off round
+/// the crowd for such a spot as soon as it came free, lost it on the way to one nearer it, and its own spot to another.
+/// Nor is the spot it stands on taken from it by one that comes within a cell of it on its way past: none can stand
+/// there while it does. `closed` is left with the cells that the way there keeps out of: the route's closed cells and
+/// those barred by the ones that hold their ground, all but the enemy's own. Sorted. Every chaser of a pass shares the
 /// flooded floor, and weighs cells ring by ring out from the target's until no farther cell could rank better: a crowd
 /// round a tank behind glass on the largest level cost the level's cells times the crowd for each of them, every tick.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
@@ -195,7 +247,7 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
         return standInFloor_.isStoodNear(cell, near) ||
                std::ranges::any_of(standInClaims_, [&](const StandInClaim& claim) {
                    return claim.id != driver.enemy.id && isNearer(claim.spot, centre, near) &&
-                          claim.distance <= driver.distanceTo(claim.spot);
+                          claim.distance <= wayLength(driver.enemy, task, claim.spot);
                });
     };
     const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
@@ -266,6 +318,11 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
 void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
     const Point target = driver.tick.target.position;
+    if (task.standInSpot && isContested(*task.standInSpot)) {
+        if (const EnemyRouteFollowingState* route = routeThere(driver.enemy, *task.standInSpot))
+            task.lastWay =
+                EnemyStandInWay{*task.standInSpot, driver.position(), route->remainingDistance(driver.position())};
+    }
     std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
     if (spot && !task.keptFromSpots.empty() && distance(*spot, target) >= distance(driver.position(), target))
         spot.reset();
@@ -288,7 +345,7 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
     task.standInSpot = spot;
     std::erase_if(standInClaims_, [&](const StandInClaim& claim) { return claim.id == driver.enemy.id; });
     if (spot)
-        standInClaims_.push_back({driver.enemy.id, *spot, driver.distanceTo(*spot)});
+        standInClaims_.push_back({driver.enemy.id, *spot, wayLength(driver.enemy, task, *spot)});
     EnemyTick aroundHolders = driver.tick;
     aroundHolders.closedCells = standInClosedCells_;
     EnemyDriver roundabout{aroundHolders, driver.enemy, driver.intent};

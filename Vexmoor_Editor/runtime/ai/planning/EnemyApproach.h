@@ -18,8 +18,9 @@ bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point positi
 /// Brings chasing enemies within firing range, around those that already stand and fire, each to a spot of its own.
 class EnemyApproach {
 public:
-    /// Notes where every enemy stands and which spots are already claimed.
-    void beginPass(std::span<const Enemy> enemies, Point target);
+    /// Notes where every enemy stands, which spots are already claimed, and which of them the crowd has held a
+    /// claimant on its way to by `now`.
+    void beginPass(std::span<const Enemy> enemies, Point target, double now);
 
     /// One tick of the task, for an enemy that is out of range.
     void planCloseDistanceStep(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
@@ -39,7 +40,7 @@ private:
     struct StandInClaim {
         EnemyID id;
         Point spot;
-        /// How far the claimant stood from it.
+        /// How far the claimant is from it, as claims are ranked.
         double distance = 0;
     };
 
@@ -50,6 +51,8 @@ private:
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
     bool isStraightWay(const EnemyDriver& driver, Point spot) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
+    bool isContested(Point spot) const;
+    double wayLength(const Enemy& enemy, const EnemyCloseDistanceTaskState& task, Point spot) const;
     std::optional<Point> standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
                                  std::vector<MapCell>& closed);
     void approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
@@ -58,6 +61,8 @@ private:
     std::vector<Reservation> passingReservations_;
     /// The spots that enemies with no route to the target have chosen to stand in, in this pass.
     std::vector<StandInClaim> standInClaims_;
+    /// The spots of this pass that a claimant was held on its way to, or that one remembers its way to.
+    std::vector<Point> contestedSpots_;
     /// Scratch for one enemy's way to its stand-in spot.
     std::vector<MapCell> standInClosedCells_;
     StandInFloor standInFloor_;

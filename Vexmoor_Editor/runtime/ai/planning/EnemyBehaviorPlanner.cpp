@@ -32,7 +32,7 @@ EnemyPlanningResult EnemyBehaviorPlanner::plan(std::span<Enemy> enemies, const E
     motions_.clear();
     invalidatedMotionIDs_.clear();
     gunnery_.beginPass();
-    approach_.beginPass(enemies, tick.target.position);
+    approach_.beginPass(enemies, tick.target.position, tick.currentTime);
     sight_.survey(enemies, tick);
 
     for (std::size_t index = 0; index < enemies.size(); ++index) {

@@ -43,7 +43,7 @@ TEST(Approach, CrowdWithNoRouteToTheTargetWeighsTheFloorOnce)
                          .workCounters = arena.workCounters,
                          .target = arena.target,
                          .deltaTime = EnemyArena::tickDuration};
-    approach.beginPass(arena.enemies, arena.target.position);
+    approach.beginPass(arena.enemies, arena.target.position, tick.currentTime);
     std::vector<EnemyCloseDistanceTaskState> tasks(arena.enemies.size());
     for (std::size_t index = 0; index < arena.enemies.size(); ++index) {
         EnemyMotionIntent intent;

@@ -277,6 +277,51 @@ TEST(Combat, OfTwoChasersWithNoRouteToTheirTargetTheNearerKeepsTheSpot)
     EXPECT_NE(arena.grid().gridPosition(routeEnd(arena.enemies[0])), (MapCell{6, 4}));
 }
 
+/// Of two chasers with no route to their target bound for one spot, one that the crowd has held on its way there for
+/// the give-up delay is ranked by the length of its way, not the straight line: one that stands and fires on that line
+/// sends it the long way round, and another with a shorter way takes the spot from it. Else the nearer in a straight
+/// line kept the spot from one that stood out of range in its way round and deferred to it, while the crowd held it
+/// there, and the spot stayed empty for as long as they chased.
+TEST(Combat, AChaserWithNoRouteToItsTargetThatTheCrowdHoldsYieldsItsSpotToOneWithAShorterWay)
+{
+    const auto spotOf = [](const Enemy& enemy) {
+        const auto* task = enemy.behaviorAs<EnemyChaseState>()->combat.taskAs<EnemyCloseDistanceTaskState>();
+        return task ? task->standInSpot : std::nullopt;
+    };
+    for (const double heldFor : {0.0, EnemyMetrics::giveUpDelay}) {
+        EnemyArena arena({13, 9});
+        // Of the floor, only the cell west of the pocket lies within the chasers' range.
+        shutInGlass(arena, {{10, 4}, {8, 2}, {8, 6}});
+        MobRuntimeConfiguration guard = glassChaserPersona();
+        guard.firingRange = 56;
+        arena.add(guard, {6, 3}).behavior = EnemyChaseState{};
+        MobRuntimeConfiguration persona = glassChaserPersona();
+        persona.firingRange = 33;
+        const Point spot = arena.centre(6, 4);
+        // Two cells from the spot, but round the guard; the other is three cells off, with nothing in its way.
+        for (const MapCell cell : {MapCell{6, 2}, MapCell{3, 4}})
+            arena.add(persona, cell).behavior = EnemyChaseState{};
+        Enemy& roundabout = arena.enemies[1];
+        combatOf(roundabout).task =
+            EnemyCloseDistanceTaskState{.standInSpot = spot, .held = {roundabout.body.position, arena.time - heldFor}};
+        const Enemy& straight = arena.enemies[2];
+        // The first tick finds the way round; thereafter one that is held is ranked by that way, or by its memory of
+        // it, and one on its way by the straight line.
+        for (int tick = 0; tick < 6; ++tick) {
+            arena.tick();
+            if (tick < 2)
+                continue;
+            EXPECT_EQ(spotOf(roundabout) == spot, heldFor == 0) << "held for " << heldFor << " s, tick " << tick;
+            EXPECT_EQ(spotOf(straight) == spot, heldFor > 0) << "held for " << heldFor << " s, tick " << tick;
+        }
+        if (heldFor > 0) {
+            EXPECT_TRUE(
+                arena.runUntil(10, [&] { return distance(straight.body.position, arena.target.position) <= 33; }))
+                << "it stood at (" << straight.body.position.x << ", " << straight.body.position.y << ")";
+        }
+    }
+}
+
 /// A chaser with no route to its target goes to its spot round one that stands and fires on the straight way there,
 /// as it found the spot: traffic would hold it behind that one for as long as it fired.
 TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatHoldsOnTheWay)

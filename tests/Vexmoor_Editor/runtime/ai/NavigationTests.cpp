@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace vxm {
@@ -284,7 +285,7 @@ TEST(EnemyNavigator, PatrolsToEveryReachableCellThatNoTurretStandsOnHoweverLarge
 
 /// A patroller that goes to where another enemy stands waits for that one to leave, and in a lane or a pocket that one
 /// may wait for it: cells that others stand in are no destinations, though its own cell is; nor, while open floor is
-/// left, are the cells beside them.
+/// left, are the cells beside them. The others here are on their way on along the lane, so that it may follow them.
 TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
 {
     EnemyArena arena({5, 1});
@@ -292,8 +293,11 @@ TEST(EnemyNavigator, PatrolsToNoCellThatAnotherEnemyStandsIn)
     enemy.configuration.archetype.mobile->patrolRadius = 1e300;
     RandomGenerator generator(1);
     const std::vector<MapCell> occupied{{0, 0}, {2, 0}};
+    const std::vector<EnemyPatrolLeg> onwards{
+        {{1, 0}, arena.centre(4, 0)}, {{2, 0}, arena.centre(4, 0)}, {{3, 0}, arena.centre(4, 0)}};
     EnemyTick tick = tickOf(arena);
     tick.occupiedCells = occupied;
+    tick.patrolLegs = onwards;
     EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 40), (std::set<MapCell>{{0, 0}, {4, 0}}));
     const std::vector<MapCell> crowded{{0, 0}, {1, 0}, {3, 0}};
     tick.occupiedCells = crowded;
@@ -371,8 +375,8 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
     }
 }
 
-/// In a pocket whose one way out is a lane in which another enemy stands, a patroller goes from cell to cell of the
-/// pocket, leg after leg, and stays within a cell of one spot. Held so for a while, by its own measure or by the
+/// In a pocket whose one way out is a lane in which another enemy is on its way out, a patroller goes from cell to cell
+/// of the pocket, leg after leg, and stays within a cell of one spot. Held so for a while, by its own measure or by the
 /// watchdog's, it sets off along the lane, unless it can get out of that cell along no such lane: into the pocket's far
 /// corner.
 TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
@@ -392,6 +396,8 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> inLane{{2, 1}};
         tick.occupiedCells = inLane;
+        const std::vector<EnemyPatrolLeg> onwards{{{2, 1}, arena.centre(6, 1)}};
+        tick.patrolLegs = onwards;
         const Point start = enemy.body.position;
         enemy.behavior = EnemyPatrolState{.held = {start, arena.time - ownHeldFor}};
         enemy.patrolWatchdog = EnemyPatrolWatchdogState{start, arena.time, false, start, arena.time - watchdogHeldFor};
@@ -470,6 +476,38 @@ TEST(EnemyNavigator, APatrollerAtTheMouthOfALaneWhoseEndAnotherStandsInStepsAsid
         tick.occupiedCells = occupied;
         RandomGenerator generator(1);
         EXPECT_EQ(patrolDestinations(arena, tick, enemy, generator, 20), destinations) << other.x << ", " << other.y;
+    }
+}
+
+/// In a corridor one cell wide, with others on both sides, a patroller that set off past one that stands there, or one
+/// that comes its way, met it nose to nose, and the two held each other leg after leg, for longer than the watchdog's
+/// delay. It keeps to the floor between them, and follows only one that goes on ahead along the corridor.
+TEST(EnemyNavigator, APatrollerInALanePassesNoOneThereUnlessItFollowsThatOne)
+{
+    EnemyArena arena({14, 1});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {5, 0});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    const std::vector<MapCell> occupied{{1, 0}, {5, 0}, {8, 0}};
+    const auto isBetween = [](MapCell cell) { return cell.x > 1 && cell.x < 8; };
+    for (const auto& [ahead, followsOn] :
+         {std::pair{std::optional<Point>{}, false}, std::pair{std::optional(arena.centre(6, 0)), false},
+          std::pair{std::optional(arena.centre(13, 0)), true}}) {
+        EnemyTick tick = tickOf(arena);
+        tick.occupiedCells = occupied;
+        std::vector<EnemyPatrolLeg> legs;
+        std::vector<Point> destinations;
+        if (ahead) {
+            legs.push_back({{8, 0}, *ahead});
+            destinations.push_back(*ahead);
+        }
+        tick.patrolLegs = legs;
+        tick.patrolDestinations = destinations;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        const std::string name =
+            ahead ? fmt::format("bound for cell {}", arena.grid().gridPosition(*ahead).x) : "standing";
+        EXPECT_TRUE(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x > 1; })) << name;
+        EXPECT_EQ(std::ranges::all_of(chosen, isBetween), !followsOn) << name;
     }
 }
 
