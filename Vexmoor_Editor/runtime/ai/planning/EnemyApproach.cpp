@@ -16,13 +16,33 @@ using namespace EnemyMetrics;
 
 constexpr double sideOffset = 2 * obstacleClearance;
 
+/// Whether a chaser with no route to the target stands where it means to stand: on its stand-in spot, or, having given
+/// every spot nearer up, still where it is. Pushed by its neighbours, it stands a little off its spot's centre.
+bool standsWhereItMeansTo(const Enemy& enemy, const EnemyCloseDistanceTaskState& task)
+{
+    if (task.standInSpot)
+        return distance(enemy.body.position, *task.standInSpot) <= tileLength / 8;
+    return !task.keptFromSpots.empty() && enemy.body.velocity == Vector{};
+}
+
+/// One on its way in range to its stand-in spot does not hold its ground yet: the floor it crosses is not barred round
+/// it, as none is round one that closes in from out of range. One with no route to the target that stands where it
+/// means to stand holds its ground out of range too: it moves on only when a spot nearer comes free, and traffic held
+/// one whose way to a spot ran through it behind it until that one gave the spot up, and the next that chose the spot
+/// after it too, while one across the crowd stood beyond range for half a minute.
 bool holdsItsGround(const Enemy& enemy, Point target)
 {
     const auto* chase = enemy.behaviorAs<EnemyChaseState>();
     if (!chase)
         return enemy.isTurret();
-    return !enemy.knockback && !chase->combat.taskAs<EnemyCreateDistanceTaskState>() &&
-           distance(enemy.body.position, target) <= enemy.configuration.firingRange;
+    if (enemy.knockback || chase->combat.taskAs<EnemyCreateDistanceTaskState>())
+        return false;
+    const auto* closing = chase->combat.taskAs<EnemyCloseDistanceTaskState>();
+    const double range = enemy.configuration.firingRange;
+    if (closing && standsWhereItMeansTo(enemy, *closing))
+        return true;
+    return distance(enemy.body.position, target) <= range &&
+           !(closing && isBoundForStandInSpot(*closing, enemy.body.position, target, range));
 }
 
 /// The route that the enemy follows to its stand-in spot, if it follows one there.
@@ -80,6 +100,12 @@ void forEachInRing(MapCell middle, Int ring, const CellBounds& bounds, Use use)
 }
 
 }  // namespace
+
+bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point position, Point target, double firingRange)
+{
+    return task.standInSpot && distance(*task.standInSpot, target) <= firingRange &&
+           distance(position, *task.standInSpot) > standingTolerance;
+}
 
 bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot) const
 {
@@ -167,8 +193,12 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
         approachDirectly(driver, goal, radius, task.passingWaypoint.has_value());
     else if (routeProgress(driver, EnemyRouteMotionOwner::closeDistance, goal, driver.mobile().chaseSpeed) ==
                  RouteProgress::unreachable &&
-             !passingPoint)
+             !passingPoint) {
         approachUnreachable(task, driver);
+        return;
+    }
+    // A spot chosen while no route led to the target is none to stand on once one does.
+    task.standInSpot.reset();
 }
 
 /// A target behind glass, or across a gap, has no route to it: the enemy comes as near as the floor allows instead

@@ -9,6 +9,12 @@
 
 namespace vxm {
 
+/// Whether a chaser with no route to the target is on its way to a stand-in spot within firing range. It goes on to
+/// stand on that spot, a cell's centre, rather than stop where it first comes in range: a crowd that stopped on the
+/// edge of range wherever each came to it left gaps narrower than a body between neighbours, so that its first row shut
+/// the floor within range off from the rest, which stood in a second row beyond range while that floor stayed empty.
+bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point position, Point target, double firingRange);
+
 /// Brings chasing enemies within firing range, around those that already stand and fire, each to a spot of its own.
 class EnemyApproach {
 public:

@@ -50,7 +50,8 @@ private:
 
     void checkTask()
     {
-        if (combat_.taskAs<EnemyCloseDistanceTaskState>() && isInRange())
+        const auto* closing = combat_.taskAs<EnemyCloseDistanceTaskState>();
+        if (closing && isInRange() && !isBoundForStandInSpot(*closing, driver_.position(), target_, firingRange()))
             combat_.endTask(Cause::completed);
         else if (combat_.taskAs<EnemyAttackTaskState>())
             checkAttack();

@@ -167,7 +167,7 @@ void StandInFloor::reach(const EnemyWorldContext& world, std::span<const MapCell
     const MapGrid& grid = world.grid();
     const EnemyNavigationGraph& graph = *world.navGraph();
     start_ = start;
-    isAlone_ = false;
+    ownReached_.clear();
     reachedRegions_.clear();
     bounds_.reset();
     closedOnTheWay_.assign(closed_.begin(), closed_.end());
@@ -190,19 +190,10 @@ void StandInFloor::reach(const EnemyWorldContext& world, std::span<const MapCell
         return;
     }
     if (!ownBarring_.empty()) {
-        reachAlone(start);
+        reachThroughOwnCells(start);
         return;
     }
     include(start);
-    const auto addRegion = [&](Region region) {
-        if (std::ranges::find(reachedRegions_, region) != reachedRegions_.end())
-            return;
-        reachedRegions_.push_back(region);
-        const RegionRecord& record = records_[region - 1];
-        include(record.bounds.first);
-        include(record.bounds.last);
-        closedOnTheWay_.insert(closedOnTheWay_.end(), record.closedBeside.begin(), record.closedBeside.end());
-    };
     if (!isClosed(start) && !isBarred(start)) {
         // Neither closed nor barred, the start is in no list of closed cells.
         const Region region = regionAt(start);
@@ -226,28 +217,57 @@ void StandInFloor::reach(const EnemyWorldContext& world, std::span<const MapCell
     sortUnique(closedOnTheWay_);
 }
 
-/// One that holds its ground may pass the cells that it bars itself, so the shared regions are not its own.
-void StandInFloor::reachAlone(MapCell start)
+void StandInFloor::addRegion(Region region)
+{
+    if (std::ranges::find(reachedRegions_, region) != reachedRegions_.end())
+        return;
+    reachedRegions_.push_back(region);
+    const RegionRecord& record = records_[region - 1];
+    include(record.bounds.first);
+    include(record.bounds.last);
+    closedOnTheWay_.insert(closedOnTheWay_.end(), record.closedBeside.begin(), record.closedBeside.end());
+}
+
+/// One that holds its ground may pass the cells that it bars itself, a few round it, which the shared regions leave
+/// out: it gets through those into the regions beside them. A flood of its own through the whole floor, for each of a
+/// crowd that stands round a tank behind glass on the largest level, cost a tick ten times as much.
+void StandInFloor::reachThroughOwnCells(MapCell start)
 {
     const MapGrid& grid = world_->grid();
-    isAlone_ = true;
-    reachedAlone_.assign(grid.cellCount(), false);
-    world_->navGraph()->flood(
-        start,
-        [&](MapCell next) {
-            if (isClosed(next))
-                return true;
-            if (!isBarred(next))
-                return false;
-            closedOnTheWay_.push_back(next);
-            return true;
-        },
-        [&](MapCell reached) {
-            ++floodedCellCount_;
-            reachedAlone_[grid.index(reached)] = true;
-            include(reached);
-            return true;
-        });
+    const EnemyNavigationGraph& graph = *world_->navGraph();
+    const auto isOwn = [&](MapCell cell) { return barring_[grid.index(cell)] > 0 && !isBarred(cell); };
+    std::vector<MapCell> next = {start};
+    const auto enterRegion = [&](Region region) {
+        addRegion(region);
+        // A cell it bars itself beside the region is open to it from there.
+        const RegionRecord& record = records_[region - 1];
+        for (const std::size_t index : ownBarring_) {
+            const MapCell cell = grid.cell(index);
+            if (std::ranges::binary_search(record.closedBeside, cell) && !isClosed(cell) && isOwn(cell))
+                next.push_back(cell);
+        }
+    };
+    while (!next.empty()) {
+        const MapCell cell = next.back();
+        next.pop_back();
+        if (std::ranges::find(ownReached_, cell) != ownReached_.end())
+            continue;
+        ownReached_.push_back(cell);
+        ++floodedCellCount_;
+        include(cell);
+        for (const CellStep step : edgeSteps) {
+            const std::optional<MapCell> side = neighbour(cell, step);
+            if (!side || !graph.hasNode(*side) || isClosed(*side))
+                continue;
+            if (barring_[grid.index(*side)] == 0)
+                enterRegion(regionAt(*side));
+            else if (isBarred(*side))
+                closedOnTheWay_.push_back(*side);
+            else
+                next.push_back(*side);
+        }
+    }
+    std::erase_if(closedOnTheWay_, [&](MapCell cell) { return !isClosed(cell) && isOwn(cell); });
     std::erase(closedOnTheWay_, start);
     sortUnique(closedOnTheWay_);
 }
@@ -255,10 +275,11 @@ void StandInFloor::reachAlone(MapCell start)
 bool StandInFloor::isReachable(MapCell cell) const
 {
     const std::size_t index = world_->grid().index(cell);
-    if (isAlone_)
-        return reachedAlone_[index];
-    return cell == start_ ? bounds_.has_value()
-                          : std::ranges::find(reachedRegions_, regions_[index]) != reachedRegions_.end();
+    if (cell == start_)
+        return bounds_.has_value();
+    if (regions_[index] == noRegion)
+        return std::ranges::find(ownReached_, cell) != ownReached_.end();
+    return std::ranges::find(reachedRegions_, regions_[index]) != reachedRegions_.end();
 }
 
 bool StandInFloor::isStoodNear(MapCell cell, double near)

@@ -78,7 +78,8 @@ private:
     /// By those that hold their ground, `traveller`'s own cells given back.
     bool isBarred(MapCell cell) const;
     Region regionAt(MapCell cell);
-    void reachAlone(MapCell start);
+    void addRegion(Region region);
+    void reachThroughOwnCells(MapCell start);
     void include(MapCell cell);
 
     static constexpr std::uint32_t nobody = UINT32_MAX;
@@ -120,9 +121,8 @@ private:
     /// The cells that the traveller itself bars, which it may enter.
     std::vector<std::size_t> ownBarring_;
     std::vector<Region> reachedRegions_;
-    /// For a traveller that holds its ground, whose floor is its own: the cells it reaches.
-    std::vector<bool> reachedAlone_;
-    bool isAlone_ = false;
+    /// For a traveller that holds its ground: the cells it reaches that it bars itself, its own among them.
+    std::vector<MapCell> ownReached_;
     std::optional<CellBounds> bounds_;
     std::vector<MapCell> closedOnTheWay_;
 };

@@ -346,6 +346,31 @@ TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatHoldsOnTheWay)
         << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
 }
 
+/// A chaser with no route to its target goes to its spot round one out of range that stands where it means to stand,
+/// on its own spot or, having given nearer ones up, where it is: that one moves on only for a spot nearer, and traffic
+/// held the chaser behind it until it gave its spot up, and the next that chose the spot after it as well.
+TEST(Combat, AChaserWithNoRouteToItsTargetGoesRoundAnotherThatStandsOutOfRangeOnTheWay)
+{
+    for (const bool hasGivenUp : {false, true}) {
+        EnemyArena arena({13, 9});
+        shutInGlass(arena);
+        Enemy& chaser = arena.add(glassChaserPersona(), {1, 4});
+        chaser.behavior = EnemyChaseState{};
+        combatOf(addShortRangeChaser(arena, {5, 4})).task =
+            hasGivenUp ? EnemyCloseDistanceTaskState{.keptFromSpots = {arena.centre(6, 4)}}
+                       : EnemyCloseDistanceTaskState{.standInSpot = arena.centre(5, 4)};
+        arena.tick();
+
+        const auto* route = std::get_if<EnemyRouteFollowingState>(&arena.enemies[0].navigation);
+        ASSERT_TRUE(route) << "it drove straight at the one that stands" << (hasGivenUp ? ", having given up" : "");
+        EXPECT_EQ(arena.grid().gridPosition(route->points.back().position), (MapCell{6, 4}));
+        for (const EnemyTrajectoryPoint& point : route->points) {
+            EXPECT_NE(arena.grid().gridPosition(point.position), (MapCell{5, 4}))
+                << "through (" << point.position.x << ", " << point.position.y << ")";
+        }
+    }
+}
+
 /// A chaser with no route to its target that stands where it came as near as the floor allows keeps its spot against
 /// spots as near on the pocket's other sides, and leaves it only for one nearer, by half a cell at least. Else it would
 /// leave it for a spot no nearer across the crowd whenever the crowd let it, go back and forth, and never stand; and
@@ -394,6 +419,24 @@ TEST(Combat, AChaserWithNoRouteToItsTargetStandsInItsOwnCellWhenNoneIsNearer)
     arena.tick();
 
     EXPECT_EQ(arena.grid().gridPosition(routeEnd(arena.enemies[0])), (MapCell{10, 4}));
+}
+
+/// A chaser with no route to its target goes on to stand on the spot it chose within range, a cell's centre, and holds
+/// its ground there, rather than stop where it first comes in range. Else a crowd stood on the edge of range wherever
+/// each came to it, with gaps between neighbours too narrow for a body, so that its first row shut the floor within
+/// range off from the rest, which stood in a second row beyond range while that floor stayed empty.
+TEST(Combat, AChaserWithNoRouteToItsTargetGoesOnToStandOnItsSpotInRange)
+{
+    EnemyArena arena({13, 9});
+    shutInGlass(arena);
+    Enemy& chaser = arena.add(glassChaserPersona(), {1, 4});
+    chaser.behavior = EnemyChaseState{};
+    ASSERT_TRUE(arena.runUntil(20, [&] { return combatOf(chaser).taskAs<EnemyAttackTaskState>() != nullptr; }));
+
+    const Point spot = arena.centre(6, 4);
+    EXPECT_LE(distance(chaser.body.position, spot), MapGrid::tileLength / 64)
+        << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
+    EXPECT_FALSE(arena.runUntil(1, [&] { return distance(chaser.body.position, spot) > MapGrid::tileLength / 64; }));
 }
 
 /// A chaser with no route to its target that has kept within a cell on its way to its spot for a third of the patrol

@@ -83,6 +83,10 @@ struct Room {
     std::optional<Int> crossedColumn{};
     /// The simulated play, when a room costs more than the others to play (180 s, or VXM_SOAK_SECONDS, else).
     std::optional<double> seconds{};
+    /// So many patrollers more, each on a cell of floor chosen by the seed, none beside the glass.
+    std::size_t scattered = 0;
+    /// How far the patrollers see, when they see the tank.
+    double sight = 8;
 };
 
 struct Lattice {
@@ -171,7 +175,7 @@ void crowdPersona(VXMMap& map, const Room& room)
     for (MapMobPersona& each : map.personas.edit()) {
         const bool isTurret = each.configuration.archetype.kind() == MapMobArchetype::Kind::turret;
         const bool sees = isTurret ? room.turretsWatch : room.patrollersFireFrom.has_value();
-        each.configuration.visionDistance = sees ? 8 : 0.5;
+        each.configuration.visionDistance = !sees ? 0.5 : isTurret ? 8 : room.sight;
         // Seeing patrollers hold their fire too, so that none shoots another down.
         if (!isTurret && sees)
             each.configuration.acquisitionDelay = 100000;
@@ -433,9 +437,37 @@ bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy>
     return nearest && *nearest <= range;
 }
 
-/// Plays the room for that long, at frames that wander about 60 a second as a real window's do.
-RoomRun play(const Room& room, std::uint64_t seed, double seconds)
+/// The room with its scattered patrollers drawn in where the seed puts them.
+Room scatteredRoom(Room room, std::uint64_t seed)
 {
+    std::vector<MapCell> floor;
+    const auto isGlass = [&](Int x, Int y) {
+        return y >= 0 && y < static_cast<Int>(room.rows.size()) && x >= 0 &&
+               x < static_cast<Int>(room.rows[y].size()) && room.rows[y][x] == 'g';
+    };
+    for (Int y = 0; y < static_cast<Int>(room.rows.size()); ++y) {
+        for (Int x = 0; x < static_cast<Int>(room.rows[y].size()); ++x) {
+            bool besideGlass = false;
+            for (Int dy = -1; dy <= 1; ++dy) {
+                for (Int dx = -1; dx <= 1; ++dx)
+                    besideGlass |= isGlass(x + dx, y + dy);
+            }
+            if (room.rows[y][x] == '.' && !besideGlass)
+                floor.push_back({x, y});
+        }
+    }
+    RandomGenerator generator(seed);
+    generator.shuffle(floor);
+    for (std::size_t index = 0; index < std::min(room.scattered, floor.size()); ++index)
+        room.rows[floor[index].y][floor[index].x] = 'c';
+    room.scattered = 0;
+    return room;
+}
+
+/// Plays the room for that long, at frames that wander about 60 a second as a real window's do.
+RoomRun play(const Room& drawn, std::uint64_t seed, double seconds)
+{
+    const Room room = scatteredRoom(drawn, seed);
     VXMMap map = playableCampaign({drawnRoom(room)});
     crowdPersona(map, room);
     GameplayStage game(prepared(map), {.seed = seed});
@@ -721,6 +753,18 @@ std::vector<Room> crowdRooms()
           "#ggg...##########......#", "#gSg...##########......#", "#gEg...##########......#",
           "########################"}},
         {"largest level with a crowd that sees the tank", largestLevelCrowd(60), false, 4.0, {}, {}, 60},
+        // Thirty that see far, scattered round a glass box two cells across inside: room in range lies all round it.
+        {"thirty scattered round a box they see into",
+         {"##################", "#................#", "#................#", "#................#", "#......gggg......#",
+          "#......gS.g......#", "#......g.Eg......#", "#......gggg......#", "#................#", "#................#",
+          "#................#", "##################"},
+         false,
+         5.0,
+         {},
+         {},
+         std::nullopt,
+         30,
+         14},
     };
 }
 
