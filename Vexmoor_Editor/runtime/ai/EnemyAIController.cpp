@@ -3,6 +3,7 @@
 #include "Platform/base/Fatal.h"
 #include "Vexmoor_Editor/runtime/ai/motion/EnemyMotionSystem.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/PatrolChoice.h"
 #include "Vexmoor_Editor/runtime/ai/planning/EnemyBehaviorPlanner.h"
 
 #include <limits>
@@ -28,6 +29,7 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
     std::vector<MapCell> occupiedCells;
     std::vector<Point> patrolDestinations;
     std::vector<EnemyPatrolLeg> patrolLegs;
+    std::vector<Point> heldPatrollers;
     for (const Enemy& enemy : enemies) {
         const MapCell cell = world.grid().gridPosition(enemy.body.position);
         (enemy.isTurret() ? turretCells : occupiedCells).push_back(cell);
@@ -36,6 +38,8 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
             patrolDestinations.push_back(traveling->destination);
             patrolLegs.push_back({cell, traveling->destination});
         }
+        if (patrol && !heldSpots(enemy, currentTime).empty())
+            heldPatrollers.push_back(enemy.body.position);
     }
     std::ranges::sort(turretCells);
     std::ranges::sort(occupiedCells);
@@ -50,7 +54,8 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
                          .closedCells = turretCells,
                          .occupiedCells = occupiedCells,
                          .patrolDestinations = patrolDestinations,
-                         .patrolLegs = patrolLegs};
+                         .patrolLegs = patrolLegs,
+                         .heldPatrollers = heldPatrollers};
 
     const EnemyPlanningResult planned = behavior_->plan(enemies, tick);
     for (const EnemyID id : planned.invalidatedMotionIDs)

@@ -43,6 +43,9 @@ struct EnemyTick {
     std::span<const Point> patrolDestinations{};
     /// The same patrollers by the cells they stand in, for those that would follow one along a lane. Sorted by cell.
     std::span<const EnemyPatrolLeg> patrolLegs{};
+    /// Where the patrollers stand that have been held within a cell of one spot for a while, by the measure of
+    /// `heldSpots`: those beside them in a lane give them room.
+    std::span<const Point> heldPatrollers{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

@@ -40,6 +40,18 @@ std::vector<Point> cellCentresAround(const EnemyTick& tick, Point post, double r
     return centres;
 }
 
+std::vector<Point> heldSpots(const Enemy& enemy, double now)
+{
+    std::vector<Point> spots;
+    const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+    const auto& watchdog = enemy.patrolWatchdog;
+    for (const EnemyCellHold* hold : {patrol ? &patrol->held : nullptr, watchdog ? &watchdog->cell : nullptr}) {
+        if (hold && hold->heldFor(now) >= heldDelay)
+            spots.push_back(*hold->spot);
+    }
+    return spots;
+}
+
 PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optional<Point> awayFrom)
     : tick_(tick),
       grid_(tick.world.grid()),
@@ -47,15 +59,9 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
       start_(enemy.body.position),
       own_(grid_.gridPosition(start_)),
       awayFrom_(awayFrom),
-      keptFrom_(grid_.gridPosition(awayFrom.value_or(start_)))
+      keptFrom_(grid_.gridPosition(awayFrom.value_or(start_))),
+      heldAt_(heldSpots(enemy, tick.currentTime))
 {
-    const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
-    const auto& watchdog = enemy.patrolWatchdog;
-    for (const EnemyCellHold* hold : {patrol ? &patrol->held : nullptr, watchdog ? &watchdog->cell : nullptr}) {
-        if (hold && hold->heldFor(tick_.currentTime) >= heldDelay)
-            heldAt_.push_back(*hold->spot);
-    }
-
     crowdCells_.assign(tick_.occupiedCells.begin(), tick_.occupiedCells.end());
     for (const Point destination : tick_.patrolDestinations)
         crowdCells_.push_back(grid_.gridPosition(destination));
@@ -92,6 +98,21 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
                 });
         }
     }
+    if (!tick_.heldPatrollers.empty() && isLaneCell(own_)) {
+        std::vector<MapCell> lane;
+        graph_->flood(
+            own_, [&](MapCell reached) { return !isLaneCell(reached); },
+            [&](MapCell reached) {
+                lane.push_back(reached);
+                return true;
+            });
+        std::ranges::sort(lane);
+        for (const Point held : tick_.heldPatrollers) {
+            const MapCell cell = grid_.gridPosition(held);
+            if (cell != own_ && std::ranges::binary_search(lane, cell))
+                heldBeside_.push_back(held);
+        }
+    }
     std::ranges::sort(laneTowardsOthers_);
     laneTowardsOthers_.erase(std::ranges::unique(laneTowardsOthers_).begin(), laneTowardsOthers_.end());
 }
@@ -100,6 +121,7 @@ PatrolChoice::Preference PatrolChoice::preference(Point candidate) const
 {
     const bool leaves = leavesHeldCell(candidate);
     return {.meetsNoOneInLane = meetsNoOneInLane(candidate),
+            .givesWay = givesWay(candidate),
             .leavesHeldCell = leaves,
             .leavesClear = leaves && startsClear(candidate),
             .isFree = isFree(candidate),
@@ -125,6 +147,18 @@ bool PatrolChoice::meetsNoOneInLane(Point candidate) const
     ++tick_.workCounters.routeSearchCount;
     return std::ranges::none_of(graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells),
                                 [&](MapCell step) { return std::ranges::binary_search(inTheWayInLanes_, step); });
+}
+
+bool PatrolChoice::givesWay(Point candidate) const
+{
+    if (heldBeside_.empty() || grid_.gridPosition(candidate) == own_)
+        return false;
+    if (std::ranges::any_of(heldBeside_, [&](Point held) { return dot(candidate - start_, held - start_) >= 0; }))
+        return false;
+    ++tick_.workCounters.routeSearchCount;
+    const std::vector<MapCell> path = graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells);
+    return std::ranges::none_of(
+        heldBeside_, [&](Point held) { return std::ranges::find(path, grid_.gridPosition(held)) != path.end(); });
 }
 
 bool PatrolChoice::startsClear(Point candidate) const

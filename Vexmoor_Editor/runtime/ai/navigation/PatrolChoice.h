@@ -13,6 +13,9 @@ namespace vxm {
 /// The centres of the cells within the radius of the post that have a node and are not closed, in the grid's order.
 std::vector<Point> cellCentresAround(const EnemyTick& tick, Point post, double radius);
 
+/// The spots the patroller has been held within a cell of for a while, by its own measure or the watchdog's.
+std::vector<Point> heldSpots(const Enemy& enemy, double now);
+
 /// What one patroller's choice of its next destination knows of the crowd round it, and the rules that the choice
 /// follows, each a question about one cell.
 class PatrolChoice {
@@ -23,6 +26,7 @@ public:
     /// How much a cell of the patroller's round is wanted. The first field that differs decides.
     struct Preference {
         bool meetsNoOneInLane = false;
+        bool givesWay = false;
         bool leavesHeldCell = false;
         bool leavesClear = false;
         bool isFree = false;
@@ -45,6 +49,11 @@ public:
     /// another that stands, or that comes the other way, meets it head on, and they hold each other until one of them
     /// gives up; behind one that goes the same way, it follows.
     bool meetsNoOneInLane(Point candidate) const;
+    /// Whether the cell lies the other way from every held patroller in the lane one cell wide that it stands in, along
+    /// a path that keeps off them: no one can pass another in such a lane, so a held one gets on only when those on its
+    /// way give it room, and one that idles or goes back and forth there, or behind another that does, keeps it held
+    /// leg after leg.
+    bool givesWay(Point candidate) const;
     /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound.
     bool startsClear(Point candidate) const;
     /// Whether no other patroller is on its way there.
@@ -84,6 +93,8 @@ private:
     std::optional<Point> awayFrom_;
     MapCell keptFrom_;
     std::vector<Point> heldAt_;
+    /// The held patrollers that stand in the lane one cell wide that this one stands in.
+    std::vector<Point> heldBeside_;
     /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
     std::vector<MapCell> crowdCells_;
     /// The cells of lanes one cell wide that other enemies stand in, within reach of the round, but for those that go

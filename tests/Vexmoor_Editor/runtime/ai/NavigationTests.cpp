@@ -511,6 +511,32 @@ TEST(EnemyNavigator, APatrollerInALanePassesNoOneThereUnlessItFollowsThatOne)
     }
 }
 
+/// A patroller held in a lane one cell wide gets on only when those beside it in the lane give it room: one that idles
+/// or goes back and forth next to it, or behind another that does, keeps it held leg after leg. Those in the lane go
+/// the other way from it; one with none held in its lane chooses as before.
+TEST(EnemyNavigator, PatrollersInALaneGiveRoomToOneHeldThere)
+{
+    EnemyArena arena({14, 1});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {5, 0});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    const std::vector<MapCell> occupied{{1, 0}, {5, 0}, {7, 0}, {9, 0}};
+    for (const auto& [heldCell, givesWay] :
+         {std::pair{std::optional<MapCell>{}, false}, std::pair{std::optional(MapCell{7, 0}), true},
+          std::pair{std::optional(MapCell{9, 0}), true}}) {
+        EnemyTick tick = tickOf(arena);
+        tick.occupiedCells = occupied;
+        std::vector<Point> held;
+        if (heldCell)
+            held.push_back(arena.centre(heldCell->x, 0));
+        tick.heldPatrollers = held;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        const std::string name = heldCell ? fmt::format("held in cell {}", heldCell->x) : "none held";
+        EXPECT_TRUE(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x > 1 && cell.x < 7; })) << name;
+        EXPECT_EQ(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x < 5; }), givesWay) << name;
+    }
+}
+
 /// A route goes round a turret as round a wall: pulled tight, a hop cut across the turret's cell, and a patroller on
 /// it pressed against the turret leg after leg.
 TEST(EnemyNavigator, ARoutePastATurretKeepsOutOfItsCell)
