@@ -33,10 +33,17 @@ PresentationFeedback makeFeedback(PreparedCampaignPtr campaign, TaskQueue& mainQ
 
 PresentationFeedbackFactory presentationFeedbackFactory(PreparedCampaignPtr campaign, TaskQueue& mainQueue)
 {
-    return [campaign = std::move(campaign), &mainQueue](bool isActive, const FeedbackPreferences& preferences) {
+    return presentationFeedbackFactory(std::move(campaign), mainQueue, [] { return std::make_shared<DeviceOutput>(); });
+}
+
+PresentationFeedbackFactory presentationFeedbackFactory(PreparedCampaignPtr campaign, TaskQueue& mainQueue,
+                                                        AudioOutputMaker makeOutput)
+{
+    return [campaign = std::move(campaign), &mainQueue, makeOutput = std::move(makeOutput)](
+               bool isActive, const FeedbackPreferences& preferences) {
         // Each view has a device and a queue of its own, made when the view is.
-        return makeFeedback(campaign, mainQueue, std::make_shared<DeviceOutput>(), std::make_shared<BackgroundQueue>(),
-                            isActive, preferences);
+        return makeFeedback(campaign, mainQueue, makeOutput(), std::make_shared<BackgroundQueue>(), isActive,
+                            preferences);
     };
 }
 

@@ -5,6 +5,8 @@
 // not. The campaign begins with a room where sentries stand round the start and the exit, so that attempts end in
 // deaths, pickups and knockback within seconds. Each step is drawn from a seeded generator, so a seed replays.
 //
+// Now and then a play-test's sound device goes or comes, and its sound is taken down and built again while it plays.
+//
 // VXM_SOAK_ITERATIONS sets how many steps to take (200 by default), VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1
 // prints every step as it goes. SDL_AUDIODRIVER
 // chooses the sound: its dummy driver is a device, and a driver that cannot open one leaves the game playing silently.
@@ -98,8 +100,9 @@ constexpr SoakKey returnKey{Qt::Key_Return, KEY_ENTER, "Return"};
 
 class PlaySession {
 public:
-    PlaySession(std::uint64_t seed, EditorPlaytestWindows& windows, const VexmoorMapDocument& document)
-        : random_(seed), windows_(windows), document_(document)
+    PlaySession(std::uint64_t seed, EditorPlaytestWindows& windows, const VexmoorMapDocument& document,
+                const test::ChangingDevices& devices)
+        : random_(seed), windows_(windows), document_(document), devices_(devices)
     {
     }
 
@@ -119,9 +122,11 @@ public:
     {
         std::string text = fmt::format(
             "{} play-tests ({} from the main menu, {} of two windows at once), {} closed while paused, {} pauses, {} "
-            "restarts, {} quits to the menu, {} deaths, {} GAME OVER retries, {} s played; last steps:",
+            "restarts, {} quits to the menu, {} deaths, {} GAME OVER retries, {} sound device changes, {} s played; "
+            "last steps:",
             counts_.playtests, counts_.mainMenu, counts_.twoAtOnce, counts_.closedPaused, counts_.pauses,
-            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, clock_.elapsed() / 1000);
+            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, counts_.deviceChanges,
+            clock_.elapsed() / 1000);
         for (const std::string& step : history_)
             text += "\n  " + step;
         return text;
@@ -137,6 +142,7 @@ public:
         std::size_t quits = 0;
         std::size_t deaths = 0;
         std::size_t retries = 0;
+        std::size_t deviceChanges = 0;
     };
     const Counts& counts() const { return counts_; }
 
@@ -217,6 +223,8 @@ private:
             return restartWithTheShortcut(*window);
         if (choice < 0.10)
             return idle(*window, random_.integer(1000, 6000));
+        if (choice < 0.12)
+            return changeSoundDevice(*window);
         const std::optional<GameplayPauseState> paused = pauseState(*window);
         // Out of a level, in the menus, the records and the screens between levels, a person mostly goes on.
         if (!paused) {
@@ -278,6 +286,25 @@ private:
     {
         log(fmt::format("no input for {} ms{}", milliseconds, isPaused(window) ? ", paused" : ""));
         wait(milliseconds);
+    }
+
+    /// One play-test's sound device goes or comes, as when a headset is plugged in: its sound stops from inside the
+    /// audio work and starts again on the new device, while the game goes on.
+    void changeSoundDevice(EditorPlaytestWindow& window)
+    {
+        const auto outputs = devices_.live();
+        if (outputs.empty())
+            return;
+        const auto& output = outputs[random_.integer(0, std::ssize(outputs) - 1)];
+        log(fmt::format("the sound device changes{}", isPaused(window) ? ", paused" : ""));
+        ++counts_.deviceChanges;
+        const int before = output->changesTakenDown();
+        const bool isPlaying = output->isStarted();
+        output->change();
+        // A device that plays is taken down within a refill; one that does not is only started afresh.
+        if (isPlaying) {
+            ASSERT_TRUE(test::waitUntil([&] { return output->changesTakenDown() > before; })) << report();
+        }
     }
 
     /// Escape, unless the menu is up already, then a look at the pause menu and, now and then, its restart,
@@ -377,6 +404,7 @@ private:
     RandomGenerator random_;
     EditorPlaytestWindows& windows_;
     const VexmoorMapDocument& document_;
+    const test::ChangingDevices& devices_;
     std::deque<std::string> history_;
     std::map<const EditorPlaytestWindow*, std::optional<CampaignSession::Phase>> phases_;
     Counts counts_;
@@ -395,9 +423,10 @@ TEST(PlaySessionSoakTest, ALongSessionOfPlayTestsNeverStopsTheEditor)
     const test::PrivateTemporaryFolder temporary;
     const VexmoorMapDocument document = soakDocument();
     EditorPlaytestRegistry registry;
-    EditorPlaytestWindows windows{test::soundedPlaytestServices(), registry};
+    test::ChangingDevices devices;
+    EditorPlaytestWindows windows{test::soundedPlaytestServices(&devices), registry};
 
-    PlaySession session(seed, windows, document);
+    PlaySession session(seed, windows, document, devices);
     session.run(steps);
     std::cout << fmt::format("seed {}, {} steps: {}\n", seed, steps, session.report()) << std::flush;
     EXPECT_EQ(temporary.copies(), 0);
