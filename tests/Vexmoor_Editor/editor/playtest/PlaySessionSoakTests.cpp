@@ -3,7 +3,9 @@
 // the records, short bursts of driving and firing, pauses between them, the restart confirmation, quitting to the
 // menu), with deaths and the retries after GAME OVER, and windows closed and opened again at any moment, paused or
 // not. The campaign begins with a room where sentries stand round the start and the exit, so that attempts end in
-// deaths, pickups and knockback within seconds. Each step is drawn from a seeded generator, so a seed replays.
+// deaths, pickups and knockback within seconds. A play-test from the main menu is mostly played on, attempt after
+// attempt, and from its fourth attempt on its pauses are often left alone for several seconds. Each step is drawn from
+// a seeded generator, so a seed replays.
 //
 // Now and then a play-test's sound device goes or comes, and its sound is taken down and built again while it plays.
 //
@@ -15,10 +17,15 @@
 #include "Platform/qt/MainQueue.h"
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
 #include "Vexmoor_Editor/frontend/campaign/CampaignFlow.h"
+#include "Vexmoor_Editor/frontend/menus/AboutScene.h"
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
+#include "Vexmoor_Editor/frontend/menus/ConfigScene.h"
+#include "Vexmoor_Editor/frontend/menus/StartMenuScene.h"
+#include "Vexmoor_Editor/frontend/menus/records/CampaignSlotScene.h"
 #include "Vexmoor_Editor/presentation/renderer/SceneHost.h"
 #include "Vexmoor_Editor/presentation/sound/SoundSystem.h"
 #include "Vexmoor_Editor/presentation/view/MetalSceneView.h"
+#include "Vexmoor_Editor/runtime/gameplay/GameScene.h"
 #include "Vexmoor_Editor/runtime/overlay/GameOverlayScene.h"
 #include "tests/Vexmoor_Editor/editor/playtest/PlaytestFixtures.h"
 #include "tests/support/SoakSettings.h"
@@ -121,10 +128,12 @@ public:
     std::string report() const
     {
         std::string text = fmt::format(
-            "{} play-tests ({} from the main menu, {} of two windows at once), {} closed while paused, {} pauses, {} "
-            "restarts, {} quits to the menu, {} deaths, {} GAME OVER retries, {} sound device changes, {} s played; "
-            "last steps:",
-            counts_.playtests, counts_.mainMenu, counts_.twoAtOnce, counts_.closedPaused, counts_.pauses,
+            "{} play-tests ({} from the main menu, {} of two windows at once), {} closed while paused, {} attempts "
+            "({} the fourth or later of a session from the main menu, at most {} in one session), {} pauses ({} left "
+            "for 5 s or more, {} of them in such a later attempt), {} restarts, {} quits to the menu, {} deaths, {} "
+            "GAME OVER retries, {} sound device changes, {} s played; last steps:",
+            counts_.playtests, counts_.mainMenu, counts_.twoAtOnce, counts_.closedPaused, counts_.attempts,
+            counts_.laterAttempts, counts_.mostAttempts, counts_.pauses, counts_.longPauses, counts_.longPausesLater,
             counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, counts_.deviceChanges,
             clock_.elapsed() / 1000);
         for (const std::string& step : history_)
@@ -137,7 +146,14 @@ public:
         std::size_t mainMenu = 0;
         std::size_t twoAtOnce = 0;
         std::size_t closedPaused = 0;
+        /// Each level presented to play, after a death, a restart or a level won as well as the first.
+        std::size_t attempts = 0;
+        /// Attempts from the fourth on, in one session started from the main menu.
+        std::size_t laterAttempts = 0;
+        std::size_t mostAttempts = 0;
         std::size_t pauses = 0;
+        std::size_t longPauses = 0;
+        std::size_t longPausesLater = 0;
         std::size_t restarts = 0;
         std::size_t quits = 0;
         std::size_t deaths = 0;
@@ -178,11 +194,15 @@ private:
         return current && current->phase() == CampaignSession::Phase::playing;
     }
 
+    static const ScenePresentation* presentation(EditorPlaytestWindow& window)
+    {
+        return window.sceneView() ? window.sceneView()->host()->sceneRenderer().activePresentation() : nullptr;
+    }
+
     /// The game's pause state, while a level is shown.
     static std::optional<GameplayPauseState> pauseState(EditorPlaytestWindow& window)
     {
-        const ScenePresentation* shown =
-            window.sceneView() ? window.sceneView()->host()->sceneRenderer().activePresentation() : nullptr;
+        const ScenePresentation* shown = presentation(window);
         const auto overlay = shown ? std::dynamic_pointer_cast<GameOverlayScene>(shown->overlayScene()) : nullptr;
         return overlay ? std::optional(overlay->pauseState()) : std::nullopt;
     }
@@ -212,13 +232,18 @@ private:
         }
         // A person retries after GAME OVER more often than not.
         if (const auto current = session(*window);
-            current && current->phase() == CampaignSession::Phase::gameOver && random_.chance(0.6))
+            current && current->phase() == CampaignSession::Phase::gameOver && random_.chance(0.9))
             return press(*window, returnKey, 80);
+        // A session from the main menu is mostly played on, attempt after attempt, before its window goes.
+        const auto found = tracks_.find(window);
+        const bool playsOn = found != tracks_.end() && found->second.fromMainMenu && found->second.attempts < 8;
         const double choice = random_.unit();
-        if (choice < 0.03)
+        if (choice < (playsOn ? 0.01 : 0.03))
             return open();
-        if (choice < 0.05)
+        if (choice < (playsOn ? 0.015 : 0.05))
             return close(*window);
+        if (choice < 0.05)
+            return burst(*window);
         if (choice < 0.07)
             return restartWithTheShortcut(*window);
         if (choice < 0.10)
@@ -226,21 +251,43 @@ private:
         if (choice < 0.12)
             return changeSoundDevice(*window);
         const std::optional<GameplayPauseState> paused = pauseState(*window);
-        // Out of a level, in the menus, the records and the screens between levels, a person mostly goes on.
-        if (!paused) {
-            const double key = random_.unit();
-            return press(*window, key < 0.5 ? returnKey : key < 0.8 ? menuKeys[1] : random_.pick(menuKeys), 80);
-        }
+        if (!paused)
+            return press(*window, menuKey(*window), 80);
         switch (*paused) {
-        case GameplayPauseState::running: return random_.chance(0.15) ? pauseMenu(*window) : burst(*window);
+        // Between bursts a person stops to look, and the sentries fire on a tank that stands.
+        case GameplayPauseState::running:
+            return random_.chance(0.25)  ? pauseMenu(*window)
+                   : random_.chance(0.4) ? idle(*window, random_.integer(1500, 4000))
+                                         : burst(*window);
         // The manager's message is read, then dismissed; now and then driving goes on through it.
         case GameplayPauseState::managerMessage:
-            return random_.chance(0.6) ? press(*window, returnKey, 80) : burst(*window);
+            return random_.chance(0.85) ? press(*window, returnKey, 80) : burst(*window);
         case GameplayPauseState::pauseMenu: return pauseMenu(*window, false);
         case GameplayPauseState::config:
         case GameplayPauseState::confirmation:
             return press(*window, random_.chance(0.5) ? escapeKey : random_.pick(menuKeys), 80);
         }
+    }
+
+    /// Out of a level, in the menus, the records and the screens between levels, a person mostly goes on to play:
+    /// looks in on the settings or About now and then and backs out soon, and goes back to PLAY from there.
+    SoakKey menuKey(EditorPlaytestWindow& window)
+    {
+        const ScenePresentation* shown = presentation(window);
+        Scene* screen = shown ? shown->contentScene().get() : nullptr;
+        const double key = random_.unit();
+        if (dynamic_cast<StartMenuScene*>(screen))
+            return key < 0.5 ? returnKey : key < 0.85 ? menuKeys[2] : menuKeys[1];
+        if (dynamic_cast<AboutScene*>(screen) || dynamic_cast<ConfigScene*>(screen))
+            return key < 0.7 ? escapeKey : random_.pick(menuKeys);
+        if (dynamic_cast<CampaignSlotScene*>(screen))
+            // A record is played from the button beside it, to its right.
+            return key < 0.45   ? returnKey
+                   : key < 0.8  ? menuKeys[1]
+                   : key < 0.92 ? menuKeys[2]
+                   : key < 0.94 ? escapeKey
+                                : random_.pick(menuKeys);
+        return key < 0.8 ? returnKey : random_.pick(menuKeys);
     }
 
     void open()
@@ -255,6 +302,7 @@ private:
         log(choice < 0.5 ? "Play From Main Menu" : choice < 0.8 ? "Play Current Level" : "Play From Current Level");
         windows_.startPlaytest(intent, document_);
         EditorPlaytestWindow* window = windows_.windows().back();
+        tracks_[window] = Track{.fromMainMenu = choice < 0.5};
         test::showWindow(*window);
         ASSERT_TRUE(test::waitUntil([&] { return window->controller()->isAttached(); })) << report();
         ++counts_.playtests;
@@ -315,11 +363,19 @@ private:
             ++counts_.pauses;
             press(window, escapeKey, 80);
         }
-        wait(random_.integer(100, 700));
+        // Late in a session a person leaves the game paused for a while, and comes back to it.
+        const bool later = playsALaterAttempt(window);
+        if (opens && random_.chance(later ? 0.3 : 0.02)) {
+            ++counts_.longPauses;
+            counts_.longPausesLater += later;
+            idle(window, random_.integer(5000, 7000));
+        } else {
+            wait(random_.integer(100, 700));
+        }
         if (random_.chance(0.6))
             return press(window, escapeKey, 80);
-        // Resume, restart, settings, quit.
-        const std::int64_t downs = random_.integer(0, 3);
+        // Resume, restart, settings, quit; a person quits less often than the others.
+        const std::int64_t downs = random_.chance(0.15) ? 3 : random_.integer(0, 2);
         for (std::int64_t step = 0; step < downs; ++step)
             press(window, {Qt::Key_Down, KEY_DOWN, "Down"}, 80);
         press(window, returnKey, 80);
@@ -382,31 +438,69 @@ private:
             QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
 
-    /// Follows each session's phase, to count the deaths and the retries after them.
+    /// The level being played in the window, if one is shown.
+    static std::shared_ptr<GameScene> shownLevel(EditorPlaytestWindow& window)
+    {
+        const ScenePresentation* shown = presentation(window);
+        return shown ? std::dynamic_pointer_cast<GameScene>(shown->contentScene()) : nullptr;
+    }
+
+    /// Whether the window plays the fourth or a later attempt of a session started from the main menu.
+    bool playsALaterAttempt(EditorPlaytestWindow& window) const
+    {
+        const auto found = tracks_.find(&window);
+        return found != tracks_.end() && found->second.fromMainMenu && found->second.attempts >= 4;
+    }
+
+    /// Follows each session's phase and levels, to count the attempts, the deaths and the retries after them.
     void observe()
     {
-        for (EditorPlaytestWindow* window : windows_.windows()) {
+        const auto open = windows_.windows();
+        std::erase_if(tracks_, [&](const auto& entry) { return std::ranges::find(open, entry.first) == open.end(); });
+        for (EditorPlaytestWindow* window : open) {
+            Track& track = tracks_[window];
             const auto current = session(*window);
+            if (current != track.session.lock()) {
+                track.session = current;
+                track.attempts = 0;
+            }
             const auto phase = current ? std::optional(current->phase()) : std::nullopt;
-            auto& last = phases_[window];
-            if (phase == CampaignSession::Phase::gameOver && last != phase) {
+            if (phase == CampaignSession::Phase::gameOver && track.phase != phase) {
                 ++counts_.deaths;
                 log("GAME OVER");
             }
-            if (last == CampaignSession::Phase::gameOver && phase == CampaignSession::Phase::playing) {
+            if (track.phase == CampaignSession::Phase::gameOver && phase == CampaignSession::Phase::playing) {
                 ++counts_.retries;
                 log("retry");
             }
-            last = phase;
+            track.phase = phase;
+            if (const auto level = current ? shownLevel(*window) : nullptr; level && level != track.level.lock()) {
+                track.level = level;
+                ++track.attempts;
+                ++counts_.attempts;
+                counts_.laterAttempts += playsALaterAttempt(*window);
+                counts_.mostAttempts = std::max(counts_.mostAttempts, track.attempts);
+                log(fmt::format("attempt {} of this session", track.attempts));
+            }
         }
     }
+
+    /// What is known of a window's play: a session is one play-through, from its first screen to the window's close or
+    /// a quit to the menu.
+    struct Track {
+        bool fromMainMenu = false;
+        std::weak_ptr<CampaignSession> session;
+        std::optional<CampaignSession::Phase> phase;
+        std::weak_ptr<GameScene> level;
+        std::size_t attempts = 0;
+    };
 
     RandomGenerator random_;
     EditorPlaytestWindows& windows_;
     const VexmoorMapDocument& document_;
     const test::ChangingDevices& devices_;
     std::deque<std::string> history_;
-    std::map<const EditorPlaytestWindow*, std::optional<CampaignSession::Phase>> phases_;
+    std::map<const EditorPlaytestWindow*, Track> tracks_;
     Counts counts_;
     bool tracing_ = test::environmentNumber("VXM_SOAK_TRACE", 0) != 0;
     QElapsedTimer clock_ = [] {
