@@ -94,7 +94,9 @@ EnemyNavigator::Route EnemyNavigator::recentringRoute(std::vector<Point> path, P
 std::optional<std::vector<EnemyTrajectoryPoint>> EnemyNavigator::pointsAlong(std::span<const Point> path, Point start,
                                                                              DrivingLimits limits) const
 {
-    const auto anchors = routeAnchors(tick_.world, path, start, routeCorridor, tick_.turretCells);
+    // Pulled tight only round walls, a hop cut across the closed cells that the path went round: through the cells that
+    // a chaser holding its ground bars, and traffic held one behind it until it gave up the spot it was bound for.
+    const auto anchors = routeAnchors(tick_.world, path, start, routeCorridor, tick_.closedCells);
     return anchors ? trajectory(tick_.world, *anchors, start, limits) : std::nullopt;
 }
 

@@ -537,23 +537,28 @@ TEST(EnemyNavigator, PatrollersInALaneGiveRoomToOneHeldThere)
     }
 }
 
-/// A route goes round a turret as round a wall: pulled tight, a hop cut across the turret's cell, and a patroller on
-/// it pressed against the turret leg after leg.
-TEST(EnemyNavigator, ARoutePastATurretKeepsOutOfItsCell)
+/// A route goes round the cells closed to it as round walls: pulled tight, a hop cut across a turret's cell, and a
+/// patroller on it pressed against the turret leg after leg; or across a cell barred by a chaser that holds its ground
+/// there, and traffic held one bound past it behind it until it gave its spot up.
+TEST(EnemyNavigator, ARouteKeepsOutOfTheCellsItGoesRound)
 {
-    EnemyArena arena({9, 7});
-    const std::vector<MapCell> turrets = {{4, 3}};
-    EnemyTick tick = tickOf(arena);
-    tick.turretCells = turrets;
-    tick.closedCells = turrets;
-    const Point start = arena.centre(5, 2);
-    const auto route = EnemyNavigator(tick).buildRoute({start, arena.centre(2, 4), {64, pi}, 0});
-    ASSERT_TRUE(std::holds_alternative<EnemyRouteFollowingState>(route));
-    Point from = start;
-    for (const EnemyTrajectoryPoint& point : std::get<EnemyRouteFollowingState>(route).points) {
-        EXPECT_FALSE((SweptCircle{from, point.position, 0}.intersects(arena.grid().square(turrets[0]))))
-            << "(" << from.x << ", " << from.y << ") to (" << point.position.x << ", " << point.position.y << ")";
-        from = point.position;
+    const std::vector<MapCell> closed = {{4, 3}};
+    for (const bool isTurret : {true, false}) {
+        EnemyArena arena({9, 7});
+        EnemyTick tick = tickOf(arena);
+        if (isTurret)
+            tick.turretCells = closed;
+        tick.closedCells = closed;
+        const Point start = arena.centre(5, 2);
+        const auto route = EnemyNavigator(tick).buildRoute({start, arena.centre(2, 4), {64, pi}, 0});
+        ASSERT_TRUE(std::holds_alternative<EnemyRouteFollowingState>(route)) << isTurret;
+        Point from = start;
+        for (const EnemyTrajectoryPoint& point : std::get<EnemyRouteFollowingState>(route).points) {
+            EXPECT_FALSE((SweptCircle{from, point.position, 0}.intersects(arena.grid().square(closed[0]))))
+                << (isTurret ? "turret" : "barred") << ": (" << from.x << ", " << from.y << ") to (" << point.position.x
+                << ", " << point.position.y << ")";
+            from = point.position;
+        }
     }
 }
 
