@@ -1,5 +1,6 @@
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
+#include "VXMMapCore/geometry/AimMath.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
 
 #include <algorithm>
@@ -198,8 +199,41 @@ private:
             std::min({approach, point.segmentSpeedLimit, maximumSpeed_}) * std::max(std::cos(headingError), 0.0);
         const double reachable =
             std::clamp(wanted, current - step * braking, current + step * acceleration(maximumSpeed_));
-        return std::min({reachable, point.segmentSpeedLimit, driver_.distanceTo(target) / step,
-                         point.requiresStop ? gap / step : infinity, turningSpeed(route, gap, headingError)});
+        const double speed =
+            std::min({reachable, point.segmentSpeedLimit, driver_.distanceTo(target) / step,
+                      point.requiresStop ? gap / step : infinity, turningSpeed(route, gap, headingError)});
+        return speed > 0 && !turnsClear(route, target, speed) ? 0 : speed;
+    }
+
+    /// Whether the enemy can finish its turn on the move at this speed. Where its route runs wide of walls, the room
+    /// the route keeps is enough; where it runs narrow, the arc it turns on, at the full turn rate, and the straight
+    /// line on from the arc's end to the point it makes for must keep clear of them. At the mouth of a lane one cell
+    /// wide, an enemy that drove off in mid-turn would come out of the turn beside the lane's line, where the lane
+    /// leaves it no room to get back on; there it turns where it stands first.
+    bool turnsClear(const Route& route, Point target, double speed) const
+    {
+        const double clearance = route.currentPoint().clearanceRadius;
+        if (clearance >= wideRouteRadius)
+            return true;
+        const double heading = driver_.intent.heading;
+        const double turn = driver_.distanceTo(target) > steeringTolerance
+                                ? AimMath::wrapAngle(driver_.bearingTo(target) - heading)
+                                : 0;
+        if (std::abs(turn) <= steeringTolerance)
+            return true;
+        // In chords of at most 45 degrees, from which the arc strays by less than a tenth of its radius.
+        constexpr int chords = 4;
+        const double radius = std::copysign(speed / driver_.mobile().turnRate, turn);
+        Point from = driver_.position();
+        for (int chord = 1; chord <= chords; ++chord) {
+            const double along = heading + turn * chord / chords;
+            const Point to = driver_.position() +
+                             Vector{std::sin(along) - std::sin(heading), std::cos(heading) - std::cos(along)} * radius;
+            if (!tick_.isClear(from, to, clearance))
+                return false;
+            from = to;
+        }
+        return tick_.isClear(from, route.currentPoint().position, clearance);
     }
 
     /// The fastest speed at which the enemy's turn still brings it onto a point where it must stand, that far off its

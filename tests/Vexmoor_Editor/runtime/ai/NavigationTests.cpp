@@ -603,6 +603,30 @@ TEST(RouteProgress, AnEnemyInATightSpotLinesUpForAWhileAndThenDrivesOff)
     }
 }
 
+/// At the mouth of a lane one cell wide, facing out of it or across it, an enemy bound into the lane turns where it
+/// stands before it drives off, and needs no recovery. Driving off in mid-turn, it would come out of the turn beside
+/// the lane's line, where the lane leaves it no room to get back on, and go back to its cell's centre to turn again.
+TEST(RouteProgress, AnEnemyFacingAwayFromALaneTurnsBeforeItDrivesIn)
+{
+    for (const double heading : {pi, 3 * pi / 4, pi / 2, -pi / 2, -3 * pi / 4}) {
+        EnemyArena arena({9, 3});
+        std::set<MapCell> glass;
+        for (Int x = 4; x < 9; ++x)
+            glass.insert({{x, 0}, {x, 2}});
+        arena.setWalls({}, glass);
+        Enemy& enemy = arena.addTraveling({3, 1}, arena.centre(8, 1));
+        enemy.heading = heading;
+        bool recovered = false;
+        const bool arrives = arena.runUntil(5, [&] {
+            const auto* route = std::get_if<EnemyRouteFollowingState>(&enemy.navigation);
+            recovered |= route && route->recoveryAttempted;
+            return arena.grid().gridPosition(enemy.body.position) == MapCell{8, 1};
+        });
+        EXPECT_TRUE(arrives) << heading << ": at " << enemy.body.position.x << ", " << enemy.body.position.y;
+        EXPECT_FALSE(recovered) << heading;
+    }
+}
+
 TEST(RouteProgress, AStuckEnemyTriesOneRecoveryRouteAndThenWaits)
 {
     for (const bool isManeuvering : {false, true}) {
