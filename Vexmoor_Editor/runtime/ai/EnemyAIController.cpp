@@ -29,7 +29,7 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
     std::vector<MapCell> occupiedCells;
     std::vector<Point> patrolDestinations;
     std::vector<EnemyPatrolLeg> patrolLegs;
-    std::vector<Point> heldPatrollers;
+    std::vector<EnemyHeldPatroller> heldPatrollers;
     for (const Enemy& enemy : enemies) {
         const MapCell cell = world.grid().gridPosition(enemy.body.position);
         (enemy.isTurret() ? turretCells : occupiedCells).push_back(cell);
@@ -39,7 +39,7 @@ EnemyAITickResult EnemyAIController::update(std::span<Enemy> enemies, EnemyTarge
             patrolLegs.push_back({cell, traveling->destination});
         }
         if (patrol && !heldSpots(enemy, currentTime).empty())
-            heldPatrollers.push_back(enemy.body.position);
+            heldPatrollers.push_back({enemy.id, enemy.body.position, longestHold(enemy, currentTime)});
     }
     std::ranges::sort(turretCells);
     std::ranges::sort(occupiedCells);

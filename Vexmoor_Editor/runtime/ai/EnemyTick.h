@@ -21,6 +21,14 @@ struct EnemyPatrolLeg {
     Point destination;
 };
 
+/// A patroller that has been held within a cell of one spot for a while, by the measure of `heldSpots`.
+struct EnemyHeldPatroller {
+    EnemyID id;
+    Point position;
+    /// The longer of its two measures.
+    double heldFor = 0;
+};
+
 /// What holds for every enemy throughout one tick.
 struct EnemyTick {
     const EnemyWorldContext& world;
@@ -43,9 +51,9 @@ struct EnemyTick {
     std::span<const Point> patrolDestinations{};
     /// The same patrollers by the cells they stand in, for those that would follow one along a lane. Sorted by cell.
     std::span<const EnemyPatrolLeg> patrolLegs{};
-    /// Where the patrollers stand that have been held within a cell of one spot for a while, by the measure of
-    /// `heldSpots`: those beside them in a lane give them room.
-    std::span<const Point> heldPatrollers{};
+    /// The patrollers that have been held within a cell of one spot for a while: those beside them in a lane give them
+    /// room.
+    std::span<const EnemyHeldPatroller> heldPatrollers{};
 
     /// Counts the query.
     bool hasLineOfSight(Point from, Point to) const

@@ -52,10 +52,19 @@ std::vector<Point> heldSpots(const Enemy& enemy, double now)
     return spots;
 }
 
+double longestHold(const Enemy& enemy, double now)
+{
+    const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
+    const auto& watchdog = enemy.patrolWatchdog;
+    return std::max(patrol ? patrol->held.heldFor(now) : 0, watchdog ? watchdog->cell.heldFor(now) : 0);
+}
+
 PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optional<Point> awayFrom)
     : tick_(tick),
       grid_(tick.world.grid()),
       graph_(tick.world.navGraph()),
+      id_(enemy.id),
+      heldFor_(longestHold(enemy, tick.currentTime)),
       start_(enemy.body.position),
       own_(grid_.gridPosition(start_)),
       awayFrom_(awayFrom),
@@ -107,10 +116,10 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
                 return true;
             });
         std::ranges::sort(lane);
-        for (const Point held : tick_.heldPatrollers) {
-            const MapCell cell = grid_.gridPosition(held);
-            if (cell != own_ && std::ranges::binary_search(lane, cell))
-                heldBeside_.push_back(held);
+        for (const EnemyHeldPatroller& held : tick_.heldPatrollers) {
+            const MapCell cell = grid_.gridPosition(held.position);
+            if (held.id != id_ && cell != own_ && givesWayTo(held) && std::ranges::binary_search(lane, cell))
+                heldBeside_.push_back(held.position);
         }
     }
     std::ranges::sort(laneTowardsOthers_);
@@ -263,6 +272,11 @@ std::optional<Point> PatrolChoice::stepBack(RandomGenerator& generator) const
     if (back.empty())
         return std::nullopt;
     return back[generator.next(back.size())];
+}
+
+bool PatrolChoice::givesWayTo(const EnemyHeldPatroller& held) const
+{
+    return !isHeld() || held.heldFor > heldFor_ || (held.heldFor == heldFor_ && held.id < id_);
 }
 
 bool PatrolChoice::isInLane(MapCell cell) const

@@ -15,6 +15,8 @@ std::vector<Point> cellCentresAround(const EnemyTick& tick, Point post, double r
 
 /// The spots the patroller has been held within a cell of for a while, by its own measure or the watchdog's.
 std::vector<Point> heldSpots(const Enemy& enemy, double now);
+/// How long the patroller has been within a cell of one spot, by the longer of its own measure and the watchdog's.
+double longestHold(const Enemy& enemy, double now);
 
 /// What one patroller's choice of its next destination knows of the crowd round it, and the rules that the choice
 /// follows, each a question about one cell.
@@ -49,10 +51,10 @@ public:
     /// another that stands, or that comes the other way, meets it head on, and they hold each other until one of them
     /// gives up; behind one that goes the same way, it follows.
     bool meetsNoOneInLane(Point candidate) const;
-    /// Whether the cell lies the other way from every held patroller in the lane one cell wide that it stands in, along
-    /// a path that keeps off them: no one can pass another in such a lane, so a held one gets on only when those on its
-    /// way give it room, and one that idles or goes back and forth there, or behind another that does, keeps it held
-    /// leg after leg.
+    /// Whether the cell lies the other way from every held patroller in the lane one cell wide that it stands in and
+    /// gives way to, along a path that keeps off them: no one can pass another in such a lane, so a held one gets on
+    /// only when those on its way give it room, and one that idles or goes back and forth there, or behind another
+    /// that does, keeps it held leg after leg.
     bool givesWay(Point candidate) const;
     /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound.
     bool startsClear(Point candidate) const;
@@ -80,6 +82,14 @@ public:
     std::optional<Point> stepBack(RandomGenerator& generator) const;
 
 private:
+    /// Those held in a lane one cell wide give way to one another in one order: the one held longest first, as the
+    /// watchdog would come to report it first (on a tie the lower identifier, as in traffic), and every held one before
+    /// those not held. So in a chain of any length, whichever side of the first they stand on, the others there that
+    /// have room make it for the first, which gets on and frees the next. Giving way to every held one beside it leaves
+    /// one held between two with no way to give, and it and the next in the row step into the gap between them and end
+    /// bound for each other's cells; an order by identifier alone can have one whose round ends at the lane's mouth
+    /// give way towards the mouth for good.
+    bool givesWayTo(const EnemyHeldPatroller& held) const;
     bool isInLane(MapCell cell) const;
     bool isLaneCell(MapCell cell) const;
     bool isClosed(MapCell cell) const;
@@ -88,12 +98,15 @@ private:
     const EnemyTick& tick_;
     const MapGrid& grid_;
     const EnemyNavigationGraph* graph_;
+    EnemyID id_;
+    /// By `longestHold`.
+    double heldFor_;
     Point start_;
     MapCell own_;
     std::optional<Point> awayFrom_;
     MapCell keptFrom_;
     std::vector<Point> heldAt_;
-    /// The held patrollers that stand in the lane one cell wide that this one stands in.
+    /// The held patrollers that this one gives way to and that stand in the lane one cell wide that it stands in.
     std::vector<Point> heldBeside_;
     /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
     std::vector<MapCell> crowdCells_;

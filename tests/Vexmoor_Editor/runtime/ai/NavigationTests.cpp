@@ -525,15 +525,51 @@ TEST(EnemyNavigator, PatrollersInALaneGiveRoomToOneHeldThere)
           std::pair{std::optional(MapCell{9, 0}), true}}) {
         EnemyTick tick = tickOf(arena);
         tick.occupiedCells = occupied;
-        std::vector<Point> held;
+        std::vector<EnemyHeldPatroller> held;
         if (heldCell)
-            held.push_back(arena.centre(heldCell->x, 0));
+            held.push_back({EnemyID{99}, arena.centre(heldCell->x, 0)});
         tick.heldPatrollers = held;
         RandomGenerator generator(1);
         const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
         const std::string name = heldCell ? fmt::format("held in cell {}", heldCell->x) : "none held";
         EXPECT_TRUE(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x > 1 && cell.x < 7; })) << name;
         EXPECT_EQ(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x < 5; }), givesWay) << name;
+    }
+}
+
+/// Seen in a corridor one cell wide packed with patrollers: one held between two others held there, with none of them
+/// giving way to another, stepped towards one of them as that one stepped towards it, and the two ended bound for each
+/// other's cells for longer than the watchdog's delay. A held one gives way to those held longer than it, whichever
+/// side they stand on, and not to those held for less; the one held longest of all gives way to none.
+TEST(EnemyNavigator, PatrollersHeldInARowInALaneGiveWayToTheOneHeldLongest)
+{
+    EnemyArena arena({14, 1});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {5, 0});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    arena.time = 100;
+    constexpr double held = EnemyMetrics::heldDelay;
+    enemy.behavior = EnemyPatrolState{.held = {enemy.body.position, arena.time - (held + 2)}};
+    const std::vector<MapCell> occupied{{2, 0}, {5, 0}, {8, 0}};
+    const auto isEast = [](MapCell cell) { return cell.x > 5; };
+    // Which way it gives way, if it does.
+    for (const auto& [westHeldFor, eastHeldFor, towardsEast] :
+         {std::tuple{held + 4, held + 1, std::optional(true)}, std::tuple{held + 1, held + 4, std::optional(false)},
+          std::tuple{held + 1, held + 1, std::optional<bool>{}}}) {
+        EnemyTick tick = tickOf(arena);
+        tick.occupiedCells = occupied;
+        const std::vector<EnemyHeldPatroller> heldInLane{{EnemyID{98}, arena.centre(2, 0), westHeldFor},
+                                                         {EnemyID{99}, arena.centre(8, 0), eastHeldFor}};
+        tick.heldPatrollers = heldInLane;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        const std::string name = fmt::format("held {} s to the west and {} s to the east", westHeldFor, eastHeldFor);
+        EXPECT_TRUE(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x > 2 && cell.x < 8; })) << name;
+        if (towardsEast) {
+            EXPECT_TRUE(std::ranges::all_of(chosen, [&](MapCell cell) { return isEast(cell) == *towardsEast; }))
+                << name;
+        } else {
+            EXPECT_TRUE(std::ranges::any_of(chosen, isEast) && !std::ranges::all_of(chosen, isEast)) << name;
+        }
     }
 }
 
