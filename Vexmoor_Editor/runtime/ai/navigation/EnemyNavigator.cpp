@@ -148,6 +148,14 @@ std::optional<EnemyPatrolDestination> EnemyNavigator::randomPatrolDestination(co
             return EnemyPatrolDestination{*back, false};
     }
 
+    // Where no cell of its round gives room to one held in its lane, it gives room off its round.
+    if (std::ranges::none_of(ranked, [&](const auto& each) {
+            return each.first.meetsNoOneInLane && each.first.givesWay && choice.reaches(each.second);
+        })) {
+        if (const std::optional<Point> out = choice.stepOutOfTheWay(generator))
+            return EnemyPatrolDestination{*out, false};
+    }
+
     const auto destination = [&](Point candidate) {
         return EnemyPatrolDestination{candidate, choice.isShutInAt(candidate, round)};
     };

@@ -107,7 +107,8 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
                 });
         }
     }
-    if (!tick_.heldPatrollers.empty() && isLaneCell(own_)) {
+    // One at a lane's mouth stands in the lane's only way out, as much in the way as one inside it.
+    if (!tick_.heldPatrollers.empty() && (isLaneCell(own_) || isAtLaneMouth())) {
         std::vector<MapCell> lane;
         graph_->flood(
             own_, [&](MapCell reached) { return !isLaneCell(reached); },
@@ -261,6 +262,21 @@ std::optional<Point> PatrolChoice::stepAside(Point towards, RandomGenerator& gen
     return std::nullopt;
 }
 
+std::optional<Point> PatrolChoice::stepOutOfTheWay(RandomGenerator& generator) const
+{
+    if (heldBeside_.empty())
+        return std::nullopt;
+    std::vector<Point> out;
+    for (const Point candidate : cellCentresAround(tick_, start_, 2.5 * tileLength)) {
+        if (distance(candidate, start_) >= 1.5 * tileLength && !isOccupied(grid_.gridPosition(candidate)) &&
+            isFree(candidate) && givesWay(candidate) && startsClear(candidate) && reaches(candidate))
+            out.push_back(candidate);
+    }
+    if (out.empty())
+        return std::nullopt;
+    return out[generator.next(out.size())];
+}
+
 std::optional<Point> PatrolChoice::stepBack(RandomGenerator& generator) const
 {
     std::vector<Point> back;
@@ -285,6 +301,13 @@ bool PatrolChoice::isInLane(MapCell cell) const
                const MapCell next{cell.x + step.dx, cell.y + step.dy};
                return graph_->hasNode(next) && !isClosed(next);
            }) <= 2;
+}
+
+bool PatrolChoice::isAtLaneMouth() const
+{
+    return std::ranges::any_of(edgeSteps, [&](CellStep step) {
+        return isLaneCell({own_.x + step.dx, own_.y + step.dy});
+    });
 }
 
 bool PatrolChoice::isLaneCell(MapCell cell) const

@@ -51,10 +51,10 @@ public:
     /// another that stands, or that comes the other way, meets it head on, and they hold each other until one of them
     /// gives up; behind one that goes the same way, it follows.
     bool meetsNoOneInLane(Point candidate) const;
-    /// Whether the cell lies the other way from every held patroller in the lane one cell wide that it stands in and
-    /// gives way to, along a path that keeps off them: no one can pass another in such a lane, so a held one gets on
-    /// only when those on its way give it room, and one that idles or goes back and forth there, or behind another
-    /// that does, keeps it held leg after leg.
+    /// Whether the cell lies the other way from every held patroller in the lane one cell wide that it stands in, or at
+    /// whose mouth it stands, and gives way to, along a path that keeps off them: no one can pass another in such a
+    /// lane, so a held one gets on only when those on its way give it room, and one that idles or goes back and forth
+    /// there, or behind another that does, keeps it held leg after leg.
     bool givesWay(Point candidate) const;
     /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound.
     bool startsClear(Point candidate) const;
@@ -77,6 +77,11 @@ public:
     /// A cell beside its own, off the line out of the lane, when it stands at the mouth of a lane one cell wide in
     /// whose end cell another enemy stands and would go into the lane past that one on its way there.
     std::optional<Point> stepAside(Point towards, RandomGenerator& generator) const;
+    /// For one in a lane one cell wide, or at its mouth, with a patroller held in that lane: a free cell a little way
+    /// off, on its round or not, the other way from the held one along a clear way. Whoever stands in a lane that holds
+    /// another gives it room, even off its round, since no one can pass another there: one whose round ends at the
+    /// lane's end or mouth, standing on there, kept the held one going back and forth on one-cell legs behind it.
+    std::optional<Point> stepOutOfTheWay(RandomGenerator& generator) const;
     /// For a held patroller whose round lies behind the crowd: a free cell a little way off, on its round or not, that
     /// leads it out of the crowd by a clear way.
     std::optional<Point> stepBack(RandomGenerator& generator) const;
@@ -92,6 +97,8 @@ private:
     bool givesWayTo(const EnemyHeldPatroller& held) const;
     bool isInLane(MapCell cell) const;
     bool isLaneCell(MapCell cell) const;
+    /// Whether its own cell lies beside a lane one cell wide.
+    bool isAtLaneMouth() const;
     bool isClosed(MapCell cell) const;
     bool isOccupied(MapCell cell) const;
 

@@ -573,6 +573,44 @@ TEST(EnemyNavigator, PatrollersHeldInARowInALaneGiveWayToTheOneHeldLongest)
     }
 }
 
+/// In a corridor one cell wide packed with patrollers, one stood at the corridor's end, or at its mouth, whose round
+/// ended there: with nothing of its round free the other way, it stood on, leg after leg, in the only way out, and the
+/// one held behind it went back and forth on one-cell legs for longer than the watchdog's delay. It steps out of the
+/// way, off its round, at least a cell and a half; with none held beside it, it keeps to its round.
+TEST(EnemyNavigator, APatrollerAtALanesEndGivesWayOutOfItToOneHeldBehindIt)
+{
+    struct Case {
+        std::string name;
+        MapCell stands;
+        MapCell held;
+        bool isHeld;
+        std::function<bool(MapCell)> isExpected;
+    };
+    const std::vector<Case> cases = {
+        {"at the lane's end", {3, 1}, {2, 1}, true, [](MapCell cell) { return cell.x == 5; }},
+        {"at the lane's mouth", {4, 1}, {3, 1}, true, [](MapCell cell) { return cell.x == 6; }},
+        {"at the lane's end, none held", {3, 1}, {2, 1}, false, [](MapCell cell) { return cell.x <= 3; }},
+    };
+    for (const Case& each : cases) {
+        EnemyArena arena({9, 3}, wallsOf({"####.....", ".........", "####....."}));
+        Enemy& enemy = arena.add(test::brawlerPersona(), each.stands);
+        enemy.spawnPosition = arena.centre(each.stands.x - 3, 1);
+        enemy.configuration.archetype.mobile->patrolRadius = 3 * EnemyMetrics::tileLength;
+        EnemyTick tick = tickOf(arena);
+        const std::vector<MapCell> occupied{each.held};
+        tick.occupiedCells = occupied;
+        std::vector<EnemyHeldPatroller> held;
+        if (each.isHeld)
+            held.push_back({EnemyID{99}, arena.centre(each.held.x, each.held.y), EnemyMetrics::heldDelay});
+        tick.heldPatrollers = held;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        EXPECT_FALSE(chosen.empty()) << each.name;
+        for (const MapCell cell : chosen)
+            EXPECT_TRUE(each.isExpected(cell)) << each.name << ": " << cell.x << ", " << cell.y;
+    }
+}
+
 /// A route goes round the cells closed to it as round walls: pulled tight, a hop cut across a turret's cell, and a
 /// patroller on it pressed against the turret leg after leg; or across a cell barred by a chaser that holds its ground
 /// there, and traffic held one bound past it behind it until it gave its spot up.
