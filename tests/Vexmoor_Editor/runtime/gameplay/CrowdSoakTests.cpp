@@ -752,6 +752,10 @@ std::vector<Room> crowdRooms()
           "#..c......c..c..c.....c#", "#.c.c..##########..c.c.#", "#......##########......#",
           "#ggg...##########......#", "#gSg...##########......#", "#gEg...##########......#",
           "########################"}},
+        {"patrollers inside a corridor by turrets",
+         {"################################", "#.......################.......#", "#......tggggggggggggggggt......#",
+          "#.......ccccccccccccccc........#", "#.......gggggggggggggggg.......#", "#.......#######.S.######.......#",
+          "#.......#######.E.######.......#", "#.......################.......#", "################################"}},
         {"largest level with a crowd that sees the tank", largestLevelCrowd(60), false, 4.0, {}, {}, 60},
         // Thirty that see far, scattered round a glass box two cells across inside: room in range lies all round it.
         {"thirty scattered round a box they see into",
