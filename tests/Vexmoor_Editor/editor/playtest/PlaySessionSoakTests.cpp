@@ -407,7 +407,8 @@ private:
     }
 
     /// A pause in a run of deaths: looked at, or, at most once in an attempt from the session's fourth on and twice in
-    /// the run, left alone for five to seven seconds; then resumed, or the attempt restarted.
+    /// the run, left alone for five to seven seconds; then resumed, or, once the run has had its deaths, the attempt
+    /// restarted.
     void deathRunPause(EditorPlaytestWindow& window, bool leftAlone = false)
     {
         ++counts_.pauses;
@@ -418,7 +419,10 @@ private:
             leavePauseAlone(window);
         else
             wait(random_.integer(100, 700));
-        choosePauseEntry(window, random_.chance(0.15) ? PauseEntry::restart : PauseEntry::resume, true, true);
+        // Until the level has beaten the player three times an attempt is played to its death: on a slow machine the
+        // game's time runs slower than the soak's, and restarts would come faster than the sentries' kills.
+        const bool restarts = deathRun_->deaths >= 3 && random_.chance(0.15);
+        choosePauseEntry(window, restarts ? PauseEntry::restart : PauseEntry::resume, true, true);
     }
 
     void leavePauseAlone(EditorPlaytestWindow& window)
