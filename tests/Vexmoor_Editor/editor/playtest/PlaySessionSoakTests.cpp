@@ -7,11 +7,16 @@
 // attempt, and from its fourth attempt on its pauses are often left alone for several seconds. Each step is drawn from
 // a seeded generator, so a seed replays.
 //
+// Now and then, and at least once in every run, a level beats the player: from Play From Main Menu a person plays the
+// first level, drives into the sentries' fire until the tank is destroyed and retries after GAME OVER, again and again,
+// pausing between bursts, with restarts from the pause menu between, and from the session's fourth attempt on leaves a
+// pause alone for five seconds or more; then quits to the menu or closes the window while paused, or plays on.
+//
 // Now and then a play-test's sound device goes or comes, and its sound is taken down and built again while it plays.
 //
-// VXM_SOAK_ITERATIONS sets how many steps to take (200 by default), VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1
-// prints every step as it goes. SDL_AUDIODRIVER
-// chooses the sound: its dummy driver is a device, and a driver that cannot open one leaves the game playing silently.
+// VXM_SOAK_ITERATIONS sets how many steps to take (200 by default; a run of deaths still going then plays to its end),
+// VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1 prints every step as it goes. SDL_AUDIODRIVER chooses the sound: its
+// dummy driver is a device, and a driver that cannot open one leaves the game playing silently.
 
 #include "Platform/base/Random.h"
 #include "Platform/qt/MainQueue.h"
@@ -115,10 +120,25 @@ public:
 
     void run(std::uint64_t steps)
     {
-        for (std::uint64_t step = 0; step < steps && !testing::Test::HasFatalFailure(); ++step) {
-            ASSERT_NO_FATAL_FAILURE(takeStep());
+        // Where the first run of deaths begins; the rest begin by chance while there are steps enough for one. One
+        // that is still going when the steps are taken plays to its end.
+        const auto firstDeathRun = static_cast<std::uint64_t>(random_.integer(0, std::int64_t(steps / 4)));
+        constexpr std::uint64_t stepsOfADeathRun = 150;
+        constexpr std::uint64_t longestOverrun = 600;
+        std::uint64_t step = 0;
+        for (; (step < steps || deathRun_) && step < steps + longestOverrun && !testing::Test::HasFatalFailure();
+             ++step) {
+            if (deathRun_) {
+                ASSERT_NO_FATAL_FAILURE(takeDeathRunStep());
+            } else if (step == firstDeathRun || (step + stepsOfADeathRun < steps && random_.chance(0.003))) {
+                ASSERT_NO_FATAL_FAILURE(startDeathRun());
+            } else {
+                ASSERT_NO_FATAL_FAILURE(takeStep());
+            }
             observe();
         }
+        counts_.steps = step;
+        ASSERT_FALSE(deathRun_) << "A run of deaths did not end in " << longestOverrun << " more steps: " << report();
         for (EditorPlaytestWindow* window : windows_.windows())
             window->close();
         ASSERT_TRUE(test::waitUntil([&] { return windows_.windows().empty(); }));
@@ -131,11 +151,14 @@ public:
             "{} play-tests ({} from the main menu, {} of two windows at once), {} closed while paused, {} attempts "
             "({} the fourth or later of a session from the main menu, at most {} in one session), {} pauses ({} left "
             "for 5 s or more, {} of them in such a later attempt), {} restarts, {} quits to the menu, {} deaths, {} "
-            "GAME OVER retries, {} sound device changes, {} s played; last steps:",
+            "GAME OVER retries, {} sound device changes; {} runs of deaths ({} reached a fourth attempt, with {} "
+            "deaths, {} retries and {} pauses left for 5 s or more from the fourth attempt on); {} steps, {} s "
+            "played; last steps:",
             counts_.playtests, counts_.mainMenu, counts_.twoAtOnce, counts_.closedPaused, counts_.attempts,
             counts_.laterAttempts, counts_.mostAttempts, counts_.pauses, counts_.longPauses, counts_.longPausesLater,
-            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, counts_.deviceChanges,
-            clock_.elapsed() / 1000);
+            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, counts_.deviceChanges, counts_.deathRuns,
+            counts_.deathRunsLater, counts_.deathRunDeaths, counts_.deathRunRetries, counts_.deathRunLongPauses,
+            counts_.steps, clock_.elapsed() / 1000);
         for (const std::string& step : history_)
             text += "\n  " + step;
         return text;
@@ -159,6 +182,13 @@ public:
         std::size_t deaths = 0;
         std::size_t retries = 0;
         std::size_t deviceChanges = 0;
+        /// Runs of deaths and retries, and what they played: in the window of one while it lasted.
+        std::size_t deathRuns = 0;
+        std::size_t deathRunsLater = 0;
+        std::size_t deathRunDeaths = 0;
+        std::size_t deathRunRetries = 0;
+        std::size_t deathRunLongPauses = 0;
+        std::uint64_t steps = 0;
     };
     const Counts& counts() const { return counts_; }
 
@@ -224,12 +254,7 @@ private:
         EditorPlaytestWindow* window = front();
         if (!window)
             return open();
-        // Keys go to the window in front, whose game runs; the others stand paused.
-        if (!window->isActiveWindow()) {
-            window->raise();
-            window->activateWindow();
-            test::waitUntil([&] { return window->isActiveWindow(); });
-        }
+        bringToFront(*window);
         // A person retries after GAME OVER more often than not.
         if (const auto current = session(*window);
             current && current->phase() == CampaignSession::Phase::gameOver && random_.chance(0.9))
@@ -269,6 +294,16 @@ private:
         }
     }
 
+    /// Keys go to the window in front, whose game runs; the others stand paused.
+    static void bringToFront(EditorPlaytestWindow& window)
+    {
+        if (!window.isActiveWindow()) {
+            window.raise();
+            window.activateWindow();
+            test::waitUntil([&] { return window.isActiveWindow(); });
+        }
+    }
+
     /// Out of a level, in the menus, the records and the screens between levels, a person mostly goes on to play:
     /// looks in on the settings or About now and then and backs out soon, and goes back to PLAY from there.
     SoakKey menuKey(EditorPlaytestWindow& window)
@@ -300,14 +335,130 @@ private:
                                             : choice < 0.8 ? EditorPlaytestIntent::currentLevel(level.id)
                                                            : EditorPlaytestIntent::fromCurrentLevel(level.id);
         log(choice < 0.5 ? "Play From Main Menu" : choice < 0.8 ? "Play Current Level" : "Play From Current Level");
+        startPlaytest(intent, choice < 0.5);
+    }
+
+    void startPlaytest(const EditorPlaytestIntent& intent, bool fromMainMenu)
+    {
         windows_.startPlaytest(intent, document_);
         EditorPlaytestWindow* window = windows_.windows().back();
-        tracks_[window] = Track{.fromMainMenu = choice < 0.5};
+        tracks_[window] = Track{.fromMainMenu = fromMainMenu};
         test::showWindow(*window);
         ASSERT_TRUE(test::waitUntil([&] { return window->controller()->isAttached(); })) << report();
         ++counts_.playtests;
-        counts_.mainMenu += choice < 0.5;
+        counts_.mainMenu += fromMainMenu;
         counts_.twoAtOnce += windows_.windows().size() == 2;
+    }
+
+    /// A run of deaths plays in a window of its own from the main menu, beside the other window if one is open.
+    void startDeathRun()
+    {
+        if (windows_.windows().size() >= 2) {
+            ASSERT_NO_FATAL_FAILURE(close(*windows_.windows().front()));
+        }
+        log("a level beats the player: Play From Main Menu");
+        ASSERT_NO_FATAL_FAILURE(startPlaytest(EditorPlaytestIntent::mainMenu(), true));
+        ++counts_.deathRuns;
+        deathRun_ = DeathRun{.window = windows_.windows().back(), .attempts = std::size_t(random_.integer(5, 9))};
+    }
+
+    /// One step of a run of deaths: on through the menus to the level, into the fire, GAME OVER and its retry, with
+    /// pauses between bursts and now and then a restart from the pause menu, until the session has had the run's
+    /// attempts.
+    void takeDeathRunStep()
+    {
+        EditorPlaytestWindow& window = *deathRun_->window;
+        bringToFront(window);
+        if (const auto current = session(window); current && current->phase() == CampaignSession::Phase::gameOver)
+            return press(window, returnKey, 80);
+        if (random_.chance(0.03))
+            return changeSoundDevice(window);
+        const std::optional<GameplayPauseState> paused = pauseState(window);
+        if (!paused)
+            return press(window, playKey(window), 80);
+        switch (*paused) {
+        case GameplayPauseState::running:
+            if (tracks_[&window].attempts >= deathRun_->attempts && deathRun_->deaths >= 3)
+                return endDeathRun(window);
+            // Escape between nearly every burst; late in the session the pause is often left alone for a while.
+            if (std::exchange(deathRun_->drove, true) && random_.chance(0.85)) {
+                deathRun_->drove = false;
+                return deathRunPause(window);
+            }
+            return random_.chance(0.2) ? idle(window, random_.integer(800, 2500)) : burst(window, 300, 1500);
+        case GameplayPauseState::managerMessage: return press(window, returnKey, 80);
+        case GameplayPauseState::pauseMenu: return choosePauseEntry(window, PauseEntry::resume, false, false);
+        case GameplayPauseState::config:
+        case GameplayPauseState::confirmation: return press(window, escapeKey, 80);
+        }
+    }
+
+    /// From the start menu to the first level: PLAY, then the record's play button, to its right; past a level won,
+    /// on to the next one.
+    SoakKey playKey(EditorPlaytestWindow& window)
+    {
+        const ScenePresentation* shown = presentation(window);
+        Scene* screen = shown ? shown->contentScene().get() : nullptr;
+        if (dynamic_cast<StartMenuScene*>(screen))
+            return returnKey;
+        if (dynamic_cast<CampaignSlotScene*>(screen))
+            return random_.chance(0.5) ? menuKeys[1] : returnKey;
+        return menuKey(window);
+    }
+
+    /// A pause in a run of deaths: looked at, or, at most once in an attempt from the session's fourth on and twice in
+    /// the run, left alone for five to seven seconds; then resumed, or, once the run has had its deaths, the attempt
+    /// restarted.
+    void deathRunPause(EditorPlaytestWindow& window, bool leftAlone = false)
+    {
+        ++counts_.pauses;
+        press(window, escapeKey, 80);
+        const std::size_t attempt = tracks_[&window].attempts;
+        if (playsALaterAttempt(window) &&
+            (leftAlone || (deathRun_->longPauses < 2 && deathRun_->longPauseAttempt != attempt && random_.chance(0.3))))
+            leavePauseAlone(window);
+        else
+            wait(random_.integer(100, 700));
+        // Until the level has beaten the player three times an attempt is played to its death: on a slow machine the
+        // game's time runs slower than the soak's, and restarts would come faster than the sentries' kills.
+        const bool restarts = deathRun_->deaths >= 3 && random_.chance(0.15);
+        choosePauseEntry(window, restarts ? PauseEntry::restart : PauseEntry::resume, true, true);
+    }
+
+    void leavePauseAlone(EditorPlaytestWindow& window)
+    {
+        ++counts_.longPauses;
+        ++counts_.longPausesLater;
+        ++counts_.deathRunLongPauses;
+        deathRun_->longPauseAttempt = tracks_[&window].attempts;
+        ++deathRun_->longPauses;
+        idle(window, random_.integer(5000, 7000));
+    }
+
+    /// The run's last pause, left alone if none of its later ones was, and then a quit to the menu or the window
+    /// closed while paused; or the game plays on for the other steps.
+    void endDeathRun(EditorPlaytestWindow& window)
+    {
+        counts_.deathRunsLater += tracks_[&window].attempts >= 4;
+        const bool leftAlone = deathRun_->longPauseAttempt == 0;
+        log("the run of deaths ends");
+        const double choice = random_.unit();
+        if (choice >= 0.6) {
+            if (leftAlone)
+                deathRunPause(window, true);
+            deathRun_.reset();
+            return;
+        }
+        ++counts_.pauses;
+        press(window, escapeKey, 80);
+        if (leftAlone)
+            leavePauseAlone(window);
+        else
+            wait(random_.integer(100, 700));
+        deathRun_.reset();
+        if (choice >= 0.35)
+            return close(window);
+        choosePauseEntry(window, PauseEntry::quit, true, true);
     }
 
     void close(EditorPlaytestWindow& window)
@@ -372,24 +523,46 @@ private:
         } else {
             wait(random_.integer(100, 700));
         }
-        if (random_.chance(0.6))
-            return press(window, escapeKey, 80);
+        // Escape does not close the menu, but a person tries it.
+        if (random_.chance(0.2))
+            press(window, escapeKey, 80);
         // Resume, restart, settings, quit; a person quits less often than the others.
-        const std::int64_t downs = random_.chance(0.15) ? 3 : random_.integer(0, 2);
-        for (std::int64_t step = 0; step < downs; ++step)
-            press(window, {Qt::Key_Down, KEY_DOWN, "Down"}, 80);
-        press(window, returnKey, 80);
-        if (downs == 1 || downs == 3) {
-            wait(random_.integer(50, 800));
-            const bool confirms = random_.chance(0.7);
-            press(window, confirms ? returnKey : escapeKey, 80);
-            counts_.restarts += confirms && downs == 1;
-            counts_.quits += confirms && downs == 3;
+        const PauseEntry entry = random_.chance(0.45) ? PauseEntry::resume
+                                 : random_.chance(0.2)
+                                     ? PauseEntry::quit
+                                     : random_.pick(std::array{PauseEntry::restart, PauseEntry::config});
+        choosePauseEntry(window, entry, opens, random_.chance(0.7));
+    }
+
+    /// The pause menu's entries, from the top.
+    enum class PauseEntry { resume, restart, config, quit };
+
+    /// Chooses an entry of the pause menu, whose focus is on RESUME when it opens, and answers the confirmation that a
+    /// restart or a quit asks for: its confirming choice stands above CANCEL, which has the focus.
+    void choosePauseEntry(EditorPlaytestWindow& window, PauseEntry entry, bool fromResume, bool confirms)
+    {
+        constexpr SoakKey up{Qt::Key_Up, KEY_UP, "Up"};
+        constexpr SoakKey down{Qt::Key_Down, KEY_DOWN, "Down"};
+        if (!fromResume) {
+            for (int step = 0; step < 3; ++step)
+                press(window, up, 80);
         }
+        for (int step = 0; step < std::to_underlying(entry); ++step)
+            press(window, down, 80);
+        press(window, returnKey, 80);
+        if (entry != PauseEntry::restart && entry != PauseEntry::quit)
+            return;
+        wait(random_.integer(50, 800));
+        if (!confirms)
+            return press(window, random_.chance(0.5) ? escapeKey : returnKey, 80);
+        press(window, up, 80);
+        press(window, returnKey, 80);
+        counts_.restarts += entry == PauseEntry::restart;
+        counts_.quits += entry == PauseEntry::quit;
     }
 
     /// Keys held together for a moment, as a person drives, turns and fires.
-    void burst(EditorPlaytestWindow& window)
+    void burst(EditorPlaytestWindow& window, std::int64_t shortest = 60, std::int64_t longest = 900)
     {
         std::vector<SoakKey> held;
         for (const SoakKey& key : driveKeys) {
@@ -401,7 +574,7 @@ private:
         std::string names;
         for (const SoakKey& key : held)
             names += std::string(names.empty() ? "" : "+") + key.name;
-        const std::int64_t milliseconds = random_.integer(60, 900);
+        const std::int64_t milliseconds = random_.integer(shortest, longest);
         log(fmt::format("hold {} for {} ms", names, milliseconds));
         for (const SoakKey& key : held)
             send(window, key, QEvent::KeyPress);
@@ -465,12 +638,17 @@ private:
                 track.attempts = 0;
             }
             const auto phase = current ? std::optional(current->phase()) : std::nullopt;
+            const bool inDeathRun = deathRun_ && deathRun_->window == window;
             if (phase == CampaignSession::Phase::gameOver && track.phase != phase) {
                 ++counts_.deaths;
+                counts_.deathRunDeaths += inDeathRun;
+                if (inDeathRun)
+                    ++deathRun_->deaths;
                 log("GAME OVER");
             }
             if (track.phase == CampaignSession::Phase::gameOver && phase == CampaignSession::Phase::playing) {
                 ++counts_.retries;
+                counts_.deathRunRetries += inDeathRun;
                 log("retry");
             }
             track.phase = phase;
@@ -495,12 +673,26 @@ private:
         std::size_t attempts = 0;
     };
 
+    /// A run of deaths under way, in its window, until the window's session has had this many attempts and the run
+    /// three deaths at least.
+    struct DeathRun {
+        EditorPlaytestWindow* window = nullptr;
+        std::size_t attempts = 0;
+        std::size_t deaths = 0;
+        /// The attempt whose pause was last left alone, if any was.
+        std::size_t longPauseAttempt = 0;
+        std::size_t longPauses = 0;
+        /// Whether the tank was driven, or left standing, since the last pause.
+        bool drove = false;
+    };
+
     RandomGenerator random_;
     EditorPlaytestWindows& windows_;
     const VexmoorMapDocument& document_;
     const test::ChangingDevices& devices_;
     std::deque<std::string> history_;
     std::map<const EditorPlaytestWindow*, Track> tracks_;
+    std::optional<DeathRun> deathRun_;
     Counts counts_;
     bool tracing_ = test::environmentNumber("VXM_SOAK_TRACE", 0) != 0;
     QElapsedTimer clock_ = [] {
@@ -523,6 +715,13 @@ TEST(PlaySessionSoakTest, ALongSessionOfPlayTestsNeverStopsTheEditor)
     PlaySession session(seed, windows, document, devices);
     session.run(steps);
     std::cout << fmt::format("seed {}, {} steps: {}\n", seed, steps, session.report()) << std::flush;
+    // Each run plays at least one run of deaths to the session's fourth attempt and on.
+    const PlaySession::Counts& counts = session.counts();
+    EXPECT_GE(counts.deathRunsLater, 1U);
+    EXPECT_GE(counts.deathRunDeaths, 3U);
+    EXPECT_GE(counts.deathRunRetries, 3U);
+    EXPECT_GE(counts.deathRunLongPauses, 1U);
+    EXPECT_GE(counts.mostAttempts, 4U);
     EXPECT_EQ(temporary.copies(), 0);
     EXPECT_TRUE(registry.configurations().empty());
 }
