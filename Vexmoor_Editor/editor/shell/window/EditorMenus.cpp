@@ -91,13 +91,6 @@ void addEditMenu(ui::Menu menu, EditCommands* commands, const TriggerWorkspaceCo
     item("Select All", &EditCommands::selectAll, Qt::CTRL | Qt::Key_A).enabledIf(isEditingText);
 }
 
-void addFullScreen(ui::Menu& menu, QWidget& window)
-{
-    menu.item([&] { return window.isFullScreen() ? "Exit Full Screen" : "Enter Full Screen"; },
-              [&] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); })
-        .shortcut(Qt::Key_F11);
-}
-
 void addViewMenu(ui::Menu menu, EditorWindow& window)
 {
     Workspace& workspace = window.document().workspace();
@@ -190,6 +183,13 @@ void refreshOnOpening(QMenuBar* bar)
 }
 
 }  // namespace
+
+void addFullScreen(ui::Menu& menu, QWidget& window)
+{
+    menu.item([&] { return window.isFullScreen() ? "Exit Full Screen" : "Enter Full Screen"; },
+              [&] { window.setWindowState(window.windowState() ^ Qt::WindowFullScreen); })
+        .shortcut(Qt::Key_F11);
+}
 
 QMenuBar* makeMenuBar(EditorWindow& window)
 {

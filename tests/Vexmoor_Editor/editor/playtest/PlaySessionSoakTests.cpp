@@ -13,6 +13,9 @@
 // pause alone for five seconds or more; then quits to the menu or closes the window while paused, or plays on.
 //
 // Now and then a play-test's sound device goes or comes, and its sound is taken down and built again while it plays.
+// Now and then a window changes its size while its game plays, stands paused or shows a manager's message: it is
+// maximised, taken full screen by View > Enter Full Screen and back, or resized to anything from the least size that it
+// allows to the screen's whole size, odd sizes among them.
 //
 // VXM_SOAK_ITERATIONS sets how many steps to take (200 by default; a run of deaths still going then plays to its end),
 // VXM_SOAK_SEED the seed, and VXM_SOAK_TRACE=1 prints every step as it goes. SDL_AUDIODRIVER chooses the sound: its
@@ -21,6 +24,8 @@
 #include "Platform/base/Random.h"
 #include "Platform/qt/MainQueue.h"
 #include "Vexmoor_Editor/editor/playtest/EditorPlaytestWindows.h"
+#include "Vexmoor_Editor/editor/shell/window/EditorMenus.h"
+#include "Vexmoor_Editor/editor/widgets/Kit.h"
 #include "Vexmoor_Editor/frontend/campaign/CampaignFlow.h"
 #include "Vexmoor_Editor/frontend/menus/AboutScene.h"
 #include "Vexmoor_Editor/frontend/menus/AboutURLOpening.h"
@@ -42,6 +47,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -110,6 +117,31 @@ constexpr std::array menuKeys{SoakKey{Qt::Key_Return, KEY_ENTER, "Return"}, Soak
 constexpr SoakKey escapeKey{Qt::Key_Escape, KEY_ESC, "Escape"};
 constexpr SoakKey returnKey{Qt::Key_Return, KEY_ENTER, "Return"};
 
+/// How a play-test window's size changed while it played.
+struct WindowSizeCounts {
+    std::size_t changes = 0;
+    std::size_t playing = 0;
+    std::size_t paused = 0;
+    std::size_t duringMessage = 0;
+    std::size_t maximised = 0;
+    std::size_t fullScreen = 0;
+    std::size_t resized = 0;
+    std::size_t least = 0;
+    std::size_t whole = 0;
+    std::size_t odd = 0;
+    std::size_t leftFullScreen = 0;
+};
+
+/// A play-test's own menu bar, with the items that the soak chooses: File's Close and View's full screen.
+QMenuBar* playtestMenuBar(QWidget& window, QAction& close)
+{
+    auto* bar = new QMenuBar(&window);
+    ui::addMenu(bar, "File").add(&close);
+    ui::Menu view = ui::addMenu(bar, "View");
+    addFullScreen(view, window);
+    return bar;
+}
+
 class PlaySession {
 public:
     PlaySession(std::uint64_t seed, EditorPlaytestWindows& windows, const VexmoorMapDocument& document,
@@ -151,14 +183,14 @@ public:
             "{} play-tests ({} from the main menu, {} of two windows at once), {} closed while paused, {} attempts "
             "({} the fourth or later of a session from the main menu, at most {} in one session), {} pauses ({} left "
             "for 5 s or more, {} of them in such a later attempt), {} restarts, {} quits to the menu, {} deaths, {} "
-            "GAME OVER retries, {} sound device changes; {} runs of deaths ({} reached a fourth attempt, with {} "
+            "GAME OVER retries, {} sound device changes, {}; {} runs of deaths ({} reached a fourth attempt, with {} "
             "deaths, {} retries and {} pauses left for 5 s or more from the fourth attempt on); {} steps, {} s "
             "played; last steps:",
             counts_.playtests, counts_.mainMenu, counts_.twoAtOnce, counts_.closedPaused, counts_.attempts,
             counts_.laterAttempts, counts_.mostAttempts, counts_.pauses, counts_.longPauses, counts_.longPausesLater,
-            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, counts_.deviceChanges, counts_.deathRuns,
-            counts_.deathRunsLater, counts_.deathRunDeaths, counts_.deathRunRetries, counts_.deathRunLongPauses,
-            counts_.steps, clock_.elapsed() / 1000);
+            counts_.restarts, counts_.quits, counts_.deaths, counts_.retries, counts_.deviceChanges,
+            describe(counts_.sizes), counts_.deathRuns, counts_.deathRunsLater, counts_.deathRunDeaths,
+            counts_.deathRunRetries, counts_.deathRunLongPauses, counts_.steps, clock_.elapsed() / 1000);
         for (const std::string& step : history_)
             text += "\n  " + step;
         return text;
@@ -182,6 +214,7 @@ public:
         std::size_t deaths = 0;
         std::size_t retries = 0;
         std::size_t deviceChanges = 0;
+        WindowSizeCounts sizes;
         /// Runs of deaths and retries, and what they played: in the window of one while it lasted.
         std::size_t deathRuns = 0;
         std::size_t deathRunsLater = 0;
@@ -275,19 +308,28 @@ private:
             return idle(*window, random_.integer(1000, 6000));
         if (choice < 0.12)
             return changeSoundDevice(*window);
+        if (choice < 0.13)
+            return changeWindowSize(*window);
         const std::optional<GameplayPauseState> paused = pauseState(*window);
         if (!paused)
             return press(*window, menuKey(*window), 80);
         switch (*paused) {
         // Between bursts a person stops to look, and the sentries fire on a tank that stands.
         case GameplayPauseState::running:
+            if (random_.chance(0.06))
+                return changeWindowSize(*window);
             return random_.chance(0.25)  ? pauseMenu(*window)
                    : random_.chance(0.4) ? idle(*window, random_.integer(1500, 4000))
                                          : burst(*window);
         // The manager's message is read, then dismissed; now and then driving goes on through it.
         case GameplayPauseState::managerMessage:
+            if (random_.chance(0.15))
+                return changeWindowSize(*window);
             return random_.chance(0.85) ? press(*window, returnKey, 80) : burst(*window);
-        case GameplayPauseState::pauseMenu: return pauseMenu(*window, false);
+        case GameplayPauseState::pauseMenu:
+            if (random_.chance(0.1))
+                return changeWindowSize(*window);
+            return pauseMenu(*window, false);
         case GameplayPauseState::config:
         case GameplayPauseState::confirmation:
             return press(*window, random_.chance(0.5) ? escapeKey : random_.pick(menuKeys), 80);
@@ -506,6 +548,87 @@ private:
         }
     }
 
+    /// The window is maximised, taken full screen and back by its View menu or F11, or dragged to a size between the
+    /// least it allows and the screen's whole size, and the game is left to draw at that size for a moment.
+    void changeWindowSize(EditorPlaytestWindow& window)
+    {
+        const std::optional<GameplayPauseState> state = pauseState(window);
+        WindowSizeCounts& sizes = counts_.sizes;
+        ++sizes.changes;
+        sizes.playing += state == GameplayPauseState::running;
+        sizes.paused += state && *state != GameplayPauseState::running && *state != GameplayPauseState::managerMessage;
+        sizes.duringMessage += state == GameplayPauseState::managerMessage;
+        const QSize screen = window.screen()->size();
+        const double kind = random_.unit();
+        if (kind < 0.2 && !window.isMaximized() && !window.isFullScreen()) {
+            log(fmt::format("maximise the window{}", describe(state)));
+            ++sizes.maximised;
+            awaitWindowManager(window, [&] { window.showMaximized(); });
+        } else if (kind < 0.4) {
+            const bool byMenu = random_.chance(0.7);
+            log(fmt::format("{} Enter Full Screen{}", byMenu ? "View >" : "F11", describe(state)));
+            ++sizes.fullScreen;
+            awaitWindowManager(window, [&] { toggleFullScreen(window, byMenu); });
+            wait(random_.integer(200, 2000));
+            log(fmt::format("{} Exit Full Screen{}", byMenu ? "View >" : "F11", describe(pauseState(window))));
+            awaitWindowManager(window, [&] { toggleFullScreen(window, byMenu); });
+            // Under a busy window manager an answer can come too late and leave the window full screen; the game
+            // plays on at that size, and the report says how often.
+            sizes.leftFullScreen += window.isFullScreen();
+        } else if (!window.isFullScreen()) {
+            if (window.isMaximized())
+                awaitWindowManager(window, [&] { window.showNormal(); });
+            const QSize least = window.minimumSize();
+            const double pick = random_.unit();
+            const QSize size = pick < 0.2   ? least
+                               : pick < 0.4 ? screen
+                                            : QSize(static_cast<int>(random_.integer(least.width(), screen.width())),
+                                                    static_cast<int>(random_.integer(least.height(), screen.height())));
+            log(fmt::format("resize the window to {}x{}{}", size.width(), size.height(), describe(state)));
+            sizes.least += size == least;
+            sizes.whole += size == screen;
+            sizes.odd += size.width() % 2 == 1 || size.height() % 2 == 1;
+            ++sizes.resized;
+            ASSERT_NO_FATAL_FAILURE(test::resizeWindow(window, size)) << report();
+        }
+        wait(random_.integer(100, 1000));
+    }
+
+    /// Changes the window's state and waits for the window manager to answer with a new size. The window takes a
+    /// state at once and the window manager answers in its own time; a person goes on once it has, and an answer that
+    /// came after the next change would undo that change.
+    static void awaitWindowManager(EditorPlaytestWindow& window, const std::function<void()>& change)
+    {
+        const QSize before = window.size();
+        change();
+        // A window manager may leave the size as it was, as it does for a window that is maximised already.
+        constexpr int patience = 5000;
+        static_cast<void>(QTest::qWaitFor([&] { return window.size() != before; }, patience));
+        test::flushEvents();
+    }
+
+    /// By the View menu's item, as a person picks it, or by its key.
+    static void toggleFullScreen(EditorPlaytestWindow& window, bool byMenu)
+    {
+        if (!byMenu)
+            return QTest::keyClick(&window, Qt::Key_F11);
+        ui::refresh(&window);
+        for (QAction* title : window.findChild<QMenuBar*>()->actions()) {
+            if (title->text() == "View")
+                return title->menu()->actions().front()->trigger();
+        }
+        FAIL() << "no View menu";
+    }
+
+    static std::string describe(const WindowSizeCounts& sizes)
+    {
+        return fmt::format("{} window size changes ({} while playing, {} paused, {} during a message; {} maximised, {} "
+                           "full screen and back ({} left full screen), {} resized: {} to the least size, {} to the "
+                           "screen's, {} odd)",
+                           sizes.changes, sizes.playing, sizes.paused, sizes.duringMessage, sizes.maximised,
+                           sizes.fullScreen, sizes.leftFullScreen, sizes.resized, sizes.least, sizes.whole, sizes.odd);
+    }
+
     /// Escape, unless the menu is up already, then a look at the pause menu and, now and then, its restart,
     /// settings or quit, with the confirmation answered or declined. Mostly it is left again by Escape.
     void pauseMenu(EditorPlaytestWindow& window, bool opens = true)
@@ -710,7 +833,9 @@ TEST(PlaySessionSoakTest, ALongSessionOfPlayTestsNeverStopsTheEditor)
     const VexmoorMapDocument document = soakDocument();
     EditorPlaytestRegistry registry;
     test::ChangingDevices devices;
-    EditorPlaytestWindows windows{test::soundedPlaytestServices(&devices), registry};
+    EditorPlaytestServices services = test::soundedPlaytestServices(&devices);
+    services.makeMenuBar = playtestMenuBar;
+    EditorPlaytestWindows windows{std::move(services), registry};
 
     PlaySession session(seed, windows, document, devices);
     session.run(steps);
