@@ -18,7 +18,8 @@ public:
 
 const Clock& systemClock()
 {
-    static const SteadyClock clock;
+    // Never destroyed: a queue's thread can still read the time while the process exits.
+    static const Clock& clock = *new SteadyClock;
     return clock;
 }
 

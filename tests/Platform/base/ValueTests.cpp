@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <functional>
+
 namespace vxm {
 namespace {
 
@@ -78,6 +81,21 @@ TEST(TaskQueue, RunsTasksByTimeAndThenInOrder)
         background.post([&] { order.push_back(2); });
     }
     EXPECT_THAT(order, ElementsAre(1, 2));
+}
+
+/// A process can exit while a queue's thread is still at work (the display gone, the toolkit calling exit): the thread
+/// goes on reading the system clock while the process's statics are destroyed.
+TEST(TaskQueue, AQueueAtWorkAsTheProcessExitsStillReadsTheClock)
+{
+    EXPECT_EXIT(
+        {
+            auto* background = new BackgroundQueue;
+            std::function<void()> again;
+            again = [&] { background->postAfter(0, again); };
+            background->post(again);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
