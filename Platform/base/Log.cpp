@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 namespace vxm {
@@ -13,13 +14,14 @@ namespace {
 
 spdlog::logger& logger()
 {
-    static const auto shared = [] {
+    // Never destroyed: a queue's thread can still log while the process exits.
+    static const auto* const shared = new std::shared_ptr<spdlog::logger>([] {
         auto made = spdlog::stderr_color_mt("vexmoor");
         made->set_pattern("%T.%e %^%l%$ %v");
         spdlog::cfg::load_env_levels();
         return made;
-    }();
-    return *shared;
+    }());
+    return **shared;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "Platform/base/IdentityCache.h"
+#include "Platform/base/Log.h"
 #include "Platform/base/Random.h"
 #include "Platform/base/Shared.h"
 #include "Platform/base/Signal.h"
@@ -84,14 +85,17 @@ TEST(TaskQueue, RunsTasksByTimeAndThenInOrder)
 }
 
 /// A process can exit while a queue's thread is still at work (the display gone, the toolkit calling exit): the thread
-/// goes on reading the system clock while the process's statics are destroyed.
-TEST(TaskQueue, AQueueAtWorkAsTheProcessExitsStillReadsTheClock)
+/// goes on reading the system clock and logging while the process's statics are destroyed.
+TEST(TaskQueue, AQueueAtWorkAsTheProcessExitsStillReadsTheClockAndLogs)
 {
     EXPECT_EXIT(
         {
             auto* background = new BackgroundQueue;
             std::function<void()> again;
-            again = [&] { background->postAfter(0, again); };
+            again = [&] {
+                Log("Test").debug("again");
+                background->postAfter(0, again);
+            };
             background->post(again);
             std::exit(0);
         },
