@@ -18,7 +18,12 @@ bool isSupported();
 /// The driver's name for the device of the current context.
 std::string deviceName();
 
-/// Hands the queued drawing to the device.
+/// Hands the queued drawing to the device, and holds on to its completion until a finish has seen later drawing done.
+///
+/// A software rasterizer signals each handed-over pass from its own threads, and may free that signal while the last
+/// of them is still waking the waiters on it: the heap is then corrupted. Holding each pass's completion ourselves
+/// keeps it alive until it is certainly quiet. So everything that ends a pass calls this first: a change of target,
+/// an upload, a read, a finish, a swap.
 void flush();
 
 /// Returns once the device has finished all drawing.

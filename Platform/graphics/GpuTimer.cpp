@@ -1,5 +1,7 @@
 #include "Platform/graphics/GpuTimer.h"
 
+#include "Platform/graphics/Device.h"
+
 #include <epoxy/gl.h>
 
 namespace vxm::gl {
@@ -7,7 +9,7 @@ namespace vxm::gl {
 void GpuTimer::begin()
 {
     glQueryCounter(start_.name(), GL_TIMESTAMP);
-    glFlush();  // a tiling driver would otherwise stamp the start while it runs the first pass
+    flush();  // a tiling driver would otherwise stamp the start while it runs the first pass
 }
 
 void GpuTimer::end()

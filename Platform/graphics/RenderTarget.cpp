@@ -15,7 +15,10 @@ Surface RenderTarget::ensure(PixelSize requested)
     if (storage_ && size() == wanted)
         return surface();
 
-    release();
+    if (storage_)
+        release();
+    else
+        flush();  // binding the new framebuffer ends the pass drawn so far
     storage_.emplace(Storage{Texture(wanted, format_), {}});
     glBindFramebuffer(GL_FRAMEBUFFER, storage_->framebuffer.name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture().name(), 0);
@@ -25,6 +28,14 @@ Surface RenderTarget::ensure(PixelSize requested)
     }
     surface().clear();
     return surface();
+}
+
+void RenderTarget::release()
+{
+    if (!storage_)
+        return;
+    flush();  // deleting a bound framebuffer ends the pass drawn into it
+    storage_.reset();
 }
 
 Surface RenderTarget::surface() const

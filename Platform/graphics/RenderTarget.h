@@ -11,12 +11,15 @@ namespace vxm::gl {
 class RenderTarget {
 public:
     explicit RenderTarget(Format format = Format::rgba8) : format_(format) {}
+    ~RenderTarget() { release(); }
+    RenderTarget(RenderTarget&&) = default;
+    RenderTarget& operator=(RenderTarget&&) = default;
 
     /// Keeps the storage when it has this size already, and otherwise makes it anew, transparent.
     /// Throws `GraphicsError` when the device cannot hold it.
     Surface ensure(PixelSize size);
 
-    void release() { storage_.reset(); }
+    void release();
     bool isAllocated() const { return storage_.has_value(); }
 
     /// These three require an allocated target. Handing out its surface renews the texture's revision.

@@ -1,11 +1,17 @@
 #include "Platform/graphics/Surface.h"
 
+#include "Platform/graphics/Device.h"
+
 #include <epoxy/gl.h>
 
 namespace vxm::gl {
 
 void Surface::bind() const
 {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    if (static_cast<unsigned>(bound) != framebuffer)
+        flush();  // the change ends the pass drawn so far
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.width, size.height);
     glDisable(GL_SCISSOR_TEST);
@@ -37,6 +43,7 @@ std::vector<std::uint8_t> Surface::readPixels() const
     const std::ptrdiff_t stride = std::ptrdiff_t{size.width} * 4;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(stride * size.height));
     bind();
+    flush();  // the read ends the pass that drew what it reads
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     for (int row = 0; row < size.height / 2; ++row) {
         const auto lower = pixels.begin() + row * stride;

@@ -1,5 +1,7 @@
 #include "Platform/graphics/Texture.h"
 
+#include "Platform/graphics/Device.h"
+
 #include <epoxy/gl.h>
 
 #include <atomic>
@@ -60,6 +62,7 @@ void Texture::renewRevision() const
 
 void Texture::upload(PixelRect region, const std::uint8_t* pixels)
 {
+    flush();  // a pass that reads this texture ends before the upload
     glBindTexture(GL_TEXTURE_2D, name());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, layoutOf(format_),

@@ -93,6 +93,7 @@ void SceneCanvas::render()
         didFail_(error.what());
         return;
     }
+    gl::flush();  // the swap would otherwise end the last pass itself
     context_->swapBuffers(this);
     frameWasSwapped();
 }
