@@ -90,6 +90,7 @@ TEST(TaskQueue, AQueueAtWorkAsTheProcessExitsStillReadsTheClockAndLogs)
 {
     EXPECT_EXIT(
         {
+            Log("Test").debug("start");  // the process has logged before, as every process has
             auto* background = new BackgroundQueue;
             std::function<void()> again;
             again = [&] {
