@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <fmt/format.h>
@@ -123,8 +124,24 @@ void EditorPlaytestWindow::fitToScreen()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
     }
+    // Full screen or maximised, the window manager holds the size, and gives back the one from before.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    if (!isFitted_)
+        return resize(sizing.window);
     // Once fitted to its real frame, the window keeps the size that the user gives it, as far as the screen allows.
-    resize(isFitted_ ? size().boundedTo(room) : sizing.window);
+    // Back from full screen, it has that state at once, and its old size and place only once the window manager
+    // answers: until then it has the screen's, which are not the user's, and a resize would keep that place.
+    const QSize given = userSize_.isValid() ? userSize_ : size();
+    if (const QSize bounded = given.boundedTo(room); bounded != given)
+        resize(bounded);
+}
+
+void EditorPlaytestWindow::resizeEvent(QResizeEvent* event)
+{
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        userSize_ = event->size();
+    QWidget::resizeEvent(event);
 }
 
 EditorPlaytestWindow::~EditorPlaytestWindow()

@@ -43,6 +43,9 @@ public:
     MetalSceneView* sceneView() const { return sceneView_; }
     const std::optional<Uuid>& token() const { return token_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QWidget* makePlaytestContent();
     QWidget* makeDiagnostics();
@@ -66,6 +69,8 @@ private:
     bool settleIsScheduled_ = false;
     bool canDraw_ = false;
     bool isFitted_ = false;
+    /// The size last given while the window was neither full screen, maximised nor minimised.
+    QSize userSize_;
 };
 
 }  // namespace vxm

@@ -173,6 +173,36 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
     EXPECT_TRUE(std::holds_alternative<PresentationGeometrySnapshot>(*admission)) << "the game plays in it";
 }
 
+TEST_F(PlaytestWindowTest, AWindowBackFromFullScreenOrMaximisedHasTheSizeAndPlaceItHadBefore)
+{
+    // Without its own frame, full screen, the window reckons with the editor's.
+    QWidget editor;
+    test::showWindow(editor, {400, 300});
+    ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return window.controller()->isAttached() && !ui::isBeingFitted(window) &&
+               window.frameGeometry() != window.geometry();
+    }));
+    const QRect before = window.geometry();
+    for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
+        SCOPED_TRACE(state == Qt::WindowFullScreen ? "full screen" : "maximised");
+        window.setWindowState(state);
+        ASSERT_TRUE(test::waitUntil([&] { return window.geometry() != before; }));
+        ui::refresh(&window);
+        test::flushEvents();
+        // The window takes the state at once and the window manager gives back the size in its own time; in
+        // between, the View menu's item says "Enter Full Screen" again, and a refresh fits the window.
+        window.setWindowState(Qt::WindowNoState);
+        ui::refresh(&window);
+        const auto describe = [](QRect place) {
+            return fmt::format("{}x{} at {},{}", place.width(), place.height(), place.x(), place.y());
+        };
+        ASSERT_TRUE(test::waitUntil([&] { return window.geometry() == before; }))
+            << "back " << describe(window.geometry()) << ", was " << describe(before);
+    }
+}
+
 TEST_F(PlaytestWindowTest, AWindowWithoutAPlaytestSaysSo)
 {
     EditorPlaytestWindow& window = *windows.open(Uuid(5, 5));
