@@ -119,9 +119,14 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
         std::ranges::sort(lane);
         for (const EnemyHeldPatroller& held : tick_.heldPatrollers) {
             const MapCell cell = grid_.gridPosition(held.position);
-            if (held.id != id_ && cell != own_ && givesWayTo(held) && std::ranges::binary_search(lane, cell))
+            if (held.id != id_ && cell != own_ && givesWayTo(held) && std::ranges::binary_search(lane, cell)) {
                 heldBeside_.push_back(held.position);
+                const auto leg = std::ranges::lower_bound(tick_.patrolLegs, cell, {}, &EnemyPatrolLeg::cell);
+                if (leg != tick_.patrolLegs.end() && leg->cell == cell)
+                    heldBound_.push_back(grid_.gridPosition(leg->destination));
+            }
         }
+        std::ranges::sort(heldBound_);
     }
     std::ranges::sort(laneTowardsOthers_);
     laneTowardsOthers_.erase(std::ranges::unique(laneTowardsOthers_).begin(), laneTowardsOthers_.end());
@@ -171,14 +176,15 @@ bool PatrolChoice::givesWay(Point candidate) const
         heldBeside_, [&](Point held) { return std::ranges::find(path, grid_.gridPosition(held)) != path.end(); });
 }
 
-bool PatrolChoice::startsClear(Point candidate) const
+bool PatrolChoice::startsClear(Point candidate, std::span<const MapCell> disregarded) const
 {
     if (!isOnGraph())
         return true;
     ++tick_.workCounters.routeSearchCount;
     const std::vector<MapCell> path = graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells);
     return std::ranges::none_of(path | std::views::take(crowdSteps + 1), [&](MapCell step) {
-        return step != own_ && std::ranges::binary_search(crowdCells_, step);
+        return step != own_ && std::ranges::binary_search(crowdCells_, step) &&
+               !std::ranges::binary_search(disregarded, step);
     });
 }
 
@@ -269,7 +275,7 @@ std::optional<Point> PatrolChoice::stepOutOfTheWay(RandomGenerator& generator) c
     std::vector<Point> out;
     for (const Point candidate : cellCentresAround(tick_, start_, 2.5 * tileLength)) {
         if (distance(candidate, start_) >= 1.5 * tileLength && !isOccupied(grid_.gridPosition(candidate)) &&
-            isFree(candidate) && givesWay(candidate) && startsClear(candidate) && reaches(candidate))
+            isFree(candidate) && givesWay(candidate) && startsClear(candidate, heldBound_) && reaches(candidate))
             out.push_back(candidate);
     }
     if (out.empty())

@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vxm {
@@ -56,8 +57,9 @@ public:
     /// lane, so a held one gets on only when those on its way give it room, and one that idles or goes back and forth
     /// there, or behind another that does, keeps it held leg after leg.
     bool givesWay(Point candidate) const;
-    /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound.
-    bool startsClear(Point candidate) const;
+    /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound,
+    /// but for the disregarded cells, which are sorted.
+    bool startsClear(Point candidate, std::span<const MapCell> disregarded = {}) const;
     /// Whether no other patroller is on its way there.
     bool isFree(Point candidate) const;
     /// 2 for a cell the other way from where traffic kept it, along a path that keeps off that way; 1 along a path that
@@ -80,7 +82,10 @@ public:
     /// For one in a lane one cell wide, or at its mouth, with a patroller held in that lane: a free cell a little way
     /// off, on its round or not, the other way from the held one along a clear way. Whoever stands in a lane that holds
     /// another gives it room, even off its round, since no one can pass another there: one whose round ends at the
-    /// lane's end or mouth, standing on there, kept the held one going back and forth on one-cell legs behind it.
+    /// lane's end or mouth, standing on there, kept the held one going back and forth on one-cell legs behind it. Its
+    /// way out may pass where the held one is bound, which it leaves behind it as it goes: one at the lane's end found
+    /// no clear way out through the mouth that the held one was bound for, and went back into the lane, nose to nose
+    /// with it, leg after leg.
     std::optional<Point> stepOutOfTheWay(RandomGenerator& generator) const;
     /// For a held patroller whose round lies behind the crowd: a free cell a little way off, on its round or not, that
     /// leads it out of the crowd by a clear way.
@@ -115,6 +120,8 @@ private:
     std::vector<Point> heldAt_;
     /// The held patrollers that this one gives way to and that stand in the lane one cell wide that it stands in.
     std::vector<Point> heldBeside_;
+    /// The cells those held patrollers are bound for. Sorted.
+    std::vector<MapCell> heldBound_;
     /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
     std::vector<MapCell> crowdCells_;
     /// The cells of lanes one cell wide that other enemies stand in, within reach of the round, but for those that go

@@ -576,7 +576,9 @@ TEST(EnemyNavigator, PatrollersHeldInARowInALaneGiveWayToTheOneHeldLongest)
 /// In a corridor one cell wide packed with patrollers, one stood at the corridor's end, or at its mouth, whose round
 /// ended there: with nothing of its round free the other way, it stood on, leg after leg, in the only way out, and the
 /// one held behind it went back and forth on one-cell legs for longer than the watchdog's delay. It steps out of the
-/// way, off its round, at least a cell and a half; with none held beside it, it keeps to its round.
+/// way, off its round, at least a cell and a half, even through the mouth that the held one is bound for, which lies
+/// behind it on its way: bound for a cell of its round, it went nose to nose with the held one, leg after leg. With
+/// none held beside it, it keeps to its round.
 TEST(EnemyNavigator, APatrollerAtALanesEndGivesWayOutOfItToOneHeldBehindIt)
 {
     struct Case {
@@ -585,9 +587,16 @@ TEST(EnemyNavigator, APatrollerAtALanesEndGivesWayOutOfItToOneHeldBehindIt)
         MapCell held;
         bool isHeld;
         std::function<bool(MapCell)> isExpected;
+        std::optional<MapCell> heldBoundFor{};
     };
     const std::vector<Case> cases = {
         {"at the lane's end", {3, 1}, {2, 1}, true, [](MapCell cell) { return cell.x == 5; }},
+        {"at the lane's end, the held one bound for the mouth",
+         {3, 1},
+         {2, 1},
+         true,
+         [](MapCell cell) { return cell.x == 5; },
+         MapCell{4, 1}},
         {"at the lane's mouth", {4, 1}, {3, 1}, true, [](MapCell cell) { return cell.x == 6; }},
         {"at the lane's end, none held", {3, 1}, {2, 1}, false, [](MapCell cell) { return cell.x <= 3; }},
     };
@@ -603,6 +612,14 @@ TEST(EnemyNavigator, APatrollerAtALanesEndGivesWayOutOfItToOneHeldBehindIt)
         if (each.isHeld)
             held.push_back({EnemyID{99}, arena.centre(each.held.x, each.held.y), EnemyMetrics::heldDelay});
         tick.heldPatrollers = held;
+        std::vector<EnemyPatrolLeg> legs;
+        std::vector<Point> destinations;
+        if (each.heldBoundFor) {
+            destinations.push_back(arena.centre(each.heldBoundFor->x, each.heldBoundFor->y));
+            legs.push_back({each.held, destinations.back()});
+        }
+        tick.patrolLegs = legs;
+        tick.patrolDestinations = destinations;
         RandomGenerator generator(1);
         const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
         EXPECT_FALSE(chosen.empty()) << each.name;
