@@ -31,6 +31,25 @@ protected:
 
     static bool isEnabled(QWidget& window, const std::string& name) { return named(window, name).isEnabled(); }
 
+    /// A play-test is started from the editor's window, whose frame tells what frame the play-test's will have, and
+    /// which a play-test without its own frame, full screen, reckons with.
+    EditorPlaytestWindow& openFromEditor()
+    {
+        test::showWindow(editor, {400, 300});
+        EXPECT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
+        return open(EditorPlaytestIntent::currentLevel(roomID(0)));
+    }
+
+    /// Once the window manager has framed it, it has been fitted to its frame, and its game has started.
+    static bool isFramedAndPlaying(EditorPlaytestWindow& window)
+    {
+        return test::waitUntil([&] {
+            return window.controller()->isAttached() && !ui::isBeingFitted(window) &&
+                   window.frameGeometry() != window.geometry();
+        });
+    }
+
+    QWidget editor;
     const test::PrivateTemporaryFolder temporary;
     EditorPlaytestRegistry registry;
     EditorPlaytestWindows windows{
@@ -144,15 +163,8 @@ TEST(PlaytestWindowSizing, TheGameShrinksToItsShapeOnlyWhereTheScreenCannotHoldI
 
 TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
 {
-    // A play-test is started from the editor's window, whose frame tells what frame the play-test's will have.
-    QWidget editor;
-    test::showWindow(editor, {400, 300});
-    ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
-    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
-    ASSERT_TRUE(test::waitUntil([&] {
-        return window.controller()->isAttached() && !ui::isBeingFitted(window) &&
-               window.frameGeometry() != window.geometry();
-    }));
+    EditorPlaytestWindow& window = openFromEditor();
+    ASSERT_TRUE(isFramedAndPlaying(window));
 
     const QRect available = window.screen()->availableGeometry();
     const QRect frame = window.frameGeometry();
@@ -175,15 +187,8 @@ TEST_F(PlaytestWindowTest, AWindowOnASmallScreenFitsWithItsBarInView)
 
 TEST_F(PlaytestWindowTest, AWindowBackFromFullScreenOrMaximisedHasTheSizeAndPlaceItHadBefore)
 {
-    // Without its own frame, full screen, the window reckons with the editor's.
-    QWidget editor;
-    test::showWindow(editor, {400, 300});
-    ASSERT_TRUE(test::waitUntil([&] { return editor.frameGeometry() != editor.geometry(); }));
-    EditorPlaytestWindow& window = open(EditorPlaytestIntent::currentLevel(roomID(0)));
-    ASSERT_TRUE(test::waitUntil([&] {
-        return window.controller()->isAttached() && !ui::isBeingFitted(window) &&
-               window.frameGeometry() != window.geometry();
-    }));
+    EditorPlaytestWindow& window = openFromEditor();
+    ASSERT_TRUE(isFramedAndPlaying(window));
     const QRect before = window.geometry();
     for (const Qt::WindowState state : {Qt::WindowFullScreen, Qt::WindowMaximized}) {
         SCOPED_TRACE(state == Qt::WindowFullScreen ? "full screen" : "maximised");
