@@ -248,16 +248,17 @@ bool MetalSceneRenderer::advanceHandoff(const FrameTelemetry& frame)
 
 void MetalSceneRenderer::updateScenes(double elapsed, bool didFinishHandoff, const FrameTelemetry& frame)
 {
-    const bool owesUpdate = std::exchange(active_->owesActivityUpdate, false);
     if (handoff_) {
+        // Only preparation, which reads no controls: a menu that polls the keyboard in its update would act on a key
+        // pressed as the window came back, and ask for a presentation while this one changes. What a change of
+        // activity owes the new scenes waits for the end of the hand-off; the old ones go at its boundary.
         handoff_->elapsed += elapsed;
-        if (owesUpdate) {
-            updatePresentation(0, frame);
-        } else {
-            updateGameplayRasterScale();
-            active_->scenes.prepare(simulationTimes_);
-        }
-    } else if (didFinishHandoff && elapsed == 0) {
+        updateGameplayRasterScale();
+        active_->scenes.prepare(simulationTimes_);
+        return;
+    }
+    const bool owesUpdate = std::exchange(active_->owesActivityUpdate, false);
+    if (didFinishHandoff && elapsed == 0) {
         updateGameplayRasterScale();
         if (owesUpdate || active_->scenes.requiresRendererPreparation())
             updatePresentation(0, frame);

@@ -1,3 +1,4 @@
+#include "Platform/input/InputDevices.h"
 #include "Vexmoor_Editor/frontend/game/GameSceneFactory.h"
 #include "Vexmoor_Editor/frontend/game/GameStart.h"
 #include "Vexmoor_Editor/frontend/game/SilentPresentationFeedback.h"
@@ -94,6 +95,32 @@ TEST_F(GameScreensTest, AFlowBootsItsStartMenuAndASessionShowsItsLevel)
     const auto gameplay = stage.content<GameScene>();
     ASSERT_NE(gameplay, nullptr);
     EXPECT_TRUE(stage.runUntil([&] { return gameplay->play().tankAssemblyPhase() == TankAssemblyPhase::complete; }));
+}
+
+TEST_F(GameScreensTest, AKeyPressedAsTheWindowComesBackDuringAHandOffWaitsForTheNextScreen)
+{
+    const auto flow = startCampaignFlow(hosting(), std::make_shared<InMemoryCampaignSlotDataStore>());
+    stage.settle();
+    const auto menu = stage.content<StartMenuScene>();
+    ASSERT_NE(menu, nullptr);
+    stage.run(1.5);  // the boot
+    stage.tap(PresentationKey::rightArrow);
+    stage.tap(PresentationKey::returnOrEnter);
+    ASSERT_TRUE(stage.renderer().isChangingPresentation()) << "SETTINGS was not chosen";
+    ASSERT_EQ(stage.content<StartMenuScene>(), menu);
+
+    // The window loses and regains its activity while the menu is handed over, and the key that a person presses
+    // as it comes back reaches the game only as the keyboard's state: the view delivers nothing during a hand-off.
+    SceneHost& host = *stage.host();
+    host.setPauseReason(PresentationPauseReason::windowInactive, true);
+    stage.step();
+    host.setPauseReason(PresentationPauseReason::windowInactive, false);
+    KeyboardState& keyboard = InputDevices::shared().keyboard();
+    keyboard.setPressed(PhysicalKey::returnOrEnter, true);
+    stage.step();
+    stage.settle();
+    keyboard.setPressed(PhysicalKey::returnOrEnter, false);
+    EXPECT_NE(stage.content<ConfigScene>(), nullptr);
 }
 
 }  // namespace

@@ -66,6 +66,30 @@ TEST_F(SceneHostTest, AHandoffFreezesBothSidesAndSwapsThemAtItsBoundary)
     EXPECT_THAT(taken(), ElementsAre()) << "what was pressed during the hand-off is never released";
 }
 
+TEST_F(SceneHostTest, AChangeOfActivityDuringAHandoffUpdatesNeitherSideUntilItEnds)
+{
+    // A scene reads the keyboard in its update, so an update during the hand-off could act on a key.
+    const auto toggleActivity = [this] {
+        host.setPauseReason(PresentationPauseReason::windowInactive, true);
+        stage.step();
+        host.setPauseReason(PresentationPauseReason::windowInactive, false);
+        stage.step();
+    };
+    show();
+    presentNext();
+    const int updatesBefore = content->updateCount;
+    stage.step();
+    toggleActivity();
+    EXPECT_EQ(content->updateCount, updatesBefore);
+
+    ASSERT_TRUE(stage.runUntil([&] { return next->updateCount > 0; }));
+    toggleActivity();
+    EXPECT_TRUE(stage.renderer().isChangingPresentation());
+    EXPECT_EQ(next->updateCount, 1) << "only the first update, at the boundary";
+    stage.settle();
+    EXPECT_EQ(next->updateCount, 2);
+}
+
 TEST_F(SceneHostTest, ASceneThatTearsItselfDownLastsUntilTheNextFrame)
 {
     show();
