@@ -83,6 +83,45 @@ TEST_F(GameScreensTest, TheFactoryMakesTheGamesOwnScreens)
     expectShown<WinScene>(factory.makeWin(materials, "RESTART", nothing));
 }
 
+/// Each screen is handed over while the keys that choose, go back and move are held, as when the key that chose the
+/// screen stays down: its first update, at the hand-off's boundary, and the frames after it choose nothing.
+TEST_F(GameScreensTest, NoScreenChoosesWithTheKeysHeldAsItArrives)
+{
+    GameSceneFactory factory(std::make_shared<InertAboutURLOpener>());
+    const GameHosting host = hosting();
+    const CampaignSceneFactory::Materials materials{*campaign, host.services};
+    int choices = 0;
+    const auto choose = [&] { ++choices; };
+    const auto summaries =
+        CampaignSlotRepository(std::make_shared<InMemoryCampaignSlotDataStore>()).summaries(campaign->map);
+    const std::vector<std::pair<std::string, CampaignSceneFactory::Screen>> screens{
+        {"start menu", factory.makeStartMenu(materials, {choose, choose, choose}).screen},
+        {"records", factory.makeCampaignSlots(materials, summaries, [&](CampaignSlotCommand) { choose(); }).screen},
+        {"settings", factory.makeConfig(materials, choose)},
+        {"about", factory.makeAbout(materials, choose)},
+        {"summary", factory.makeLevelSummary(materials, LevelSummary(30, 12, 1, 2, 3), choose)},
+        {"briefing", factory.makeBriefing(materials, campaign->map.levels.front(), choose)},
+        {"upgrades", factory.makeUpgrades(materials, {}, 2, [&](const UpgradeSet&) { choose(); })},
+        {"game over", factory.makeGameOver(materials, choose)},
+        {"win", factory.makeWin(materials, "RESTART", choose)},
+    };
+    constexpr std::array held{PhysicalKey::returnOrEnter, PhysicalKey::spacebar, PhysicalKey::escape,
+                              PhysicalKey::upArrow, PhysicalKey::rightArrow};
+    KeyboardState& keyboard = InputDevices::shared().keyboard();
+    stage.show(factory.makeGameOver(materials, [] {})->scenePresentation());
+    for (const auto& [name, screen] : screens) {
+        SCOPED_TRACE(name);
+        for (const PhysicalKey key : held)
+            keyboard.setPressed(key, true);
+        stage.show(screen->scenePresentation());
+        stage.run(1.5);
+        for (const PhysicalKey key : held)
+            keyboard.setPressed(key, false);
+        EXPECT_EQ(choices, 0);
+        choices = 0;
+    }
+}
+
 TEST_F(GameScreensTest, AFlowBootsItsStartMenuAndASessionShowsItsLevel)
 {
     const auto flow = startCampaignFlow(hosting(), std::make_shared<InMemoryCampaignSlotDataStore>());
