@@ -52,6 +52,21 @@ protected:
         EXPECT_NE(stage.content<SceneType>(), nullptr);
     }
 
+    /// The window loses its activity and regains it, and a key goes down as it comes back; the view delivers nothing
+    /// during a hand-off, so the key reaches the game only as the keyboard's state. Settles, then lets go of the key.
+    void comeBackPressing(PhysicalKey key)
+    {
+        SceneHost& host = *stage.host();
+        host.setPauseReason(PresentationPauseReason::windowInactive, true);
+        stage.step();
+        host.setPauseReason(PresentationPauseReason::windowInactive, false);
+        KeyboardState& keyboard = InputDevices::shared().keyboard();
+        keyboard.setPressed(key, true);
+        stage.step();
+        stage.settle();
+        keyboard.setPressed(key, false);
+    }
+
     const PreparedCampaignPtr campaign = test::prepared();
     const std::shared_ptr<InMemoryFeedbackPreferencesController> feedbackPreferences =
         std::make_shared<InMemoryFeedbackPreferencesController>();
@@ -136,7 +151,7 @@ TEST_F(GameScreensTest, AFlowBootsItsStartMenuAndASessionShowsItsLevel)
     EXPECT_TRUE(stage.runUntil([&] { return gameplay->play().tankAssemblyPhase() == TankAssemblyPhase::complete; }));
 }
 
-TEST_F(GameScreensTest, AKeyPressedAsTheWindowComesBackDuringAHandOffWaitsForTheNextScreen)
+TEST_F(GameScreensTest, TheStartMenuChoosesNoMoreWhileItIsHandedOver)
 {
     const auto flow = startCampaignFlow(hosting(), std::make_shared<InMemoryCampaignSlotDataStore>());
     stage.settle();
@@ -148,18 +163,20 @@ TEST_F(GameScreensTest, AKeyPressedAsTheWindowComesBackDuringAHandOffWaitsForThe
     ASSERT_TRUE(stage.renderer().isChangingPresentation()) << "SETTINGS was not chosen";
     ASSERT_EQ(stage.content<StartMenuScene>(), menu);
 
-    // The window loses and regains its activity while the menu is handed over, and the key that a person presses
-    // as it comes back reaches the game only as the keyboard's state: the view delivers nothing during a hand-off.
-    SceneHost& host = *stage.host();
-    host.setPauseReason(PresentationPauseReason::windowInactive, true);
-    stage.step();
-    host.setPauseReason(PresentationPauseReason::windowInactive, false);
-    KeyboardState& keyboard = InputDevices::shared().keyboard();
-    keyboard.setPressed(PhysicalKey::returnOrEnter, true);
-    stage.step();
-    stage.settle();
-    keyboard.setPressed(PhysicalKey::returnOrEnter, false);
+    comeBackPressing(PhysicalKey::returnOrEnter);
     EXPECT_NE(stage.content<ConfigScene>(), nullptr);
+}
+
+TEST_F(GameScreensTest, GameOverTakesNoRetryWhileItIsHandedOver)
+{
+    const Uuid levelID = campaign->map.levels.front().id;
+    const auto session = startSession(hosting(), {.startMode = CampaignStartMode::singleLevel(levelID)});
+    stage.settle();
+    session->presentGameOver();
+    ASSERT_TRUE(stage.runUntil([&] { return stage.content<GameOverScene>() != nullptr; }));
+    ASSERT_TRUE(stage.renderer().isChangingPresentation());
+    comeBackPressing(PhysicalKey::returnOrEnter);
+    EXPECT_EQ(session->phase(), CampaignSession::Phase::gameOver);
 }
 
 }  // namespace
