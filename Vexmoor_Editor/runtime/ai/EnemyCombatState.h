@@ -50,11 +50,11 @@ struct EnemyCloseDistanceTaskState {
     std::optional<Point> passingEndpoint;
     /// With no route to the target, the spot chosen to come as near as the floor allows, the spots that the crowd kept
     /// the enemy from, where and since when it has kept within a cell of one spot on its way to its spot, and the last
-    /// route it followed to a spot that the crowd held a claimant on its way to.
+    /// route it followed to each spot that the crowd held a claimant on its way to, one a spot.
     std::optional<Point> standInSpot;
     std::vector<Point> keptFromSpots;
     EnemyCellHold held;
-    std::optional<EnemyStandInWay> lastWay;
+    std::vector<EnemyStandInWay> lastWays;
 
     bool operator==(const EnemyCloseDistanceTaskState&) const = default;
 };

@@ -15,6 +15,8 @@ namespace {
 using namespace EnemyMetrics;
 
 constexpr double sideOffset = 2 * obstacleClearance;
+/// How much nearer a spot than the one that chose it before another chaser must be to take it from it.
+constexpr double claimFavour = tileLength / 2;
 
 /// Whether a chaser with no route to the target stands where it means to stand: on its stand-in spot, or, having given
 /// every spot nearer up, still where it is. Pushed by its neighbours, it stands a little off its spot's centre.
@@ -54,9 +56,16 @@ const EnemyRouteFollowingState* routeThere(const Enemy& enemy, Point spot)
 
 /// Whether the enemy still knows how long its last way to a contested spot was: while it keeps within a cell of where
 /// it measured it.
-bool remembersWay(const Enemy& enemy, const EnemyCloseDistanceTaskState& task)
+bool remembersWay(const Enemy& enemy, const EnemyStandInWay& way)
 {
-    return task.lastWay && distance(enemy.body.position, task.lastWay->from) < tileLength;
+    return distance(enemy.body.position, way.from) < tileLength;
+}
+
+/// The last way that the enemy followed to the spot, if it remembers it.
+const EnemyStandInWay* rememberedWay(const Enemy& enemy, const EnemyCloseDistanceTaskState& task, Point spot)
+{
+    const auto way = std::ranges::find(task.lastWays, spot, &EnemyStandInWay::spot);
+    return way != task.lastWays.end() && remembersWay(enemy, *way) ? &*way : nullptr;
 }
 
 /// A sidestep is driven along the exact line; any other goal is swung towards while under way. An enemy that is to
@@ -133,13 +142,15 @@ void EnemyApproach::beginPass(std::span<const Enemy> enemies, Point target, doub
             passingReservations_.push_back({enemy.id, *task->passingEndpoint});
         if (task->standInSpot && task->held.heldFor(now) >= giveUpDelay && routeThere(enemy, *task->standInSpot))
             contestedSpots_.push_back(*task->standInSpot);
-        if (remembersWay(enemy, *task))
-            contestedSpots_.push_back(task->lastWay->spot);
+        for (const EnemyStandInWay& way : task->lastWays) {
+            if (remembersWay(enemy, way))
+                contestedSpots_.push_back(way.spot);
+        }
     }
     for (const Enemy& enemy : enemies) {
         const EnemyCloseDistanceTaskState* task = taskOf(enemy);
         if (task && task->standInSpot)
-            standInClaims_.push_back({enemy.id, *task->standInSpot, wayLength(enemy, *task, *task->standInSpot)});
+            standInClaims_.push_back({enemy.id, *task->standInSpot, wayLength(enemy, *task, *task->standInSpot), true});
     }
     standInFloor_.beginPass(approachObstacles_, target);
 }
@@ -153,8 +164,10 @@ bool EnemyApproach::isContested(Point spot) const
 /// one that the crowd has held a claimant on its way to for the give-up delay, by the route that it follows there.
 /// Nor, while it keeps within a cell of where it last followed a route to a contested spot, is it nearer than that
 /// route: one that yielded the spot to one with a shorter way, and has no route there since, would else take it back
-/// by the straight line and yield it again once it had the route, tick after tick. Elsewhere every chaser is ranked
-/// alike by the straight line, so that a crowd that gathers keeps its claims as it moves, whatever routes they follow.
+/// by the straight line and yield it again once it had the route, tick after tick. It remembers such a way for each
+/// spot: remembering the last alone, one that went on to follow a route to another contested spot forgot the first,
+/// and went back and forth between the two. Elsewhere every chaser is ranked alike by the straight line, so that a
+/// crowd that gathers keeps its claims as it moves, whatever routes they follow.
 double EnemyApproach::wayLength(const Enemy& enemy, const EnemyCloseDistanceTaskState& task, Point spot) const
 {
     const Point position = enemy.body.position;
@@ -163,8 +176,8 @@ double EnemyApproach::wayLength(const Enemy& enemy, const EnemyCloseDistanceTask
         return straight;
     if (const EnemyRouteFollowingState* route = routeThere(enemy, spot))
         return std::max(straight, route->remainingDistance(position));
-    if (task.lastWay && task.lastWay->spot == spot && remembersWay(enemy, task))
-        return std::max(straight, task.lastWay->length);
+    if (const EnemyStandInWay* way = rememberedWay(enemy, task, spot))
+        return std::max(straight, way->length);
     return straight;
 }
 
@@ -209,21 +222,25 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// one that got there. A spot claimed by one that stood farther from it than this enemy stands is free to it, whichever
 /// chose first: else one held up on its long way round from across the room would keep the spot from one beside it,
 /// and that one would stand out of range for as long; the farther one sees the claim in the next pass and chooses
-/// again. How far is measured as `wayLength` has it: to a spot that the crowd has held a claimant on its way to, by the
-/// way there. Its own cell is free to it unless another stands nearer its centre than it does: none can stand there
-/// while it does, and one that counted it taken by a neighbour a cell off set out across the crowd for a spot no
-/// nearer, which traffic kept it from for minutes. Nor does it get through a cell whose centre one that holds its
-/// ground to fire stands too near to pass: in a narrow way, such as between the glass and the crowd that fires through
-/// it, nothing gets past it. Of cells as near, the spot chosen before is kept: else, as others pass and the crowd
-/// shifts, the enemy would leave the spot it stands in for one no nearer across the crowd, and go back and forth and
-/// never stand; of others as near, the nearest to it, not the first in the grid's order, which lay across the crowd as
-/// often as not. Out of range, the spot it stands on is kept against one less than half a cell nearer: it set off round
-/// the crowd for such a spot as soon as it came free, lost it on the way to one nearer it, and its own spot to another.
-/// Nor is the spot it stands on taken from it by one that comes within a cell of it on its way past: none can stand
-/// there while it does. `closed` is left with the cells that the way there keeps out of: the route's closed cells and
-/// those barred by the ones that hold their ground, all but the enemy's own. Sorted. Every chaser of a pass shares the
-/// flooded floor, and weighs cells ring by ring out from the target's until no farther cell could rank better: a crowd
-/// round a tank behind glass on the largest level cost the level's cells times the crowd for each of them, every tick.
+/// again. But a spot that its claimant chose before is free to another only half a cell nearer, and one that this enemy
+/// chose before is taken from it only by one half a cell nearer: else, in a crowd, two at much the same distance from
+/// two spots took them from each other tick after tick, and each, planning its way afresh with every change, stood
+/// where it was, out of range, for a quarter of a minute. How far is measured as `wayLength` has it: to a spot that the
+/// crowd has held a claimant on its way to, by the way there. Its own cell is free to it unless another stands nearer
+/// its centre than it does: none can stand there while it does, and one that counted it taken by a neighbour a cell off
+/// set out across the crowd for a spot no nearer, which traffic kept it from for minutes. Nor does it get through a
+/// cell whose centre one that holds its ground to fire stands too near to pass: in a narrow way, such as between the
+/// glass and the crowd that fires through it, nothing gets past it. Of cells as near, the spot chosen before is kept:
+/// else, as others pass and the crowd shifts, the enemy would leave the spot it stands in for one no nearer across the
+/// crowd, and go back and forth and never stand; of others as near, the nearest to it, not the first in the grid's
+/// order, which lay across the crowd as often as not. Out of range, the spot it stands on is kept against one less than
+/// half a cell nearer: it set off round the crowd for such a spot as soon as it came free, lost it on the way to one
+/// nearer it, and its own spot to another. Nor is the spot it stands on taken from it by one that comes within a cell
+/// of it on its way past: none can stand there while it does. `closed` is left with the cells that the way there keeps
+/// out of: the route's closed cells and those barred by the ones that hold their ground, all but the enemy's own.
+/// Sorted. Every chaser of a pass shares the flooded floor, and weighs cells ring by ring out from the target's until
+/// no farther cell could rank better: a crowd round a tank behind glass on the largest level cost the level's cells
+/// times the crowd for each of them, every tick.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
                                             std::vector<MapCell>& closed)
 {
@@ -244,10 +261,12 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     const auto isTaken = [&](MapCell cell, Point centre) {
         // In its own cell, only one nearer the centre than it stands there.
         const double near = cell == start ? driver.distanceTo(centre) : tileLength;
+        const double ownFavour = centre == task.standInSpot ? claimFavour : 0;
         return standInFloor_.isStoodNear(cell, near) ||
                std::ranges::any_of(standInClaims_, [&](const StandInClaim& claim) {
+                   const double favour = (claim.isKept ? claimFavour : 0) - ownFavour;
                    return claim.id != driver.enemy.id && isNearer(claim.spot, centre, near) &&
-                          claim.distance <= wayLength(driver.enemy, task, claim.spot);
+                          claim.distance <= wayLength(driver.enemy, task, claim.spot) + favour;
                });
     };
     const auto isClosed = [&](MapCell cell) { return std::ranges::binary_search(driver.tick.closedCells, cell); };
@@ -318,10 +337,13 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
 void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, EnemyDriver& driver)
 {
     const Point target = driver.tick.target.position;
+    std::erase_if(task.lastWays, [&](const EnemyStandInWay& way) { return !remembersWay(driver.enemy, way); });
     if (task.standInSpot && isContested(*task.standInSpot)) {
-        if (const EnemyRouteFollowingState* route = routeThere(driver.enemy, *task.standInSpot))
-            task.lastWay =
-                EnemyStandInWay{*task.standInSpot, driver.position(), route->remainingDistance(driver.position())};
+        if (const EnemyRouteFollowingState* route = routeThere(driver.enemy, *task.standInSpot)) {
+            std::erase_if(task.lastWays, [&](const EnemyStandInWay& way) { return way.spot == *task.standInSpot; });
+            task.lastWays.push_back(
+                {*task.standInSpot, driver.position(), route->remainingDistance(driver.position())});
+        }
     }
     std::optional<Point> spot = standIn(task, driver, standInClosedCells_);
     if (spot && !task.keptFromSpots.empty() && distance(*spot, target) >= distance(driver.position(), target))
@@ -342,10 +364,11 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
         driver.enemy.discardRoute();
         spot.reset();
     }
+    const bool keepsSpot = spot && spot == task.standInSpot;
     task.standInSpot = spot;
     std::erase_if(standInClaims_, [&](const StandInClaim& claim) { return claim.id == driver.enemy.id; });
     if (spot)
-        standInClaims_.push_back({driver.enemy.id, *spot, wayLength(driver.enemy, task, *spot)});
+        standInClaims_.push_back({driver.enemy.id, *spot, wayLength(driver.enemy, task, *spot), keepsSpot});
     EnemyTick aroundHolders = driver.tick;
     aroundHolders.closedCells = standInClosedCells_;
     EnemyDriver roundabout{aroundHolders, driver.enemy, driver.intent};

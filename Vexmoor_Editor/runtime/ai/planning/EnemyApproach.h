@@ -42,6 +42,8 @@ private:
         Point spot;
         /// How far the claimant is from it, as claims are ranked.
         double distance = 0;
+        /// Whether the claimant had chosen the spot before this pass.
+        bool isKept = false;
     };
 
     enum class Considering { everyone, holders };

@@ -277,6 +277,32 @@ TEST(Combat, OfTwoChasersWithNoRouteToTheirTargetTheNearerKeepsTheSpot)
     EXPECT_NE(arena.grid().gridPosition(routeEnd(arena.enemies[0])), (MapCell{6, 4}));
 }
 
+/// Nor does one take a spot from another that chose it before unless it is half a cell nearer: else, in a crowd, two
+/// at much the same distance from two spots took them from each other tick after tick, and each, planning its way
+/// afresh with every change, stood where it was, out of range, for a quarter of a minute.
+TEST(Combat, AChaserWithNoRouteToItsTargetKeepsItsSpotFromOneHardlyNearer)
+{
+    EnemyArena arena({13, 9});
+    // Of the pocket's west side, only its middle cell is open, and within range.
+    shutInGlass(arena, {{6, 3}, {6, 5}});
+    const Point spot = arena.centre(6, 4);
+    Enemy& holder = arena.add(glassChaserPersona(), {3, 4});
+    holder.behavior = EnemyChaseState{};
+    combatOf(holder).task = EnemyCloseDistanceTaskState{.standInSpot = spot};
+    arena.add(glassChaserPersona(), {4, 2}).behavior = EnemyChaseState{};
+    const auto spotOf = [&](std::size_t index) {
+        return combatOf(arena.enemies[index]).taskAs<EnemyCloseDistanceTaskState>()->standInSpot;
+    };
+    // A sixth of a cell nearer.
+    ASSERT_LT(distance(arena.enemies[1].body.position, spot), distance(holder.body.position, spot) - 2);
+    for (int pass = 0; pass < 3; ++pass) {
+        arena.think();
+        EXPECT_EQ(spotOf(0), spot) << "pass " << pass;
+        EXPECT_NE(spotOf(1), spot) << "pass " << pass;
+        EXPECT_TRUE(spotOf(1));
+    }
+}
+
 /// Of two chasers with no route to their target bound for one spot, one that the crowd has held on its way there for
 /// the give-up delay is ranked by the length of its way, not the straight line: one that stands and fires on that line
 /// sends it the long way round, and another with a shorter way takes the spot from it. Else the nearer in a straight
@@ -319,6 +345,47 @@ TEST(Combat, AChaserWithNoRouteToItsTargetThatTheCrowdHoldsYieldsItsSpotToOneWit
                 arena.runUntil(10, [&] { return distance(straight.body.position, arena.target.position) <= 33; }))
                 << "it stood at (" << straight.body.position.x << ", " << straight.body.position.y << ")";
         }
+    }
+}
+
+/// One that yielded a spot to another with a shorter way remembers its own way there while it stays where it measured
+/// it, though it has since followed a route to another contested spot: remembering the last way alone, it forgot the
+/// first, took that spot back by the straight line, yielded it again once it had the route, and stood short between
+/// the two tick after tick.
+TEST(Combat, AChaserWithNoRouteToItsTargetRemembersItsWayToEachContestedSpot)
+{
+    const auto spotOf = [](const Enemy& enemy) {
+        const auto* task = enemy.behaviorAs<EnemyChaseState>()->combat.taskAs<EnemyCloseDistanceTaskState>();
+        return task ? task->standInSpot : std::nullopt;
+    };
+    EnemyArena arena({13, 9});
+    // Of the floor, only the cells west and north of the pocket lie within the chasers' range.
+    shutInGlass(arena, {{5, 3}, {10, 4}, {8, 6}});
+    MobRuntimeConfiguration guard = glassChaserPersona();
+    guard.firingRange = 56;
+    for (const MapCell cell : {MapCell{6, 3}, MapCell{7, 2}})
+        arena.add(guard, cell).behavior = EnemyChaseState{};
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 33;
+    const Point west = arena.centre(6, 4);
+    const Point north = arena.centre(8, 2);
+    // Nearer the west spot than the other in a straight line, but round the wall and the guards either way.
+    for (const MapCell cell : {MapCell{5, 2}, MapCell{3, 4}})
+        arena.add(persona, cell).behavior = EnemyChaseState{};
+    Enemy& roundabout = arena.enemies[2];
+    combatOf(roundabout).task = EnemyCloseDistanceTaskState{
+        .standInSpot = west, .held = {roundabout.body.position, arena.time - EnemyMetrics::giveUpDelay}};
+    const Enemy& straight = arena.enemies[3];
+    for (int pass = 0; pass < 3; ++pass)
+        arena.think();
+    ASSERT_EQ(spotOf(straight), west);
+    ASSERT_EQ(spotOf(roundabout), north);
+    // Held on its way north for as long, it has a contested way there too.
+    arena.time += EnemyMetrics::giveUpDelay;
+    for (int pass = 0; pass < 4; ++pass) {
+        arena.think();
+        EXPECT_EQ(spotOf(roundabout), north) << "pass " << pass;
+        EXPECT_EQ(spotOf(straight), west) << "pass " << pass;
     }
 }
 
