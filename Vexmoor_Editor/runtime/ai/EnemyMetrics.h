@@ -39,10 +39,15 @@ inline constexpr double patrolWatchdogDelay = 30.0;
 /// eighth of the watchdog's delay. A knot of patrollers comes apart as one of them gives its way up and tries another,
 /// and it often takes several such tries, so a patroller tries seven ways before the watchdog would report it.
 inline constexpr double giveUpDelay = patrolWatchdogDelay / 8;
-/// A patroller that has kept within a cell of one spot for this long, leg after leg, chooses its next leg out of that
-/// cell: a third of the watchdog's delay, which leaves it twice as long again to get out before the watchdog would
-/// report it, for a leg through a crowd may take several tries.
+/// A chaser that has kept within a cell of one spot for this long on its way to the spot it means to stand in gives
+/// that spot up: a third of the watchdog's delay.
 inline constexpr double heldDelay = patrolWatchdogDelay / 3;
+/// A patroller that has kept within a cell of one spot for this long, leg after leg, is held: it chooses its next leg
+/// out of that cell, and those beside it in a lane one cell wide make room for it. As long as traffic takes to make it
+/// give a leg up, so that it is held by the time it chooses again. In such a lane those beside it make room one at a
+/// time, a leg each, and a patroller held for a third of the watchdog's delay before any of them began was still held
+/// for most of the delay when the last had made room.
+inline constexpr double patrolHeldDelay = giveUpDelay;
 
 constexpr double acceleration(double maximumSpeed)
 {

@@ -46,7 +46,7 @@ std::vector<Point> heldSpots(const Enemy& enemy, double now)
     const auto* patrol = enemy.behaviorAs<EnemyPatrolState>();
     const auto& watchdog = enemy.patrolWatchdog;
     for (const EnemyCellHold* hold : {patrol ? &patrol->held : nullptr, watchdog ? &watchdog->cell : nullptr}) {
-        if (hold && hold->heldFor(now) >= heldDelay)
+        if (hold && hold->heldFor(now) >= patrolHeldDelay)
             spots.push_back(*hold->spot);
     }
     return spots;

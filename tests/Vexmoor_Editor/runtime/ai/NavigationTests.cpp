@@ -385,7 +385,7 @@ TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
     const Expected isOutOfPocket = [](MapCell cell) { return cell.x > 2; };
     const Expected isFarCorner = [](MapCell cell) { return cell == MapCell{0, 2}; };
     const Expected isInPocket = [](MapCell cell) { return cell.x < 2 && cell.y < 2; };
-    constexpr double held = EnemyMetrics::heldDelay;
+    constexpr double held = EnemyMetrics::patrolHeldDelay;
     for (const auto& [bottom, ownHeldFor, watchdogHeldFor, isExpected] :
          {std::tuple{"###....", held - 1, held - 1, isInPocket}, std::tuple{"###....", held, 0.0, isOutOfPocket},
           std::tuple{"###....", 0.0, held, isOutOfPocket}, std::tuple{".##....", held, 0.0, isFarCorner}}) {
@@ -420,7 +420,7 @@ TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
         enemy.configuration.archetype.mobile->patrolRadius = 1e300;
         arena.time = 100;
         const Point start = enemy.body.position;
-        enemy.behavior = EnemyPatrolState{.held = {start, arena.time - EnemyMetrics::heldDelay}};
+        enemy.behavior = EnemyPatrolState{.held = {start, arena.time - EnemyMetrics::patrolHeldDelay}};
         EnemyTick tick = tickOf(arena);
         const std::vector<MapCell> standing{{5, 0}, {5, 1}, {5, 2}};
         const std::vector<Point> coming{arena.centre(5, 0), arena.centre(5, 1), arena.centre(5, 2)};
@@ -441,7 +441,8 @@ TEST(EnemyNavigator, AHeldPatrollerLeavesItsCellByAWayClearOfTheCrowdRoundIt)
 TEST(EnemyNavigator, AHeldPatrollerWithTheCrowdBetweenItAndItsRoundStepsBack)
 {
     for (const auto& [heldFor, isExpected] :
-         {std::pair{EnemyMetrics::heldDelay, std::function<bool(MapCell)>([](MapCell cell) { return cell.x == 2; })},
+         {std::pair{EnemyMetrics::patrolHeldDelay,
+                    std::function<bool(MapCell)>([](MapCell cell) { return cell.x == 2; })},
           std::pair{0.0, std::function<bool(MapCell)>([](MapCell cell) { return cell.x > 5; })}}) {
         EnemyArena arena({9, 3});
         Enemy& enemy = arena.add(test::brawlerPersona(), {4, 1});
@@ -547,7 +548,7 @@ TEST(EnemyNavigator, PatrollersHeldInARowInALaneGiveWayToTheOneHeldLongest)
     Enemy& enemy = arena.add(test::brawlerPersona(), {5, 0});
     enemy.configuration.archetype.mobile->patrolRadius = 1e300;
     arena.time = 100;
-    constexpr double held = EnemyMetrics::heldDelay;
+    constexpr double held = EnemyMetrics::patrolHeldDelay;
     enemy.behavior = EnemyPatrolState{.held = {enemy.body.position, arena.time - (held + 2)}};
     const std::vector<MapCell> occupied{{2, 0}, {5, 0}, {8, 0}};
     const auto isEast = [](MapCell cell) { return cell.x > 5; };
@@ -610,7 +611,7 @@ TEST(EnemyNavigator, APatrollerAtALanesEndGivesWayOutOfItToOneHeldBehindIt)
         tick.occupiedCells = occupied;
         std::vector<EnemyHeldPatroller> held;
         if (each.isHeld)
-            held.push_back({EnemyID{99}, arena.centre(each.held.x, each.held.y), EnemyMetrics::heldDelay});
+            held.push_back({EnemyID{99}, arena.centre(each.held.x, each.held.y), EnemyMetrics::patrolHeldDelay});
         tick.heldPatrollers = held;
         std::vector<EnemyPatrolLeg> legs;
         std::vector<Point> destinations;
