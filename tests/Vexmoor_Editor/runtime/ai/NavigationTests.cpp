@@ -378,14 +378,14 @@ TEST(EnemyNavigator, ChoosesTheNextDestinationWhosePathKeepsOffTheCellGivenUp)
 /// In a pocket whose one way out is a lane in which another enemy is on its way out, a patroller goes from cell to cell
 /// of the pocket, leg after leg, and stays within a cell of one spot. Held so for a while, by its own measure or by the
 /// watchdog's, it sets off along the lane, unless it can get out of that cell along no such lane: into the pocket's far
-/// corner.
+/// corner. It is held by the time traffic first makes it give a leg up, so that the next leg it chooses is one out.
 TEST(EnemyNavigator, APatrollerHeldWithinACellLegAfterLegChoosesALegOutOfIt)
 {
     using Expected = std::function<bool(MapCell)>;
     const Expected isOutOfPocket = [](MapCell cell) { return cell.x > 2; };
     const Expected isFarCorner = [](MapCell cell) { return cell == MapCell{0, 2}; };
     const Expected isInPocket = [](MapCell cell) { return cell.x < 2 && cell.y < 2; };
-    constexpr double held = EnemyMetrics::patrolHeldDelay;
+    constexpr double held = EnemyMetrics::giveUpDelay;
     for (const auto& [bottom, ownHeldFor, watchdogHeldFor, isExpected] :
          {std::tuple{"###....", held - 1, held - 1, isInPocket}, std::tuple{"###....", held, 0.0, isOutOfPocket},
           std::tuple{"###....", 0.0, held, isOutOfPocket}, std::tuple{".##....", held, 0.0, isFarCorner}}) {
