@@ -10,7 +10,8 @@
 // Now and then, and at least once in every run, a level beats the player: from Play From Main Menu a person plays the
 // first level, drives into the sentries' fire until the tank is destroyed and retries after GAME OVER, again and again,
 // pausing between bursts, with restarts from the pause menu between, and from the session's fourth attempt on leaves a
-// pause alone for five seconds or more; then quits to the menu or closes the window while paused, or plays on.
+// pause alone for five seconds or more; then quits to the menu or closes the window while paused, or plays on. A tank
+// that gets through the level before its third death is not beaten: the person plays it again in a new window.
 //
 // Now and then a play-test's sound device goes or comes, and its sound is taken down and built again while it plays.
 // Now and then a window changes its size while its game plays, stands paused or shows a manager's message: it is
@@ -411,8 +412,17 @@ private:
     {
         EditorPlaytestWindow& window = *deathRun_->window;
         bringToFront(window);
-        if (const auto current = session(window); current && current->phase() == CampaignSession::Phase::gameOver)
+        const auto current = session(window);
+        if (current && current->phase() == CampaignSession::Phase::gameOver)
             return press(window, returnKey, 80);
+        // A tank that gets through has not been beaten: the next levels may never destroy it, so until the run has its
+        // deaths the person closes the window and plays the first level again, from the main menu of a new one.
+        if (current && current->phase() == CampaignSession::Phase::summary && deathRun_->deaths < 3) {
+            log("the tank got through the level before it was beaten three times");
+            ASSERT_NO_FATAL_FAILURE(close(window));
+            deathRun_.reset();
+            return startDeathRun();
+        }
         if (random_.chance(0.03))
             return changeSoundDevice(window);
         const std::optional<GameplayPauseState> paused = pauseState(window);
