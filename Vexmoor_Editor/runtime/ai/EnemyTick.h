@@ -52,7 +52,7 @@ struct EnemyTick {
     /// The same patrollers by the cells they stand in, for those that would follow one along a lane. Sorted by cell.
     std::span<const EnemyPatrolLeg> patrolLegs{};
     /// The patrollers that have been held within a cell of one spot for a while: those beside them in a lane give them
-    /// room.
+    /// room, and others keep their legs off the cells beside them.
     std::span<const EnemyHeldPatroller> heldPatrollers{};
 
     /// Counts the query.

@@ -107,6 +107,17 @@ PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optio
                 });
         }
     }
+    for (const EnemyHeldPatroller& held : tick_.heldPatrollers) {
+        const MapCell cell = grid_.gridPosition(held.position);
+        if (held.id == id_ || distance(start_, held.position) > reach)
+            continue;
+        for (Int dy = -1; dy <= 1; ++dy) {
+            for (Int dx = -1; dx <= 1; ++dx)
+                besideHeld_.push_back({cell.x + dx, cell.y + dy});
+        }
+    }
+    std::ranges::sort(besideHeld_);
+    besideHeld_.erase(std::ranges::unique(besideHeld_).begin(), besideHeld_.end());
     // One at a lane's mouth stands in the lane's only way out, as much in the way as one inside it.
     if (!tick_.heldPatrollers.empty() && (isLaneCell(own_) || isAtLaneMouth())) {
         std::vector<MapCell> lane;
@@ -139,6 +150,7 @@ PatrolChoice::Preference PatrolChoice::preference(Point candidate) const
             .givesWay = givesWay(candidate),
             .leavesHeldCell = leaves,
             .leavesClear = leaves && startsClear(candidate),
+            .keepsOffHeld = keepsOffHeld(candidate),
             .isFree = isFree(candidate),
             .awayness = awayness(candidate),
             .isUncrowded = isUncrowded(candidate)};
@@ -186,6 +198,16 @@ bool PatrolChoice::startsClear(Point candidate, std::span<const MapCell> disrega
         return step != own_ && std::ranges::binary_search(crowdCells_, step) &&
                !std::ranges::binary_search(disregarded, step);
     });
+}
+
+bool PatrolChoice::keepsOffHeld(Point candidate) const
+{
+    if (besideHeld_.empty())
+        return true;
+    ++tick_.workCounters.routeSearchCount;
+    return std::ranges::none_of(
+        graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells),
+        [&](MapCell step) { return step != own_ && std::ranges::binary_search(besideHeld_, step); });
 }
 
 bool PatrolChoice::isFree(Point candidate) const

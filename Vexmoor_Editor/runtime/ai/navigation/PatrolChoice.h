@@ -32,6 +32,7 @@ public:
         bool givesWay = false;
         bool leavesHeldCell = false;
         bool leavesClear = false;
+        bool keepsOffHeld = false;
         bool isFree = false;
         int awayness = 0;
         bool isUncrowded = false;
@@ -60,6 +61,10 @@ public:
     /// Whether the path there keeps off the crowd for its first few steps: the enemies and where patrollers are bound,
     /// but for the disregarded cells, which are sorted.
     bool startsClear(Point candidate, std::span<const MapCell> disregarded = {}) const;
+    /// Whether the path there passes no cell beside another held patroller. One held in a pocket or at a lane's mouth
+    /// gets out only when the way out is left clear, and others that set off into that way, or past it, each bound for
+    /// a free cell, kept it held leg after leg until the watchdog's delay was nearly up.
+    bool keepsOffHeld(Point candidate) const;
     /// Whether no other patroller is on its way there.
     bool isFree(Point candidate) const;
     /// 2 for a cell the other way from where traffic kept it, along a path that keeps off that way; 1 along a path that
@@ -122,6 +127,8 @@ private:
     std::vector<Point> heldBeside_;
     /// The cells those held patrollers are bound for. Sorted.
     std::vector<MapCell> heldBound_;
+    /// The cells of the other held patrollers within reach of the round, and the cells beside them. Sorted.
+    std::vector<MapCell> besideHeld_;
     /// The cells that enemies stand in and those that patrollers are bound for. Sorted.
     std::vector<MapCell> crowdCells_;
     /// The cells of lanes one cell wide that other enemies stand in, within reach of the round, but for those that go

@@ -538,6 +538,30 @@ TEST(EnemyNavigator, PatrollersInALaneGiveRoomToOneHeldThere)
     }
 }
 
+/// Seen in a pocket three cells wide beside a glass box: one held deep in it was kept there for most of the watchdog's
+/// delay by others that set off past it, each bound for a free cell at the pocket's end, and met it in the way out.
+/// Across floor three cells wide every way past a held patroller passes a cell beside it, so others keep to their side
+/// of it; with none held they go anywhere.
+TEST(EnemyNavigator, PatrollersKeepOffTheCellsBesideOneHeld)
+{
+    EnemyArena arena({9, 3});
+    Enemy& enemy = arena.add(test::brawlerPersona(), {0, 1});
+    enemy.configuration.archetype.mobile->patrolRadius = 1e300;
+    const std::vector<MapCell> occupied{{0, 1}, {4, 1}};
+    for (const bool isHeld : {false, true}) {
+        EnemyTick tick = tickOf(arena);
+        tick.occupiedCells = occupied;
+        std::vector<EnemyHeldPatroller> held;
+        if (isHeld)
+            held.push_back({EnemyID{99}, arena.centre(4, 1), EnemyMetrics::patrolHeldDelay});
+        tick.heldPatrollers = held;
+        RandomGenerator generator(1);
+        const std::set<MapCell> chosen = patrolDestinations(arena, tick, enemy, generator, 40);
+        EXPECT_EQ(std::ranges::all_of(chosen, [](MapCell cell) { return cell.x < 3; }), isHeld)
+            << (isHeld ? "one held" : "none held");
+    }
+}
+
 /// Seen in a corridor one cell wide packed with patrollers: one held between two others held there, with none of them
 /// giving way to another, stepped towards one of them as that one stepped towards it, and the two ended bound for each
 /// other's cells for longer than the watchdog's delay. A held one gives way to those held longer than it, whichever
