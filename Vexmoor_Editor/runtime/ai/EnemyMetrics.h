@@ -17,7 +17,8 @@ inline constexpr double routeCorridor = routeRadius + (tileLength / 2 - routeRad
 static_assert(routeCorridor > routeRadius, "Enemy collision geometry leaves no traversable route corridor");
 /// Kept when cutting across open floor.
 inline constexpr double wideRouteRadius = routeRadius + tileLength / 2;
-/// The least distance between the centres of two enemies that pass each other.
+/// The least distance between the centres of two enemies that pass each other, a turret among them: traffic keeps
+/// bodies this far apart, and routes keep it from a turret's centre.
 inline constexpr double obstacleClearance = 2 * routeRadius + clearanceMargin;
 
 /// An enemy this near a point stands on it.

@@ -7,8 +7,9 @@ namespace {
 
 using namespace EnemyMetrics;
 
-/// Two enemies keep the clearance margin between them.
-constexpr double trafficRadius = routeRadius + clearanceMargin / 2;
+/// Two enemies keep the clearance margin between them, and a turret's body as far from theirs as routes keep it.
+constexpr double trafficRadius = obstacleClearance / 2;
+static_assert(trafficRadius == routeRadius + clearanceMargin / 2);
 /// For an enemy that has no speed of its own to derive its brakes from.
 constexpr double restingBraking = tileLength;
 

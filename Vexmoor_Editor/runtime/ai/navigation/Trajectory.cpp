@@ -18,6 +18,9 @@ constexpr double shortestCut = tileLength / 64;
 constexpr double arcStep = tileLength / 16;
 /// Of the turn rate; the rest is left for steering corrections.
 constexpr double arcTurnFraction = 0.85;
+/// An enemy that slides along a turret's body steps this far at a time, and this much away from it for each step.
+constexpr double slideStep = tileLength / 16;
+constexpr double slideOutwardShare = 0.125;
 
 /// Two hops that meet, with the radii that clear them.
 struct Corner {
@@ -135,6 +138,44 @@ private:
     std::vector<EnemyTrajectoryPoint> points_;
 };
 
+/// Whether a hop drives an enemy into a turret's body: traffic keeps the two bodies' centres a contact distance apart,
+/// and lets an enemy within that reach slide past or back away, but never come nearer.
+bool drivesIntoBody(Point body, Point from, Point to)
+{
+    return dot(from - body, to - from) < 0 &&
+           squaredDistanceToSegment(body, from, to) < obstacleClearance * obstacleClearance;
+}
+
+bool drivesIntoAny(const MapGrid& grid, std::span<const MapCell> turrets, Point from, Point to)
+{
+    return std::ranges::any_of(turrets,
+                               [&](MapCell cell) { return drivesIntoBody(grid.scenePosition(cell), from, to); });
+}
+
+/// Where an enemy whose way on to `next` drives into a turret's body first slides to: along the body, as traffic lets
+/// it, and a little away from it, until its way on clears the body. Nothing when its way does not drive into one, or
+/// when walls or a cell's length leave it no such spot.
+std::optional<Point> slideOffBody(const EnemyWorldContext& world, std::span<const MapCell> turrets, Point start,
+                                  Point next)
+{
+    const MapGrid& grid = world.grid();
+    const auto pressed = std::ranges::find_if(
+        turrets, [&](MapCell cell) { return drivesIntoBody(grid.scenePosition(cell), start, next); });
+    if (pressed == turrets.end())
+        return std::nullopt;
+    const Vector outward = (start - grid.scenePosition(*pressed)).normalized();
+    const Vector along = outward.perpendicular() * (dot(outward.perpendicular(), next - start) < 0 ? -1 : 1);
+    const Vector slide = (along + outward * slideOutwardShare).normalized();
+    for (double length = slideStep; length <= tileLength; length += slideStep) {
+        const Point aside = start + slide * length;
+        if (!world.enemyMovementClearance(start, aside, routeRadius))
+            return std::nullopt;
+        if (!drivesIntoAny(grid, turrets, aside, next))
+            return aside;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::vector<EnemyRouteAnchor>> routeAnchors(const EnemyWorldContext& world,
@@ -148,12 +189,22 @@ std::optional<std::vector<EnemyRouteAnchor>> routeAnchors(const EnemyWorldContex
     };
     // A hop pulled tight past the path's waypoints would cut across the cells that the path goes round, as a turret's:
     // it keeps an enemy's own room from them. Kept as wide as from walls, the many hops between turrets broke up into
-    // stops at cell centres, and the crowd among them slowed to a jam.
+    // stops at cell centres, and the crowd among them slowed to a jam. A wide hop may back out of a turret's cell, but
+    // not drive into its body.
     const auto clearsWidely = [&](std::size_t index) {
         const SweptCircle sweep{current, waypoints[index], routeRadius + clearanceMargin};
-        return clears(index, wideRouteRadius) &&
+        return clears(index, wideRouteRadius) && !drivesIntoAny(world.grid(), walled, current, waypoints[index]) &&
                std::ranges::none_of(walled, [&](MapCell cell) { return sweep.isBlockedBy(world.grid().square(cell)); });
     };
+    // From a spot that the crowd pressed it to, against a turret's body, an enemy's way on to the path's first cell
+    // may run along the body nearer than traffic lets it come, and traffic held it there, leg after leg, however wide
+    // or narrow the hop. Sliding along the body first, as traffic lets it, it gets round.
+    if (!waypoints.empty()) {
+        if (const std::optional<Point> aside = slideOffBody(world, walled, start, waypoints.front())) {
+            anchors.push_back({*aside, routeRadius});
+            current = *aside;
+        }
+    }
     for (std::size_t index = 0; index < waypoints.size(); ++index) {
         if (clearsWidely(index)) {
             while (index + 1 < waypoints.size() && clearsWidely(index + 1))

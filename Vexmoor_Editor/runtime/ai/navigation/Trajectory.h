@@ -24,7 +24,8 @@ struct DrivingLimits {
 };
 
 /// Pulls a grid path tight, skipping waypoints where there is ample room from walls and a body's room from the cells
-/// given, which the path goes round as round walls. Nothing when one cannot be reached.
+/// given, which the path goes round as round walls. A start against the body in one of those cells, from which the
+/// way on would come nearer it, first slides along the body. Nothing when one cannot be reached.
 std::optional<std::vector<EnemyRouteAnchor>> routeAnchors(const EnemyWorldContext& world,
                                                           std::span<const Point> waypoints, Point start,
                                                           double fallbackRadius, std::span<const MapCell> walled);

@@ -678,6 +678,37 @@ TEST(EnemyNavigator, ARouteKeepsOutOfTheCellsItGoesRound)
     }
 }
 
+/// Traffic lets an enemy within a turret's reach slide past the body or back away, but come no nearer. From a spot
+/// against the body, wherever round it, no hop of a route comes nearer, or traffic would hold the enemy there.
+TEST(EnemyNavigator, ARouteFromATurretsBodyNeverDrivesIntoIt)
+{
+    const std::vector<MapCell> turret = {{3, 2}};
+    EnemyArena arena({7, 5});
+    EnemyTick tick = tickOf(arena);
+    tick.turretCells = turret;
+    tick.closedCells = turret;
+    const Point body = arena.centre(3, 2);
+    for (const MapCell goal :
+         {MapCell{6, 1}, MapCell{6, 3}, MapCell{0, 1}, MapCell{0, 3}, MapCell{3, 0}, MapCell{3, 4}}) {
+        for (int step = 0; step < 72; ++step) {
+            const Point start = body + Vector::fromAngle(step * pi / 36) * EnemyMetrics::obstacleClearance;
+            const auto route = EnemyNavigator(tick).buildRoute({start, arena.centre(goal.x, goal.y), {64, pi}, 0});
+            if (!std::holds_alternative<EnemyRouteFollowingState>(route))
+                continue;
+            Point from = start;
+            for (const EnemyTrajectoryPoint& point : std::get<EnemyRouteFollowingState>(route).points) {
+                const bool drivesIn = dot(from - body, point.position - from) < 0 &&
+                                      squaredDistanceToSegment(body, from, point.position) <
+                                          EnemyMetrics::obstacleClearance * EnemyMetrics::obstacleClearance;
+                EXPECT_FALSE(drivesIn) << "to " << goal.x << ", " << goal.y << " from " << step * 5 << " degrees: ("
+                                       << from.x << ", " << from.y << ") to (" << point.position.x << ", "
+                                       << point.position.y << ")";
+                from = point.position;
+            }
+        }
+    }
+}
+
 /// Two patrollers on their way to one spot stop short of it, each for the other: a patroller chooses a spot that no
 /// other is on its way to while there is one, and any once there is none.
 TEST(EnemyNavigator, ChoosesADestinationThatNoOtherPatrollerIsOnItsWayTo)
@@ -740,6 +771,35 @@ TEST(RouteProgress, AnEnemyFacingAwayFromALaneTurnsBeforeItDrivesIn)
         });
         EXPECT_TRUE(arrives) << heading << ": at " << enemy.body.position.x << ", " << enemy.body.position.y;
         EXPECT_FALSE(recovered) << heading;
+    }
+}
+
+/// Traffic keeps an enemy a body's breadth from a turret's centre, and lets one within that reach slide past the body
+/// or back away, but come no nearer. Crowded off its line until it touches a turret's body, wherever round it, a
+/// patroller bound past the turret gets round it, rather than standing pressed against the body for as long as it is
+/// bound there.
+TEST(RouteProgress, APatrollerPressedAgainstATurretsBodyGetsRoundIt)
+{
+    constexpr double touching = EnemyMetrics::obstacleClearance + EnemyMetrics::tileLength / 64;
+    for (const MapCell bound : {MapCell{6, 1}, MapCell{6, 3}, MapCell{0, 1}, MapCell{0, 3}}) {
+        const Int beyond = bound.x > 3 ? 4 : 2;
+        for (int step = 0; step < 72; ++step) {
+            const double angle = step * pi / 36;
+            EnemyArena arena({7, 5});
+            MobRuntimeConfiguration blind = test::turretPersona();
+            blind.visionDistance = 1;
+            arena.add(blind, {3, 2});
+            const Point goal = arena.centre(bound.x, bound.y);
+            Enemy& enemy = arena.addTraveling({2, 1}, goal);
+            enemy.body.position = arena.centre(3, 2) + Vector::fromAngle(angle) * touching;
+            enemy.heading = (goal - enemy.body.position).angle();
+            const auto isRound = [&] { return arena.grid().gridPosition(enemy.body.position).x == beyond; };
+            if (isRound())
+                continue;
+            EXPECT_TRUE(arena.runUntil(4, isRound))
+                << "bound for " << bound.x << ", " << bound.y << " from " << angle << ": at " << enemy.body.position.x
+                << ", " << enemy.body.position.y;
+        }
     }
 }
 
