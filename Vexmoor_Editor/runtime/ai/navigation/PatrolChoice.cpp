@@ -156,6 +156,16 @@ PatrolChoice::Preference PatrolChoice::preference(Point candidate) const
             .isUncrowded = isUncrowded(candidate)};
 }
 
+const std::vector<MapCell>& PatrolChoice::pathTo(Point candidate) const
+{
+    const MapCell cell = grid_.gridPosition(candidate);
+    if (!pathTo_ || pathTo_->first != cell) {
+        ++tick_.workCounters.routeSearchCount;
+        pathTo_.emplace(cell, graph_->findPath(own_, cell, tick_.closedCells));
+    }
+    return pathTo_->second;
+}
+
 bool PatrolChoice::isOnGraph() const
 {
     return graph_ && graph_->hasNode(own_);
@@ -171,8 +181,7 @@ bool PatrolChoice::meetsNoOneInLane(Point candidate) const
 {
     if (inTheWayInLanes_.empty())
         return true;
-    ++tick_.workCounters.routeSearchCount;
-    return std::ranges::none_of(graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells),
+    return std::ranges::none_of(pathTo(candidate),
                                 [&](MapCell step) { return std::ranges::binary_search(inTheWayInLanes_, step); });
 }
 
@@ -182,8 +191,7 @@ bool PatrolChoice::givesWay(Point candidate) const
         return false;
     if (std::ranges::any_of(heldBeside_, [&](Point held) { return dot(candidate - start_, held - start_) >= 0; }))
         return false;
-    ++tick_.workCounters.routeSearchCount;
-    const std::vector<MapCell> path = graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells);
+    const std::vector<MapCell>& path = pathTo(candidate);
     return std::ranges::none_of(
         heldBeside_, [&](Point held) { return std::ranges::find(path, grid_.gridPosition(held)) != path.end(); });
 }
@@ -192,8 +200,7 @@ bool PatrolChoice::startsClear(Point candidate, std::span<const MapCell> disrega
 {
     if (!isOnGraph())
         return true;
-    ++tick_.workCounters.routeSearchCount;
-    const std::vector<MapCell> path = graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells);
+    const std::vector<MapCell>& path = pathTo(candidate);
     return std::ranges::none_of(path | std::views::take(crowdSteps + 1), [&](MapCell step) {
         return step != own_ && std::ranges::binary_search(crowdCells_, step) &&
                !std::ranges::binary_search(disregarded, step);
@@ -204,10 +211,8 @@ bool PatrolChoice::keepsOffHeld(Point candidate) const
 {
     if (besideHeld_.empty())
         return true;
-    ++tick_.workCounters.routeSearchCount;
     return std::ranges::none_of(
-        graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells),
-        [&](MapCell step) { return step != own_ && std::ranges::binary_search(besideHeld_, step); });
+        pathTo(candidate), [&](MapCell step) { return step != own_ && std::ranges::binary_search(besideHeld_, step); });
 }
 
 bool PatrolChoice::isFree(Point candidate) const
@@ -221,8 +226,7 @@ int PatrolChoice::awayness(Point candidate) const
         return 0;
     if (keptFrom_ == own_ || !isOnGraph())
         return 2;
-    ++tick_.workCounters.routeSearchCount;
-    const std::vector<MapCell> path = graph_->findPath(own_, grid_.gridPosition(candidate), tick_.closedCells);
+    const std::vector<MapCell>& path = pathTo(candidate);
     return std::ranges::find(path, keptFrom_) == path.end() ? 2 : 1;
 }
 

@@ -7,6 +7,7 @@
 #include <compare>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace vxm {
@@ -97,6 +98,9 @@ public:
     std::optional<Point> stepBack(RandomGenerator& generator) const;
 
 private:
+    /// The grid path from its own cell to the candidate's, searched once for all of a candidate's preferences.
+    const std::vector<MapCell>& pathTo(Point candidate) const;
+
     /// Those held in a lane one cell wide give way to one another in one order: the one held longest first, as the
     /// watchdog would come to report it first (on a tie the lower identifier, as in traffic), and every held one before
     /// those not held. So in a chain of any length, whichever side of the first they stand on, the others there that
@@ -115,6 +119,8 @@ private:
     const EnemyTick& tick_;
     const MapGrid& grid_;
     const EnemyNavigationGraph* graph_;
+    /// The last path that `pathTo` searched for, with the cell it leads to.
+    mutable std::optional<std::pair<MapCell, std::vector<MapCell>>> pathTo_;
     EnemyID id_;
     /// By `longestHold`.
     double heldFor_;
