@@ -194,6 +194,9 @@ void GameplayChain::releaseTargets()
     sheet_.releaseTargets();
     featherKey_.reset();
     glitchRows_.releaseTargets();
+    // What a hit draws into is made again by the next frame's warm-up, not by the hit: a level's first hit at
+    // 1920x1080 made and first filled the graded picture in its own frame, which took half again as long as the next.
+    isWarm_ = false;
 }
 
 GameplayChain::Terrain GameplayChain::paintTerrain(const ScenePresentation& presentation, const WorkArea& area)
@@ -315,7 +318,8 @@ const gl::Texture* GameplayChain::paintEmissive(const Scene& content, const Work
     return painter_.paint(content, surface, layerOptions(area)).drawCount > 0 ? &emissive_.texture() : nullptr;
 }
 
-/// Runs the passes that only a hit, a reveal or a motif needs: a driver may put off compiling until the first use.
+/// Runs the passes that only a hit, a reveal or a motif needs, and makes their targets: a driver may put off
+/// compiling until the first use, and a software one touches a new target's memory only when it is first drawn.
 void GameplayChain::warmUp(Source source, const gl::Surface& destination)
 {
     const std::vector<Point> triangle{{0, 0}, {1, 0}, {0, 1}};

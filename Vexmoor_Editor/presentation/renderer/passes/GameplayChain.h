@@ -24,6 +24,9 @@ public:
     /// Pixels to a point of the last frame's terrain layer.
     double terrainScale() const { return terrainScale_; }
 
+    /// Whether the picture that only a hit draws is made, so that a hit costs its first frame no more than the next.
+    bool holdsHitTargets() const { return graded_.isAllocated(); }
+
 private:
     /// A layer, and where it is sampled for a place in the others (see `GameplayLayers::terrainMapping`).
     struct Terrain {

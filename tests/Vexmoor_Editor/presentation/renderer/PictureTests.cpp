@@ -350,6 +350,26 @@ TEST(GameplayChainPicture, TheTubeFollowsTheDrawablesSizeAndBars)
     }
 }
 
+// The renderer lets go of the chain's targets at every change of presentation. The frame after makes again what a hit
+// draws into, so that a level's first hit does not: at 1920x1080 that hit's frame took half again as long as the next.
+TEST(GameplayChainPicture, AChainThatLetGoOfItsTargetsMakesWhatAHitDrawsIntoBeforeTheHit)
+{
+    const auto scene = std::make_shared<SightScene>();
+    scene->terrainRoot->add<FloorNode>(Texture::make(Image(8, 8, {200, 180, 160, 255})), Rect{-600, -600, 1200, 1200});
+    scene->sight.polygon = SightScene::square(400);
+    GameplayChainPicture stage;
+    const Size drawableSize{1920, 1080};
+    const RenderQualityConfiguration quality{{1}};
+    for (int presentation = 0; presentation < 2; ++presentation) {
+        stage.chain.releaseTargets();
+        EXPECT_FALSE(stage.chain.holdsHitTargets());
+        const Image drawn = stage.draw(*scene, drawableSize, quality);
+        EXPECT_TRUE(stage.chain.holdsHitTargets()) << "presentation " << presentation;
+        GameplayChain fresh(stage.painter);
+        EXPECT_TRUE(stage.draw(*scene, drawableSize, quality, fresh) == drawn) << "presentation " << presentation;
+    }
+}
+
 // The soft mask is blurred beside the glows in one sheet and kept there while the sight and the camera stay. The
 // glows drawn again around it, and a sheet laid out anew for other glows, must leave the frame as a new chain draws it.
 TEST(GameplayChainPicture, TheSoftMaskKeptBesideTheGlowsHoldsWhileTheGlowsChange)
