@@ -38,8 +38,14 @@ inline constexpr double stallTime = 0.35;
 inline constexpr double patrolWatchdogDelay = 30.0;
 /// A patrol destination, or a patroller's post, that traffic has kept an enemy from for this long is given up: an
 /// eighth of the watchdog's delay. A knot of patrollers comes apart as one of them gives its way up and tries another,
-/// and it often takes several such tries, so a patroller tries seven ways before the watchdog would report it.
+/// and it often takes several such tries.
 inline constexpr double giveUpDelay = patrolWatchdogDelay / 8;
+/// A held patroller (see `patrolHeldDelay`) gives each further leg up after this long: half the give-up delay. It has
+/// waited a leg out already, and only trying other ways gets it out of a knot: in a lane one cell wide, where no one
+/// can pass another, it takes many tries before the one held deepest in it gets out, so they must be short enough for
+/// many to fit in the watchdog's delay. One not yet held waits the whole give-up delay, which traffic needs to take it
+/// round another on open floor or in a lane two cells wide, or along behind a slow one.
+inline constexpr double heldGiveUpDelay = giveUpDelay / 2;
 /// A chaser that has kept within a cell of one spot for this long on its way to the spot it means to stand in gives
 /// that spot up: a third of the watchdog's delay.
 inline constexpr double heldDelay = patrolWatchdogDelay / 3;

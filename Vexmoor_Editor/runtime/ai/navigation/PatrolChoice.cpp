@@ -59,6 +59,11 @@ double longestHold(const Enemy& enemy, double now)
     return std::max(patrol ? patrol->held.heldFor(now) : 0, watchdog ? watchdog->cell.heldFor(now) : 0);
 }
 
+bool isHeld(const Enemy& enemy, double now)
+{
+    return longestHold(enemy, now) >= patrolHeldDelay;
+}
+
 PatrolChoice::PatrolChoice(const EnemyTick& tick, const Enemy& enemy, std::optional<Point> awayFrom)
     : tick_(tick),
       grid_(tick.world.grid()),

@@ -19,6 +19,8 @@ std::vector<Point> cellCentresAround(const EnemyTick& tick, Point post, double r
 std::vector<Point> heldSpots(const Enemy& enemy, double now);
 /// How long the patroller has been within a cell of one spot, by the longer of its own measure and the watchdog's.
 double longestHold(const Enemy& enemy, double now);
+/// Whether the patroller has been held within a cell of one spot for a while, as `heldSpots` measures it.
+bool isHeld(const Enemy& enemy, double now);
 
 /// What one patroller's choice of its next destination knows of the crowd round it, and the rules that the choice
 /// follows, each a question about one cell.

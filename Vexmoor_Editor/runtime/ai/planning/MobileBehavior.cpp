@@ -1,6 +1,7 @@
 #include "Vexmoor_Editor/runtime/ai/planning/MobileBehavior.h"
 
 #include "Vexmoor_Editor/runtime/ai/navigation/EnemyNavigator.h"
+#include "Vexmoor_Editor/runtime/ai/navigation/PatrolChoice.h"
 #include "Vexmoor_Editor/runtime/ai/planning/RouteProgress.h"
 
 #include <algorithm>
@@ -68,7 +69,8 @@ std::optional<double> wayLeft(const EnemyDriver& driver)
 /// it has not come any nearer to for a while, its neighbours in its way for most of that while or itself within a cell
 /// of one spot all that while, has proved as unreachable as one without a route. Nearness is measured along the route:
 /// round a cage a route sets off away from its goal, and an enemy that goes on along it gets somewhere. An enemy that
-/// walls hold up, or that takes a long way round, keeps its goal, and the watchdog still sees it if it stalls.
+/// walls hold up, or that takes a long way round, keeps its goal, and the watchdog still sees it if it stalls. A held
+/// patroller gives its goals up sooner.
 bool isKeptFrom(EnemyGoalApproach& approach, const EnemyDriver& driver)
 {
     const double now = driver.tick.currentTime;
@@ -85,8 +87,9 @@ bool isKeptFrom(EnemyGoalApproach& approach, const EnemyDriver& driver)
     // Rocking to and fro on the spot, forever recentring and turning, never stands still long enough for the watchdog.
     approach.cell.observe(driver.position(), now);
     const double sinceClosest = now - *approach.closestApproachTime;
-    const bool isRocking = approach.cell.heldFor(now) >= giveUpDelay;
-    return sinceClosest >= giveUpDelay && (approach.heldUpByTraffic > sinceClosest / 2 || isRocking);
+    const double delay = isHeld(driver.enemy, now) ? heldGiveUpDelay : giveUpDelay;
+    const bool isRocking = approach.cell.heldFor(now) >= delay;
+    return sinceClosest >= delay && (approach.heldUpByTraffic > sinceClosest / 2 || isRocking);
 }
 
 /// The way that traffic kept the enemy from going: where its route leads a cell on from where it stands, else the goal.

@@ -260,9 +260,9 @@ TEST(MobileEnemy, PatrolsWithinItsRadiusAtItsPatrolSpeed)
         EXPECT_LE(distance(arena.grid().scenePosition(rest), enemy.spawnPosition), 64);
 }
 
-/// A knot of patrollers comes apart as one of them gives its way up and tries another, and it often takes several such
-/// tries: a patroller boxed in by its neighbours tries a new way out after each give-up delay and dwell, one after
-/// another, before the watchdog would report it.
+/// A knot of patrollers comes apart as one of them gives its way up and tries another, and it often takes many such
+/// tries: a patroller boxed in by its neighbours tries a new way out after the give-up delay and dwell, and once held
+/// after each shorter delay for the held and dwell, one after another, before the watchdog would report it.
 TEST(MobileEnemy, BoxedInItTriesAWayOutAfterEveryGiveUpBeforeTheWatchdogSpeaksUp)
 {
     for (std::uint64_t seed = 1; seed <= 8; ++seed) {
@@ -279,8 +279,9 @@ TEST(MobileEnemy, BoxedInItTriesAWayOutAfterEveryGiveUpBeforeTheWatchdogSpeaksUp
         });
         EXPECT_LE(distance(enemy.body.position, arena.centre(3, 3)), MapGrid::tileLength / 2)
             << "seed " << seed << ": its neighbours box it in";
-        const double leg = EnemyMetrics::giveUpDelay + enemy.mobile().patrolDwell;
-        EXPECT_GE(destinations.size(), static_cast<std::size_t>(EnemyMetrics::patrolWatchdogDelay / leg))
+        const double first = EnemyMetrics::giveUpDelay + enemy.mobile().patrolDwell;
+        const double held = EnemyMetrics::heldGiveUpDelay + enemy.mobile().patrolDwell;
+        EXPECT_GE(destinations.size(), 1 + static_cast<std::size_t>((EnemyMetrics::patrolWatchdogDelay - first) / held))
             << "seed " << seed;
     }
 }
