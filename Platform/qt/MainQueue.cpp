@@ -100,7 +100,8 @@ private:
 
 TaskQueue& mainQueue()
 {
-    static EventLoopQueue queue;
+    // Never destroyed: the sound threads can still post while the process exits.
+    static TaskQueue& queue = *new EventLoopQueue;
     return queue;
 }
 
