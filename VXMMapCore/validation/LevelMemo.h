@@ -14,8 +14,15 @@ public:
     template <class Compute>
     Result get(const VXMMap& map, std::size_t levelIndex, Compute&& compute)
     {
+        return get(map, levelIndex, std::forward<Compute>(compute), [](const Result&) { return true; });
+    }
+
+    /// The same, for a result that depends on more than the level: it is remembered while `stillHolds(result)` too.
+    template <class Compute, class StillHolds>
+    Result get(const VXMMap& map, std::size_t levelIndex, Compute&& compute, StillHolds&& stillHolds)
+    {
         const Shared<MapLevel>& level = map.levels.shared(levelIndex);
-        if (auto entry = entries_.find(level); entry && entry->holdsFor(map, levelIndex))
+        if (auto entry = entries_.find(level); entry && entry->holdsFor(map, levelIndex) && stillHolds(entry->result))
             return std::move(entry->result);
 
         Result result = compute();

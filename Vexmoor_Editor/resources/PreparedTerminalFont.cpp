@@ -21,7 +21,7 @@ PreparedTerminalFont PreparedTerminalFont::prepare(const WADResourceStore& resou
 {
     const WADFontPath& path = campaign.terminalFont;
     const Bytes data = resourceStore.loadedResource(path.rawValue());
-    const auto texts = WADFontInspection::texts(campaign, WADFontInspection::LevelStartMessages::excluded, numbering);
+    const auto texts = WADFontInspection::texts(campaign, checkedLevelStartMessages, numbering);
     const WADFontInspection::Font inspected = WADFontInspection::validateCoverage(data, path, texts);
     const std::filesystem::path url = resourceStore.verifiedResourceURL(path.rawValue());
     const PreparedTerminalFont font{path, inspected.postScriptName,

@@ -2,6 +2,7 @@
 
 #include "VXMMapCore/model/WADAssetPath.h"
 #include "VXMMapCore/validation/LevelNumbering.h"
+#include "Vexmoor_Editor/resources/WADFontInspection.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ struct PreparedTerminalFont {
     /// Checks and registers the campaign's font, and makes it the active one. Throws `Error`.
     static PreparedTerminalFont prepare(const WADResourceStore& resourceStore, const VXMMap& campaign,
                                         LevelNumbering numbering = {});
+    /// Which of the campaign's texts `prepare` proves the font can draw: its briefings and its triggers' messages.
+    static constexpr auto checkedLevelStartMessages = WADFontInspection::LevelStartMessages::excluded;
 
     /// The font of this thread's innermost `TerminalFontScope`, or else the one prepared last.
     static std::optional<PreparedTerminalFont> active();

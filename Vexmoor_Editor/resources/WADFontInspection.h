@@ -14,6 +14,7 @@
 namespace vxm {
 
 class FontFace;
+struct MapLevel;
 struct VXMMap;
 
 /// A font that the game cannot use, or a text that it cannot show in that font.
@@ -66,6 +67,8 @@ enum class LevelStartMessages { included, excluded };
 /// Every level's briefing, and level by level the messages of its triggers and then the one at its start.
 Texts texts(const VXMMap& campaign, LevelStartMessages levelStartMessages = LevelStartMessages::included,
             LevelNumbering numbering = {});
+/// The part of `texts` that comes from one level.
+Texts levelTexts(const MapLevel& level, Int levelNumber, LevelStartMessages levelStartMessages);
 
 /// The 120 characters of the game's own interface, as UTF-8.
 const std::string& terminalCharacterSet();
@@ -75,6 +78,19 @@ Font inspectFont(const Bytes& data, const WADFontPath& path);
 
 /// Inspects the font, then checks the terminal character set, the briefings and the messages, line by line.
 Font validateCoverage(const Bytes& data, const WADFontPath& path, const Texts& texts);
+
+/// The first steps of `validateCoverage`: inspects the font and checks the terminal character set.
+Font checkedFont(const Bytes& data, const WADFontPath& path);
+
+/// A campaign text that the font cannot draw, with what `validateCoverage` throws when it is the first.
+struct TextFailure {
+    Int levelNumber;
+    WADFontInspectionError error;
+};
+
+/// The rest of `validateCoverage`, with a font from `checkedFont`: checks every text in the same order, and returns a
+/// failure for each one that the font cannot draw.
+std::vector<TextFailure> textFailures(const Font& font, const Texts& texts);
 
 }  // namespace WADFontInspection
 

@@ -136,13 +136,13 @@ void Workspace::browseTriggersOfCurrentLevel()
 
 void Workspace::refreshDiagnosticsNow()
 {
-    findings_ = Findings(EditorDiagnosticsEvaluator::diagnostics(campaign(), document().imageAssets()));
+    findings_ = Findings(EditorDiagnosticsEvaluator::diagnostics(document().wad(), document().imageAssets()));
 }
 
 void Workspace::scheduleDiagnosticsRefresh(double delay)
 {
-    const auto analyze = [map = campaign(), images = document().imageAssets()](const std::stop_token&) {
-        return Findings(EditorDiagnosticsEvaluator::diagnostics(map, images));
+    const auto analyze = [package = document().wad(), images = document().imageAssets()](const std::stop_token&) {
+        return Findings(EditorDiagnosticsEvaluator::diagnostics(package, images));
     };
     const auto publish = [this](const Findings& findings) {
         findings_ = findings;

@@ -14,7 +14,7 @@ Outcome open(const PackageTree& tree)
     try {
         read = VXMWAD::fromTree(tree);
         const VexmoorMapDocument document(*read);
-        (void)EditorDiagnosticsEvaluator::diagnostics(document.campaign(), document.imageAssets());
+        (void)EditorDiagnosticsEvaluator::diagnostics(document.wad(), document.imageAssets());
     } catch (const Error&) {
         return Outcome::refusedOnOpening;
     }

@@ -1,3 +1,4 @@
+#include "Platform/media/FontFace.h"
 #include "Platform/media/Png.h"
 #include "Vexmoor_Editor/editor/document/DocumentHistory.h"
 #include "Vexmoor_Editor/editor/document/EditorDiagnosticsEvaluator.h"
@@ -73,17 +74,50 @@ TEST_F(Document, DamagedAndHugeImagesHaveFindingsButNoPreviews)
     }
     EXPECT_EQ(document.imageDimensions(image("sprites.png")), (MapImageDimensions{60'000, 60'000}));
 
-    const auto findings = EditorDiagnosticsEvaluator::diagnostics(campaign(), document.imageAssets());
+    const auto findings = EditorDiagnosticsEvaluator::diagnostics(document.wad(), document.imageAssets());
     EXPECT_THAT(findings, Contains(Field(&MapDiagnostic::code, "image.decode")).Times(1));
     EXPECT_THAT(findings, Contains(Field(&MapDiagnostic::message, "Image 'wall.png' could not be fully decoded.")));
     EXPECT_THAT(findings, Contains(Field(&MapDiagnostic::message, HasSubstr("is 60000 pixels wide"))));
+}
+
+TEST_F(Document, EachTextThatPlayRefusesForTheFontIsAnErrorAtItsLevel)
+{
+    // No edit lets such a message in, but a package read from disk can hold one.
+    VXMMap read = twoLevels();
+    read.levels.edit(1).triggers.edit().push_back({{9, 9}, {{1, 0}}, MapTriggerAction::managerMessage("Snow: ☃")});
+    document = VexmoorMapDocument(placeholderPackage(read));
+    edits::setBriefingText(document, "Well done.\nIt is ☃ outside.", levelID(0));
+    const auto findingsAbout = [&](const VXMWAD& package) {
+        MapDiagnosticList found;
+        std::ranges::copy_if(EditorDiagnosticsEvaluator::diagnostics(package, document.imageAssets()),
+                             std::back_inserter(found),
+                             [](const auto& finding) { return finding.code == "level.font.coverage"; });
+        return found;
+    };
+
+    const auto atLevel = [](const Uuid& id, const auto& message) {
+        return AllOf(Property(&MapDiagnostic::isError, true), Field(&MapDiagnostic::message, message),
+                     Field(&MapDiagnostic::location, MapDiagnostic::Location::level(id)));
+    };
+    const auto found = findingsAbout(document.wad());
+    EXPECT_THAT(found,
+                ElementsAre(atLevel(levelID(0), errorText([&] { prepared(document.wad()); })),
+                            atLevel(levelID(1), "WAD font 'fonts/Ac437_IBM_VGA_9x16.ttf' requires substitute font "
+                                                "'DejaVuSansMono' to render \"MANAGER: Snow: ☃\" in Level 2 "
+                                                "manager message trigger 00000000-0000-0009-0000-000000000009.")));
+
+    edits::setBriefingText(document, "", levelID(0));
+    EXPECT_THAT(findingsAbout(document.wad()), ElementsAre(found[1]));
+    const Bytes& snowmanFont = FontFace::fallback()->bytes();
+    EXPECT_THAT(findingsAbout(document.wad().addingFiles({{campaign().terminalFont.rawValue(), snowmanFont}})),
+                IsEmpty());
 }
 
 TEST_F(Document, FindingsRunErrorsFirstAndThenInNaturalOrder)
 {
     while (campaign().levels.size() < 10)
         edits::addLevel(document);
-    const auto findings = EditorDiagnosticsEvaluator::diagnostics(campaign(), document.imageAssets());
+    const auto findings = EditorDiagnosticsEvaluator::diagnostics(document.wad(), document.imageAssets());
     const auto firstAbout = [&](std::string_view label) {
         return std::ranges::find_if(findings, [&](const auto& finding) { return finding.message.starts_with(label); });
     };

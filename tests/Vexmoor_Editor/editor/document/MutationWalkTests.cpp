@@ -153,8 +153,8 @@ void expectSameVerdictsFromScratch(const VexmoorMapDocument& document, const std
     ResolvedMapImages images;
     ASSERT_EQ(errorText([&] { images = validateForGameplay(fresh, document.wad()); }), "");
     EXPECT_TRUE(images == document.imageAssets());
-    EXPECT_TRUE(EditorDiagnosticsEvaluator::diagnostics(fresh, images) ==
-                EditorDiagnosticsEvaluator::diagnostics(document.campaign(), document.imageAssets()));
+    EXPECT_TRUE(EditorDiagnosticsEvaluator::diagnostics(document.wad().replacingCampaign(fresh), images) ==
+                EditorDiagnosticsEvaluator::diagnostics(document.wad(), document.imageAssets()));
 }
 
 class MutationWalk : public DocumentFixture, public WithParamInterface<std::uint64_t> {};

@@ -78,6 +78,24 @@ TEST_F(FindingsTest, ABurstOfEditsIsAnalysedOnceAndValidatingDoesNotWait)
     EXPECT_EQ(workspace.validationMessage, workspace.findings().summary());
 }
 
+TEST_F(FindingsTest, ABriefingThatTheFontCannotDrawKeepsTheCampaignFromBeingReady)
+{
+    actions::validateForGameplay(workspace);
+    const std::string ready = workspace.validationMessage.value_or("");
+    ASSERT_THAT(ready, testing::StartsWith("The campaign is ready for gameplay"));
+
+    edit([](auto& document) { edits::setBriefingText(document, "It is ☃ outside.", levelID(3)); });
+    editor.queue.advance(1);
+    EXPECT_EQ(workspace.findings().levelStatus(levelID(3)).diagnosticLabel, "1 Gameplay Error");
+    actions::validateForGameplay(workspace);
+    EXPECT_THAT(workspace.validationMessage,
+                testing::Optional(testing::StartsWith("The campaign has 1 gameplay errors")));
+
+    edit([](auto& document) { edits::setBriefingText(document, "It is cold outside.", levelID(3)); });
+    actions::validateForGameplay(workspace);
+    EXPECT_EQ(workspace.validationMessage, ready);
+}
+
 TEST_F(FindingsTest, PlayStartsFromWhatIsShownAndReportsAFailure)
 {
     actions::playDefaultPlaytest(workspace);
