@@ -207,7 +207,10 @@ void MapCanvasCellHighlight::paint(QPainter& painter, const MapCanvasGeometry& g
 {
     const QRectF bounds = geometry.cellRect(cell);
     painter.fillRect(bounds, fillColor);
-    strokeInside(painter, bounds, pen(strokeColor, lineWidth * geometry.scale));
+    const double width = lineWidth * geometry.scale;
+    strokeInside(painter, bounds, pen(strokeColor, width));
+    if (edgeColor.alpha() > 0)
+        strokeInside(painter, bounds.adjusted(width, width, -width, -width), pen(edgeColor, geometry.scale));
 }
 
 void MapCanvasRectangleHighlight::paint(QPainter& painter, const MapCanvasGeometry& geometry) const

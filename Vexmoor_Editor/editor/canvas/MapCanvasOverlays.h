@@ -55,6 +55,8 @@ struct MapCanvasCellHighlight {
     QColor fillColor;
     QColor strokeColor;
     double lineWidth = 1;
+    /// A 1-point line just inside the outline, so that the highlight shows on a mark outlined in its own colour.
+    QColor edgeColor = Qt::transparent;
 
     void paint(QPainter& painter, const MapCanvasGeometry& geometry) const;
 };

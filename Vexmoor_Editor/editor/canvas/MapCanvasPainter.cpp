@@ -283,9 +283,10 @@ void MapCanvasPainter::paintTriggers(QPainter& painter, const MapCanvasGeometry&
     if (layers.hoveredCell && layers.hoveredCell != layers.selectedCell && cells.contains(*layers.hoveredCell))
         MapCanvasCellHighlight{*layers.hoveredCell, color(Hue::white, 0.08), color(Hue::white, 0.45), 1}.paint(
             painter, geometry);
+    // The exit's marker is outlined in a blue much like the accent, and at a small zoom it is blue all over.
     if (!presentation && layers.selectedCell && cells.contains(*layers.selectedCell))
-        MapCanvasCellHighlight{*layers.selectedCell, color(Hue::accent, 0.12), color(Hue::accent), 2}.paint(painter,
-                                                                                                            geometry);
+        MapCanvasCellHighlight{*layers.selectedCell, color(Hue::accent, 0.12), color(Hue::accent), 2, color(Hue::white)}
+            .paint(painter, geometry);
     if (!presentation && preview && preview->rectangleStart && preview->rectangleEnd) {
         MapCanvasRectangleHighlight{*preview->rectangleStart, *preview->rectangleEnd}.paint(painter, geometry);
     }

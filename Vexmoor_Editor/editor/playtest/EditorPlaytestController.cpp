@@ -29,7 +29,7 @@ EditorPlaytestController::EditorPlaytestController(Configuration configuration, 
     const EditorPlaytestRuntime& runtime = configuration_.runtime;
     if (runtime.kind == EditorPlaytestRuntime::Kind::direct &&
         runtime.startMode.kind != CampaignStartMode::Kind::campaign)
-        levelNumber_ = levelNumber(runtime.startMode.levelID);
+        levelIndex_ = levelIndex(runtime.startMode.levelID);
 }
 
 EditorPlaytestController::~EditorPlaytestController()
@@ -37,12 +37,12 @@ EditorPlaytestController::~EditorPlaytestController()
     detach();
 }
 
-Int EditorPlaytestController::levelNumber(const Uuid& levelID) const
+std::size_t EditorPlaytestController::levelIndex(const Uuid& levelID) const
 {
     const auto index = configuration_.campaign->map.levelIndex(levelID);
     if (!index)
         fatal(fmt::format("Playtest level {} is not present in the campaign", levelID));
-    return static_cast<Int>(*index) + 1;
+    return *index;
 }
 
 void EditorPlaytestController::setShowsPhysics(bool showsPhysics)
@@ -188,10 +188,10 @@ void EditorPlaytestController::handleSessionEvent(const CampaignSessionEvent& ev
 {
     if (event.kind != CampaignSessionEvent::Kind::levelChanged)
         return;
-    const Int number = levelNumber(event.levelID);
-    if (number == levelNumber_)
+    const std::size_t index = levelIndex(event.levelID);
+    if (index == levelIndex_)
         return;
-    levelNumber_ = number;
+    levelIndex_ = index;
     changed.notify();
 }
 

@@ -41,8 +41,10 @@ public:
     ~EditorPlaytestController();
 
     const Configuration& configuration() const { return configuration_; }
-    /// Of the level being played, within the play-test's own campaign, from 1.
-    Int levelNumber() const { return levelNumber_; }
+    /// Of the level being played, counted in the document that the play-test came from, from 1.
+    Int levelNumber() const { return static_cast<Int>(configuration_.numbering.documentIndex(levelIndex_)) + 1; }
+    /// "Level 3" for the document's third level, whichever level the play-test's own campaign begins with.
+    std::string levelLabel() const { return configuration_.numbering.label(levelIndex_); }
 
     bool showsPhysics() const { return showsPhysics_; }
     void setShowsPhysics(bool showsPhysics);
@@ -96,11 +98,13 @@ private:
     void applyPerformanceOverlay();
     /// True, with the blocked menu music resumed, when a control may act now.
     bool acceptControlPress();
-    Int levelNumber(const Uuid& levelID) const;
+    /// Within the play-test's own campaign.
+    std::size_t levelIndex(const Uuid& levelID) const;
 
     Configuration configuration_;
     EditorPlaytestServices services_;
-    Int levelNumber_ = 1;
+    /// Within the play-test's own campaign.
+    std::size_t levelIndex_ = 0;
     bool showsPhysics_ = false;
     bool showsPerformance_ = true;
     std::vector<std::string> runtimeDiagnostics_;

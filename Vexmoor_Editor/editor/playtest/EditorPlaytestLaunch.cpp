@@ -75,15 +75,13 @@ EditorPlaytestLaunch EditorPlaytestLaunch::makeLevelLaunch(const Uuid& levelID, 
                                                            const VexmoorMapDocument& document)
 {
     VXMMap trimmed = trimmedCampaign(levelID, singleLevel, document);
-    const std::size_t first = levelIndex(document.campaign(), levelID);
-    const std::size_t number = first + 1;
-    const PreparedCampaignPtr campaign =
-        prepareCopy(document.wad().replacingCampaign(std::move(trimmed)), LevelNumbering{first});
+    const LevelNumbering numbering{levelIndex(document.campaign(), levelID)};
+    const PreparedCampaignPtr campaign = prepareCopy(document.wad().replacingCampaign(std::move(trimmed)), numbering);
     if (singleLevel)
-        return {campaign, EditorPlaytestRuntime::direct(CampaignStartMode::singleLevel(levelID)),
-                fmt::format("Level {}", number)};
+        return {campaign, EditorPlaytestRuntime::direct(CampaignStartMode::singleLevel(levelID)), numbering.label(0),
+                numbering};
     return {campaign, EditorPlaytestRuntime::direct(CampaignStartMode::fromLevel(levelID)),
-            fmt::format("Level {} and Following", number)};
+            numbering.label(0) + " and Following", numbering};
 }
 
 }  // namespace vxm

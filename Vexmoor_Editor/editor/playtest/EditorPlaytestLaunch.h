@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/base/Error.h"
+#include "VXMMapCore/validation/LevelNumbering.h"
 #include "Vexmoor_Editor/editor/workspace/EditorPlaytestIntent.h"
 #include "Vexmoor_Editor/frontend/campaign/CampaignStartMode.h"
 #include "Vexmoor_Editor/resources/PreparedCampaign.h"
@@ -42,6 +43,8 @@ struct EditorPlaytestLaunch {
     PreparedCampaignPtr campaign;
     EditorPlaytestRuntime runtime;
     std::string title;
+    /// What the play-test shows of a level names it by its place in the document, as the designer knows it.
+    LevelNumbering numbering;
 };
 
 }  // namespace vxm

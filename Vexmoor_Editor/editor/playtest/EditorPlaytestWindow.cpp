@@ -229,8 +229,7 @@ QWidget* EditorPlaytestWindow::makeControlBar()
                                                controller.showNextLevel();
                                            }).enabledIf([&controller] { return controller.canStepLevel(1); })));
         children.push_back(ui::verticalDivider().height(20));
-        children.push_back(ui::label([&controller] { return fmt::format("Level {}", controller.levelNumber()); },
-                                     ui::TextRole::headline));
+        children.push_back(ui::label([&controller] { return controller.levelLabel(); }, ui::TextRole::headline));
 
         auto* restart = new QAction("Restart", this);
         restart->setShortcut(Qt::CTRL | Qt::Key_R);

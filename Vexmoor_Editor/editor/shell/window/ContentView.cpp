@@ -49,9 +49,11 @@ public:
     PaneSplitter(Qt::Orientation orientation, PaneExtent extent) : QSplitter(orientation), extent_(extent)
     {
         connect(this, &QSplitter::splitterMoved, this, [this] {
+            // A folded pane keeps to its least extent whatever the drag, which gives no extent to open to.
+            if (isFolded_)
+                return;
             divided_ = true;
-            if (!isFolded_)
-                dividedExtent_ = sideExtent();
+            dividedExtent_ = sideExtent();
         });
     }
 

@@ -53,7 +53,8 @@ protected:
 TEST_F(PlaytestControllerTest, ALevelPlaytestPlaysItsLevelWithTheOverlaysOfTheWindow)
 {
     open(EditorPlaytestIntent::currentLevel(roomID(2)));
-    EXPECT_EQ(controller->levelNumber(), 1) << "the trimmed campaign starts with the chosen level";
+    EXPECT_EQ(controller->levelNumber(), 3) << "counted in the document, not in the trimmed campaign";
+    EXPECT_EQ(controller->levelLabel(), "Level 3");
     EXPECT_FALSE(controller->showsPhysics());
     EXPECT_TRUE(controller->showsPerformance());
     EXPECT_TRUE(controller->runtimeDiagnostics().empty());

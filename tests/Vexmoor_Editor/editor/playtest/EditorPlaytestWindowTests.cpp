@@ -60,12 +60,13 @@ protected:
 
 TEST_F(PlaytestWindowTest, TheBarStepsThroughTheLevelsWithoutTakingTheKeyboard)
 {
-    EditorPlaytestWindow& window = open(EditorPlaytestIntent::fromCurrentLevel(roomID(0)));
-    EXPECT_EQ(window.windowTitle().toStdString(), "Level 1 and Following");
+    // The bar counts the levels as the title does, by their place in the document.
+    EditorPlaytestWindow& window = open(EditorPlaytestIntent::fromCurrentLevel(roomID(1)));
+    EXPECT_EQ(window.windowTitle().toStdString(), "Level 2 and Following");
     ASSERT_TRUE(test::waitUntil([&] { return window.controller()->session() != nullptr; }));
     test::flushEvents();
 
-    EXPECT_THAT(test::visibleTexts(window), Contains("Level 1"));
+    EXPECT_THAT(test::visibleTexts(window), Contains("Level 2"));
     EXPECT_FALSE(isEnabled(window, "Previous"));
     EXPECT_TRUE(isEnabled(window, "Restart"));
     ASSERT_TRUE(isEnabled(window, "Next"));
@@ -73,9 +74,9 @@ TEST_F(PlaytestWindowTest, TheBarStepsThroughTheLevelsWithoutTakingTheKeyboard)
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << button->accessibleName().toStdString();
 
     test::click(window, "Next");
-    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->levelNumber() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return window.controller()->levelNumber() == 3; }));
     test::flushEvents();
-    EXPECT_THAT(test::visibleTexts(window), Contains("Level 2"));
+    EXPECT_THAT(test::visibleTexts(window), Contains("Level 3"));
     EXPECT_TRUE(isEnabled(window, "Previous")) << "the bar follows the session";
     EXPECT_TRUE(window.sceneView()->hasFocus());
 }
@@ -84,6 +85,7 @@ TEST_F(PlaytestWindowTest, EachRuntimeShowsItsOwnControls)
 {
     EditorPlaytestWindow& single = open(EditorPlaytestIntent::currentLevel(roomID(1)));
     EXPECT_EQ(single.windowTitle().toStdString(), "Level 2");
+    EXPECT_THAT(test::visibleTexts(single), Contains("Level 2"));
     EXPECT_NE(test::findNamed(single, "Restart"), nullptr);
     EXPECT_EQ(test::findNamed(single, "Previous"), nullptr);
     EXPECT_EQ(test::findNamed(single, "Next"), nullptr);

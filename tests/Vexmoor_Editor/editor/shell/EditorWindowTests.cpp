@@ -194,12 +194,17 @@ TEST_F(IssuesPane, FoldsToItsHeaderWhileItHasNothingToListAndComesBackAfter)
         // The room that the pane gives up is the canvas's.
         EXPECT_EQ(bottom(*splitter.widget(0)) + splitter.handleWidth(), pane.mapTo(&window, QPoint()).y()) << place;
         EXPECT_EQ(bottom(pane), bottom(splitter)) << place;
+        // A drag while there is nothing to list moves nothing, and leaves no extent to open to.
+        const int folded = pane.height();
+        const QPoint grip = splitter.handle(1)->rect().center();
+        ::vxm::test::drag(*splitter.handle(1), grip, grip - QPoint(0, 40));
+        EXPECT_EQ(pane.height(), folded) << place;
     }
 
     resizeWindow(window, {1200, 800});
     addFindings(window);
     const int unfolded = pane.height();
-    EXPECT_GE(unfolded, 80);
+    EXPECT_GE(unfolded, 80) << "opens to its first extent";
     auto& list = *findVisible<ui::RowList>(pane);
     EXPECT_TRUE(list.viewport()->rect().contains(list.itemRect({0, 0})));
     // Where the user puts the divider holds while there are findings.
