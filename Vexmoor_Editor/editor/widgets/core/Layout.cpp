@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -145,6 +146,29 @@ protected:
     }
 };
 
+/// Gives its holder the focus when a press reaches it that no control below has taken.
+class FocusOnBareClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* holder = static_cast<QWidget*>(watched);
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // A widget that the press gave the focus, or that had it, keeps it, though it left the press to its holder.
+        for (QWidget* widget = holder->childAt(position); widget && widget != holder; widget = widget->parentWidget()) {
+            if (widget->hasFocus())
+                return false;
+        }
+        if (!holder->hasFocus())
+            holder->setFocus(Qt::MouseFocusReason);
+        return false;
+    }
+};
+
 View stack(QBoxLayout::Direction direction, const std::vector<View>& children, const StackStyle& style)
 {
     const bool isRow = direction == QBoxLayout::LeftToRight;
@@ -265,6 +289,14 @@ View toolbar(const std::vector<View>& leading, const std::vector<View>& center, 
 View headerOverContent(View header, View content)
 {
     return new HeaderOverContentArea(header, content);
+}
+
+void takeFocusOnBareClicks(QWidget* holder)
+{
+    // A holder that took the focus on a click would take it from every control that does not, since a click looks
+    // up through the widgets under the pointer for one that takes the focus so.
+    holder->setFocusPolicy(Qt::NoFocus);
+    holder->installEventFilter(new FocusOnBareClicks(holder));
 }
 
 void keepInTabOrder(QWidget* holder)

@@ -71,6 +71,11 @@ protected:
 /// content keeps scroll as one.
 View headerOverContent(View header, View content);
 
+/// A click on a bare part of `holder`, where no control takes the press, gives `holder` the focus, and so ends the
+/// typing in a field. A click on a control that takes the focus by Tab alone, such as a button, a segment or a card,
+/// leaves the focus where it is, as a click on the menu bar does: the canvas keeps its keys while a tool is chosen.
+void takeFocusOnBareClicks(QWidget* holder);
+
 /// Puts controls that were added to `holder` late at its place in the tab order, instead of at the window's end.
 void keepInTabOrder(QWidget* holder);
 
