@@ -104,7 +104,7 @@ PlacementPanel::PlacementPanel(Workspace& workspace, QWidget* parent) : Page(wor
             .visibleIf(
                 [this] { return palette_.editingTool() && palette_.editingTool()->kind == MapEditingTool::Kind::mob; });
 
-    auto* cards = new ui::CardGrid([this] { return sections(); });
+    auto* cards = cards_ = new ui::CardGrid([this] { return sections(); });
     cards->setPlaceholder([this] {
         return palette_.hasNoSearchResults() ? std::optional(ui::noSearchResults(palette_.searchText)) : std::nullopt;
     });
@@ -146,7 +146,19 @@ std::vector<ui::CardSection> PlacementPanel::sections()
             "Powerups", palette_.filteredPowerups().size(), palette_.powerupCount(), palette_.powerupsExpanded));
         describeCards(powerups, palette_.filteredPowerups());
     }
+    revealFirstMatch(sections);
     return sections;
+}
+
+void PlacementPanel::revealFirstMatch(const std::vector<ui::CardSection>& sections)
+{
+    if (std::exchange(shownSearchText_, palette_.searchText) == palette_.searchText)
+        return;
+    const auto shown = std::ranges::find_if(sections, [](const ui::CardSection& section) {
+        return section.count > 0 && (!section.expanded || section.expanded->get());
+    });
+    if (shown != sections.end())
+        cards_->scrollTo({static_cast<std::size_t>(shown - sections.begin()), 0}, ui::ScrollAnchor::nearest);
 }
 
 void PlacementPanel::addFavoriteSections(std::vector<ui::CardSection>& sections)

@@ -16,6 +16,8 @@ public:
 
 private:
     std::vector<ui::CardSection> sections();
+    /// A search that changes brings its first match into view, wherever the cards were scrolled to.
+    void revealFirstMatch(const std::vector<ui::CardSection>& sections);
     void addFavoriteSections(std::vector<ui::CardSection>& sections);
     ui::CardSection definitionSection(std::string title, std::size_t shown, std::size_t total,
                                       ui::Binding<bool> expanded) const;
@@ -38,6 +40,8 @@ private:
     void addFavoriteItem(ui::Menu& menu, const Definition& definition);
 
     PlacementPalette palette_;
+    ui::CardGrid* cards_ = nullptr;
+    std::string shownSearchText_;
 };
 
 }  // namespace vxm

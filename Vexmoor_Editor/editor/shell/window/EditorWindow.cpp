@@ -38,7 +38,7 @@ EditorWindow::EditorWindow(DocumentController& controller, EditorDocument& docum
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     // A click on a bare part of the content takes the focus from a field. A click on the menu bar, which lies outside
     // the content, leaves the focus where it is: the Edit and Canvas menus act on the control that has it.
-    content->setFocusPolicy(Qt::ClickFocus);
+    ui::takeFocusOnBareClicks(content);
     // The window holds the focus until a control is chosen, so that no field starts out with it.
     setFocus();
 }

@@ -8,6 +8,8 @@ namespace vxm::ui {
 CardGrid::CardGrid(std::function<std::vector<CardSection>()> sections, int margin)
     : SectionedView({.margins = inset(margin), .betweenSections = 16, .headerHeight = 22, .belowHeader = 8})
 {
+    // A card is pressed as a button is, and leaves the focus where it is; Tab reaches the grid.
+    setFocusPolicy(Qt::TabFocus);
     onRefresh(this, [this, sections = std::move(sections)] {
         sections_ = sections();
         sectionsDidChange();

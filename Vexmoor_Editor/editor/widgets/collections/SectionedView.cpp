@@ -108,6 +108,14 @@ int SectionedView::unscrolledHeight() const
     return tallest + spacing_.margins.top() + spacing_.margins.bottom() + 2 * frameWidth();
 }
 
+std::optional<int> SectionedView::wholeHeight(int width) const
+{
+    if (showsPlaceholder_)
+        return std::nullopt;
+    std::vector<Block> blocks;
+    return layOutBlocks(width - spacing_.margins.left() - spacing_.margins.right(), blocks) + 2 * frameWidth();
+}
+
 // Geometry
 
 bool SectionedView::contains(ItemIndex index) const
@@ -198,9 +206,10 @@ std::vector<QRect> SectionedView::accessoryRects(const std::vector<Accessory>& a
 void SectionedView::sectionsDidChange()
 {
     const int kept = unscrolledHeight();
+    const int whole = contentHeight_;
     layOut();
-    // What the view keeps under a header follows its items.
-    if (unscrolledHeight() != kept)
+    // What the view keeps under a header follows its items, and so does the height of a view laid out whole.
+    if (unscrolledHeight() != kept || contentHeight_ != whole)
         updateGeometry();
     const auto selected = selection();
     if (std::exchange(lastSelection_, selected) != selected && selected)
@@ -211,17 +220,16 @@ void SectionedView::sectionsDidChange()
     viewport()->update();
 }
 
-int SectionedView::layOutBlocks(int width)
+int SectionedView::layOutBlocks(int width, std::vector<Block>& blocks) const
 {
-    contentWidth_ = std::max(width, 1);
-    blocks_.clear();
+    blocks.clear();
     int bottom = spacing_.margins.top();
     for (std::size_t index = 0; index < sectionCount(); ++index) {
         const Section& current = section(index);
         const bool hasHeader = !current.title.empty();
         Block block{.isExpanded = !current.expanded || current.expanded->get(),
                     .hasHeader = hasHeader,
-                    .metrics = itemMetrics(index, contentWidth_)};
+                    .metrics = itemMetrics(index, std::max(width, 1))};
         block.shownCount = block.isExpanded ? std::min(current.count, mostItemsInASection) : 0;
 
         const int rows = (static_cast<int>(block.shownCount) + block.metrics.columns - 1) / block.metrics.columns;
@@ -234,7 +242,7 @@ int SectionedView::layOutBlocks(int width)
         block.top = bottom + (isFirst ? 0 : hasHeader ? spacing_.betweenSections : height > 0 ? gap : 0);
         block.itemsTop = block.top + (hasHeader ? spacing_.headerHeight + (height > 0 ? spacing_.belowHeader : 0) : 0);
         bottom = block.bottom = block.itemsTop + height;
-        blocks_.push_back(block);
+        blocks.push_back(block);
     }
     return bottom + spacing_.margins.bottom();
 }
@@ -244,11 +252,15 @@ void SectionedView::layOut()
     // Going by the view's width rather than the viewport's keeps the scroll bar from coming and going in a loop.
     const int room = width() - spacing_.margins.left();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-    int contentHeight = layOutBlocks(room - spacing_.margins.right());
-    if (contentHeight > height() && spacing_.margins.right() < scrollBar)
-        contentHeight = layOutBlocks(room - scrollBar);
+    int contentWidth = room - spacing_.margins.right();
+    contentHeight_ = layOutBlocks(contentWidth, blocks_);
+    if (contentHeight_ > height() && spacing_.margins.right() < scrollBar) {
+        contentWidth = room - scrollBar;
+        contentHeight_ = layOutBlocks(contentWidth, blocks_);
+    }
+    contentWidth_ = std::max(contentWidth, 1);
     verticalScrollBar()->setPageStep(height());
-    verticalScrollBar()->setRange(0, std::max(0, contentHeight - height()));
+    verticalScrollBar()->setRange(0, std::max(0, contentHeight_ - height()));
     if (placeholder_)
         placeholder_->setGeometry(viewport()->rect());
     placeControls();
@@ -288,8 +300,12 @@ void SectionedView::applyScrollRequest()
         reveal(itemRect(*index), request.anchor);
 }
 
-void SectionedView::reveal(const QRect& bounds, ScrollAnchor anchor)
+void SectionedView::reveal(const QRect& place, ScrollAnchor anchor)
 {
+    // A view laid out whole may be about to take another height, which moves the bounds within it.
+    const QRect inContent = place.translated(0, verticalScrollBar()->value());
+    layOutAround(this);
+    const QRect bounds = inContent.translated(0, -verticalScrollBar()->value());
     const int above = bounds.top() - spacing_.margins.top();
     const int below = bounds.bottom() + 1 + spacing_.margins.bottom() - height();
     int distance = above < 0 ? above : std::max(below, 0);
@@ -297,7 +313,10 @@ void SectionedView::reveal(const QRect& bounds, ScrollAnchor anchor)
         distance = above;
     else if (anchor == ScrollAnchor::center)
         distance = bounds.center().y() - height() / 2;
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + distance);
+    const int scrolled = verticalScrollBar()->value();
+    verticalScrollBar()->setValue(scrolled + distance);
+    // A view laid out whole, or in sight only in part, is scrolled by the areas around it.
+    scrollIntoView(viewport(), bounds.translated(0, scrolled - verticalScrollBar()->value()));
 }
 
 void SectionedView::resizeEvent(QResizeEvent*)

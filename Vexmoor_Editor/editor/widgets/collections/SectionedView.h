@@ -81,6 +81,8 @@ public:
     /// The placeholder's height while it shows, which cannot scroll; while the view shows its items, room for the
     /// tallest of them, so that scrolling brings each one into sight.
     int unscrolledHeight() const override;
+    /// All the sections at this width; none while the placeholder shows, which keeps its own height.
+    std::optional<int> wholeHeight(int width) const override;
 
 protected:
     struct ItemMetrics {
@@ -159,7 +161,8 @@ private:
         ScrollAnchor anchor;
     };
 
-    int layOutBlocks(int width);
+    /// Lays out the sections at a width of their content, and answers the height of them all.
+    int layOutBlocks(int width, std::vector<Block>& blocks) const;
     void layOut();
     void placeControls();
     void applyScrollRequest();
@@ -195,6 +198,7 @@ private:
     QWidget* placeholder_ = nullptr;
     bool showsPlaceholder_ = false;
     int contentWidth_ = 0;
+    int contentHeight_ = 0;
     bool cursorIsShown_ = false;
 };
 

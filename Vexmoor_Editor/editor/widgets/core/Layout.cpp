@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -36,8 +38,8 @@ private:
 /// holds, and the header stays whole.
 class HeaderOverContent : public QWidget {
 public:
-    HeaderOverContent(QWidget* header, QWidget* content)
-        : header_(header), content_(content), contentMinimum_(content->minimumSize())
+    HeaderOverContent(QWidget* header, QWidget* content, const QAbstractScrollArea& area)
+        : header_(header), content_(content), area_(area), contentMinimum_(content->minimumSize())
     {
         // The content's least size is this widget's to keep while it has the room, since a widget cannot be made
         // smaller than its own.
@@ -56,14 +58,17 @@ public:
     /// Below this the header, or what the content keeps, would be crushed, so the scroll area around scrolls instead.
     QSize minimumSizeHint() const override
     {
-        return {wholeMinimum().width(), headerHeight(width()) + unscrolledHeight()};
+        const int header = headerHeight(width());
+        return {wholeMinimum().width(), header + keptHeight(header)};
     }
     QSize sizeHint() const override { return stacked(header_->sizeHint(), content_->sizeHint()); }
 
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest)
+        // Content laid out whole is as tall as its width makes it.
+        const bool isNewWidth = event->type() == QEvent::Resize && std::exchange(laidOutWidth_, width()) != width();
+        if (event->type() == QEvent::LayoutRequest || (isNewWidth && isLaidOutWhole_))
             updateGeometry();
         if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
             layOut();
@@ -96,6 +101,19 @@ private:
         return 0;
     }
 
+    /// What the content keeps under a header of this height: what it cannot give up, or, when the room around is
+    /// shorter than that and the header together, all of it, if it can be laid out whole.
+    int keptHeight(int header) const
+    {
+        const int kept = unscrolledHeight();
+        const auto* unscrolled = dynamic_cast<const UnscrolledContent*>(content_);
+        const std::optional<int> whole = unscrolled && area_.maximumViewportSize().height() < header + kept
+                                             ? unscrolled->wholeHeight(width())
+                                             : std::nullopt;
+        isLaidOutWhole_ = whole.has_value();
+        return std::max(kept, whole.value_or(0));
+    }
+
     void layOut()
     {
         const int headerHeight = std::min(height(), this->headerHeight(width()));
@@ -105,13 +123,16 @@ private:
 
     QWidget* header_;
     QWidget* content_;
+    const QAbstractScrollArea& area_;
     QSize contentMinimum_;
+    int laidOutWidth_ = -1;
+    mutable bool isLaidOutWhole_ = false;
 };
 
 /// Holds a header over content; shorter than the header alone, it scrolls the two as one.
 class HeaderOverContentArea : public QScrollArea {
 public:
-    HeaderOverContentArea(QWidget* header, QWidget* content) : stack_(new HeaderOverContent(header, content))
+    HeaderOverContentArea(QWidget* header, QWidget* content) : stack_(new HeaderOverContent(header, content, *this))
     {
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
@@ -141,6 +162,29 @@ protected:
         if (event->type() == QEvent::ShowToParent && line->parentWidget() && line->parentWidget()->isVisible())
             QMetaObject::invokeMethod(
                 this, [line = QPointer(line)] { scrollIntoView(line); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+/// Gives its holder the focus when a press reaches it that no control below has taken.
+class FocusOnBareClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* holder = static_cast<QWidget*>(watched);
+        const QPoint position = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // A widget that the press gave the focus, or that had it, keeps it, though it left the press to its holder.
+        for (QWidget* widget = holder->childAt(position); widget && widget != holder; widget = widget->parentWidget()) {
+            if (widget->hasFocus())
+                return false;
+        }
+        if (!holder->hasFocus())
+            holder->setFocus(Qt::MouseFocusReason);
         return false;
     }
 };
@@ -216,13 +260,15 @@ View scrolling(View content)
     return area;
 }
 
-void scrollIntoView(QWidget* widget)
+void scrollIntoView(QWidget* widget, std::optional<QRect> part)
 {
     if (!widget || !widget->isVisible())
         return;
     // A line that wraps gets its height in a later round of layout.
     const int height = widget->hasHeightForWidth() ? std::max(widget->height(), widget->heightForWidth(widget->width()))
                                                    : widget->height();
+    const QRect shown = part.value_or(QRect(0, 0, widget->width(), height));
+    layOutAround(widget);
     // From the innermost area out, each going by where the ones inside have put the widget.
     for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(holder);
@@ -231,9 +277,16 @@ void scrollIntoView(QWidget* widget)
             continue;
         if (content->layout())
             content->layout()->activate();
-        const QRect place(widget->mapTo(content, QPoint()), QSize(widget->width(), height));
-        area->ensureVisible(place.center().x(), place.center().y(), 0, height / 2 + metrics::spacing);
+        const QRect place = shown.translated(widget->mapTo(content, QPoint()));
+        area->ensureVisible(place.center().x(), place.center().y(), 0, place.height() / 2 + metrics::spacing);
     }
+}
+
+void layOutAround(QWidget* widget)
+{
+    // From the inside out, since each widget that takes its new size asks the one around it for room.
+    for (QWidget* holder = widget->parentWidget(); holder; holder = holder->parentWidget())
+        QCoreApplication::sendPostedEvents(holder, QEvent::LayoutRequest);
 }
 
 void scrollIntoViewWhenShown(QWidget* line)
@@ -265,6 +318,14 @@ View toolbar(const std::vector<View>& leading, const std::vector<View>& center, 
 View headerOverContent(View header, View content)
 {
     return new HeaderOverContentArea(header, content);
+}
+
+void takeFocusOnBareClicks(QWidget* holder)
+{
+    // A holder that took the focus on a click would take it from every control that does not, since a click looks
+    // up through the widgets under the pointer for one that takes the focus so.
+    holder->setFocusPolicy(Qt::NoFocus);
+    holder->installEventFilter(new FocusOnBareClicks(holder));
 }
 
 void keepInTabOrder(QWidget* holder)

@@ -4,9 +4,11 @@
 #include "Vexmoor_Editor/editor/widgets/theme/Theme.h"
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vxm::ui {
@@ -42,8 +44,12 @@ View divider();
 View verticalDivider();
 /// Scrolls `content` vertically.
 View scrolling(View content);
-/// Scrolls the scroll areas around `widget` as little as brings it into sight whole, with a spacing around it.
-void scrollIntoView(QWidget* widget);
+/// Scrolls the scroll areas around `widget` as little as brings it into sight whole, with a spacing around it; with
+/// `part`, in the widget's coordinates, that part of it.
+void scrollIntoView(QWidget* widget, std::optional<QRect> part = std::nullopt);
+/// Carries out at once the layout that waits for the next round of events in the widgets around `widget`, such as
+/// a new height of a list laid out whole, so that where the widget lies is known.
+void layOutAround(QWidget* widget);
 /// When `line`, such as a problem line, appears out of sight, the scroll areas around it scroll it into view once the
 /// rows have their places, even where that takes the field being edited out of sight: a problem must be read.
 void scrollIntoViewWhenShown(QWidget* line);
@@ -60,6 +66,9 @@ View toolbar(const std::vector<View>& leading, const std::vector<View>& center, 
 class UnscrolledContent {
 public:
     virtual int unscrolledHeight() const = 0;
+    /// The height at which content that can be laid out whole, such as a virtual list, shows all it holds at this
+    /// width without scrolling by itself; none for content that cannot, or not now.
+    virtual std::optional<int> wholeHeight(int) const { return std::nullopt; }
 
 protected:
     ~UnscrolledContent() = default;
@@ -68,8 +77,14 @@ protected:
 /// A header over content, such as a list, that fills the rest. Short of room for both, the content gives way, to
 /// nothing, or to its `unscrolledHeight` if it is `UnscrolledContent`, or to its own least size if it scrolls by
 /// itself, and the header keeps its height, all of its controls whole; shorter than the two, the header and what the
-/// content keeps scroll as one.
+/// content keeps scroll as one. Content that can be laid out whole then is, so that one scroll area, under one
+/// wheel, brings the header and every part of the content into sight.
 View headerOverContent(View header, View content);
+
+/// A click on a bare part of `holder`, where no control takes the press, gives `holder` the focus, and so ends the
+/// typing in a field. A click on a control that takes the focus by Tab alone, such as a button, a segment or a card,
+/// leaves the focus where it is, as a click on the menu bar does: the canvas keeps its keys while a tool is chosen.
+void takeFocusOnBareClicks(QWidget* holder);
 
 /// Puts controls that were added to `holder` late at its place in the tab order, instead of at the window's end.
 void keepInTabOrder(QWidget* holder);

@@ -203,7 +203,7 @@ Form::Form(Commit commit) : commit_(commit), unitWidth_(unitWidth)
     setWidgetResizable(true);
     setWidget(content);
     // A click beside the fields ends the typing in one.
-    content->setFocusPolicy(Qt::ClickFocus);
+    takeFocusOnBareClicks(content);
 }
 
 FormSection Form::section(LiveText title)

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gmock/gmock.h>
 
@@ -76,7 +77,7 @@ TEST_F(PlacementPanelTest, ClicksChooseToolsAndNeverClearThem)
     EXPECT_THAT(visibleTexts(panel), Not(Contains(hint)));
 }
 
-TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheCardsKeepRoomForOne)
+TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheCardsScrollBelowItOrAllWithIt)
 {
     // As in the editor's window, which a small screen may hold smaller than its content's least size.
     editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
@@ -86,45 +87,111 @@ TEST_F(PlacementPanelTest, OnAShortPanelTheHeaderKeepsItsHeightAndTheCardsKeepRo
     QWidget& start = named(panel, "Start");
     const auto topOf = [&](const QWidget& widget) { return widget.mapTo(&panel, QPoint()).y(); };
     const int header = topOf(cards);
-    const int tallestCard = cards.itemRect({sectionIndex("Tiles"), 0}).height();
-    // Room for both, for the header and a little of the list, and for half the header, which then scrolls.
+    // Room for both, for the header and a little of the list, and for half the header.
     for (const int height : {600, header + 40, header / 2}) {
         resizeWindow(editor.window, {360, height});
         EXPECT_GE(search.height(), search.minimumSizeHint().height()) << height;
         EXPECT_EQ(scopes.height(), scopes.sizeHint().height()) << height;
         EXPECT_EQ(start.height(), start.sizeHint().height()) << height;
         EXPECT_EQ(topOf(cards), header) << height;
-        EXPECT_GE(cards.viewport()->height(), tallestCard) << height;
-        EXPECT_EQ(cards.height(), std::max(cards.unscrolledHeight(), height - header)) << height;
+        if (height == 600) {
+            EXPECT_EQ(cards.height(), height - header);
+        } else {
+            // Too short for a row of cards under the header: the panel scrolls all of it, and the cards not at all.
+            EXPECT_EQ(cards.height(), cards.wholeHeight(cards.width())) << height;
+            EXPECT_EQ(cards.verticalScrollBar()->maximum(), 0) << height;
+        }
     }
 }
 
-TEST_F(PlacementPanelTest, OnTheSmallestScreenEveryCardCanBeScrolledIntoSight)
+/// Turns a fine wheel, such as a touchpad's, by a third of a notch at a point of `root`: the turn goes to the widget
+/// there and, while it is left alone, to the widgets around, as one from the window system does. Answers whether
+/// anything scrolled.
+bool turnWheel(QWidget& root, QPoint at, int direction)
+{
+    for (QWidget* widget = root.childAt(at); widget; widget = widget->parentWidget()) {
+        const QPoint position = root.mapTo(root.window(), at);
+        QWheelEvent turn(widget->mapFrom(root.window(), position), root.mapToGlobal(at), {}, {0, -40 * direction},
+                         Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        turn.ignore();
+        QCoreApplication::sendEvent(widget, &turn);
+        if (turn.isAccepted())
+            return true;
+        if (widget == &root)
+            break;
+    }
+    return false;
+}
+
+TEST_F(PlacementPanelTest, OnTheSmallestScreenTheWheelAloneBringsEveryHeaderAndCardIntoSight)
 {
     // The room that the panel has in a maximised window on a 1366 by 768 screen at 200 %.
     editor.window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
     editor.window.setMinimumSize(0, 0);
     resizeWindow(editor.window, {260, 160});
-    // The panel's own scroll area, around the header and the cards.
-    QScrollArea* area = nullptr;
-    for (QWidget* widget = cards.parentWidget(); widget && !area; widget = widget->parentWidget())
-        area = qobject_cast<QScrollArea*>(widget);
-    ASSERT_NE(area, nullptr);
-    QScrollBar& outer = *area->verticalScrollBar();
-    QScrollBar& inner = *cards.verticalScrollBar();
-    const auto scrollTo = [](QScrollBar& bar, int top) { bar.setValue(std::clamp(top, 0, bar.maximum())); };
+    const QPoint pointer(130, 100);
     const auto& sections = cards.sections();
     ASSERT_EQ(sections.size(), 4U);
-    for (std::size_t section = 0; section < sections.size(); ++section) {
-        for (std::size_t item = 0; item < sections[section].count; ++item) {
-            // As a user would: the cards to the card, then the panel to where the card now lies.
-            scrollTo(inner, cards.itemRect({section, item}).top() + inner.value());
-            const QRect card = cards.itemRect({section, item});
-            scrollTo(outer, cards.viewport()->mapTo(area->widget(), card.topLeft()).y());
-            const QRect shown(cards.viewport()->mapTo(area->viewport(), card.topLeft()), card.size());
-            EXPECT_TRUE(area->viewport()->rect().contains(shown)) << sections[section].title << " " << item;
+    // Once without a tool, once with a mob's, whose hint takes room above the cards.
+    for (const bool withHint : {false, true}) {
+        if (withHint)
+            editor.perform([&] { workspace.canvas.editingTool = MapEditingTool::mob("chaser"); });
+        // The top and the bottom edge of each header and card that came into sight in the panel: a card may be
+        // taller than the panel has room for.
+        std::set<std::tuple<std::size_t, std::optional<std::size_t>, bool>> seen;
+        const auto look = [&] {
+            const auto isShown = [&](QPoint point) {
+                return cards.viewport()->rect().contains(point) &&
+                       panel.rect().contains(cards.viewport()->mapTo(&panel, point));
+            };
+            const auto lookAt = [&](std::size_t section, std::optional<std::size_t> item, const QRect& bounds) {
+                for (const bool isTop : {true, false}) {
+                    if (isShown({bounds.center().x(), isTop ? bounds.top() : bounds.bottom()}))
+                        seen.insert({section, item, isTop});
+                }
+            };
+            for (std::size_t section = 0; section < sections.size(); ++section) {
+                lookAt(section, std::nullopt, cards.headerRect(section));
+                for (std::size_t item = 0; item < sections[section].count; ++item)
+                    lookAt(section, item, cards.itemRect({section, item}));
+            }
+        };
+        for (int turns = 0; turns < 200 && turnWheel(panel, pointer, -1); ++turns)
+            ;
+        look();
+        // One area scrolls, so that the wheel never stops in the cards' own, wherever the pointer is.
+        int cardsScrolled = 0;
+        for (int turns = 0; turns < 200 && turnWheel(panel, pointer, 1); ++turns) {
+            look();
+            cardsScrolled = std::max(cardsScrolled, cards.verticalScrollBar()->value());
+        }
+        EXPECT_EQ(cardsScrolled, 0) << withHint;
+        for (std::size_t section = 0; section < sections.size(); ++section) {
+            for (const bool isTop : {true, false}) {
+                EXPECT_TRUE(seen.contains({section, std::nullopt, isTop}))
+                    << sections[section].title << " " << isTop << " " << withHint;
+                for (std::size_t item = 0; item < sections[section].count; ++item) {
+                    EXPECT_TRUE(seen.contains({section, item, isTop}))
+                        << sections[section].title << " " << item << " " << isTop << " " << withHint;
+                }
+            }
         }
     }
+
+    // A search brings its first match into sight through the panel's scrolling too.
+    typeText(named(panel, "Search Palette"), "decal");
+    const QRect decal = cards.itemRect({sectionIndex("Tiles"), 0});
+    EXPECT_TRUE(panel.rect().contains(QRect(cards.viewport()->mapTo(&panel, decal.topLeft()), decal.size())));
+}
+
+TEST_F(PlacementPanelTest, ASearchBringsItsFirstMatchIntoSight)
+{
+    const int header = cards.mapTo(&panel, QPoint()).y();
+    resizeWindow(editor.window, {360, header + 260});
+    ASSERT_EQ(cards.height(), 260);
+    cards.verticalScrollBar()->setValue(cards.verticalScrollBar()->maximum());
+    typeText(named(panel, "Search Palette"), "decal");
+    EXPECT_TRUE(cards.viewport()->rect().contains(cards.itemRect({sectionIndex("Tiles"), 0})));
 }
 
 TEST_F(PlacementPanelTest, ScopeAndSearchChooseTheSectionsAndTheirTexts)

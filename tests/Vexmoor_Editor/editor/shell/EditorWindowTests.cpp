@@ -120,6 +120,19 @@ TEST_F(Window, AMenuOpenedWithTheMouseActsOnTheControlThatHasTheFocus)
     EXPECT_EQ(zoom.zoomScale(), 1.25);
 }
 
+TEST_F(Window, AToolChosenWithTheMouseLeavesTheCanvasItsKeys)
+{
+    EditorWindow& window = openWindow();
+    QWidget& canvas = named(window, "Canvas");
+    click(canvas);
+    choose(named(window, "Canvas Tool"), "Erase");
+    EXPECT_EQ(window.document().workspace().canvas.interactionMode, MapCanvasInteractionMode::erase);
+    EXPECT_EQ(window.focusWidget(), &canvas);
+    // A field still takes the focus when clicked.
+    click(window, "Search");
+    EXPECT_EQ(window.focusWidget(), &named(window, "Search"));
+}
+
 TEST_F(Window, APlaytestWindowsMenusOfferWhatItCanDoAndLeaveItsOwnKeysToIt)
 {
     // A window that answers Ctrl+R and Ctrl+W itself, as a play-test window does.

@@ -319,7 +319,7 @@ TEST(LibraryPanel, ContentThatScrollsByItselfKeepsItsLeastSizeUnderTheHeader)
     }
 }
 
-TEST(LibraryPanel, UnderTheHeaderAPlaceholderKeepsItsHeightAndCardsRoomForOne)
+TEST(LibraryPanel, UnderTheHeaderAPlaceholderKeepsItsHeightAndCardsRoomForOneOrAllOfThem)
 {
     std::string search;
     bool found = true;
@@ -352,7 +352,12 @@ TEST(LibraryPanel, UnderTheHeaderAPlaceholderKeepsItsHeightAndCardsRoomForOne)
         for (const int height : {400, header + 20, header - 10}) {
             resizeWindow(window, {500, height});
             EXPECT_GE(cards.height(), std::max(kept, height - header)) << withResults << " " << height;
-            EXPECT_EQ(cards.height(), std::max(cards.unscrolledHeight(), height - header)) << withResults << height;
+            // Cards that have no room for one of them under the header are laid out whole, to scroll with it.
+            const bool isWhole = withResults && height - header < cards.unscrolledHeight();
+            EXPECT_EQ(cards.height(), isWhole ? cards.wholeHeight(cards.width()).value_or(0)
+                                              : std::max(cards.unscrolledHeight(), height - header))
+                << withResults << height;
+            EXPECT_EQ(cards.verticalScrollBar()->maximum() == 0, isWhole || !withResults) << withResults << height;
             // Scrolled to its end, the panel shows the whole of what the collection keeps.
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
             EXPECT_LE(topOf(cards) + kept, height) << withResults << " " << height;

@@ -6,6 +6,7 @@
 #include "Vexmoor_Editor/editor/widgets/core/ViewPreferences.h"
 #include "tests/support/WidgetEvents.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -86,6 +87,55 @@ TEST(TabOrder, FollowsTheRowsOfAHolderAndLeavesOtherWidgetsAsTheyWere)
     EXPECT_EQ(holder->focusPolicy(), Qt::NoFocus);
     for (const QLabel* label : holder->findChildren<QLabel*>())
         EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(Focus, AClickOnAControlLeavesItWhereItIsAndOneBesideTheControlsEndsTheTyping)
+{
+    // As the editor's window: a canvas that keeps its keys while tools are chosen beside it.
+    std::string text;
+    int mode = 0;
+    std::optional<std::size_t> card;
+    bool pressed = false;
+    QWidget window;
+    auto* canvas = new QWidget;
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setAccessibleName("Canvas");
+    auto* cards = new CardGrid([&] {
+        CardSection section;
+        section.count = 2;
+        section.card = [](std::size_t item) { return Card{.title = std::to_string(item)}; };
+        section.activate = [&](std::size_t item) { card = item; };
+        return std::vector{section};
+    });
+    auto* bare = new QLabel("Bare");
+    const View content = column({View(canvas).height(60), new TextField(text, Commit::continuously), bare,
+                                 row({button("Press", [&] { pressed = true; }),
+                                      segmentedControl("Tool", {mode, {{0, "Paint"}, {1, "Erase"}}})}),
+                                 View(cards).height(200)});
+    takeFocusOnBareClicks(content);
+    setContent(&window, content);
+    showWindow(window, {400, 420});
+    QWidget& field = *findVisible<QLineEdit>(window);
+
+    click(*canvas);
+    ASSERT_EQ(QApplication::focusWidget(), canvas);
+    click(window, "Press");
+    choose(named(window, "Tool"), "Erase");
+    clickItem(*cards, {0, 1});
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(card, 1U);
+    EXPECT_EQ(QApplication::focusWidget(), canvas);
+
+    click(field);
+    EXPECT_EQ(QApplication::focusWidget(), &field);
+    click(*bare);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(content));
+    // Tab still reaches the cards.
+    canvas->setFocus();
+    for (int step = 0; step < 8 && QApplication::focusWidget() != cards; ++step)
+        pressKey(*QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cards);
 }
 
 TEST(Texts, NumbersFollowTheLocaleWithoutGrouping)
