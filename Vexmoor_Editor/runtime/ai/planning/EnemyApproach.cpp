@@ -116,11 +116,12 @@ bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point positi
            distance(position, *task.standInSpot) > standingTolerance;
 }
 
-bool isOnItsWayToStandInSpot(const Enemy& enemy)
+bool isOnItsWayToStandInSpot(const Enemy& enemy, Point target)
 {
     const auto* chase = enemy.behaviorAs<EnemyChaseState>();
     const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
-    return task && task->standInSpot && distance(enemy.body.position, *task->standInSpot) > standingTolerance;
+    return task && task->standInSpot && distance(enemy.body.position, *task->standInSpot) > standingTolerance &&
+           distance(chase->lastSeenPosition, target) <= tileLength / 8;
 }
 
 bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot, double radius) const

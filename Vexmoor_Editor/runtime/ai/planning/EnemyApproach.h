@@ -15,8 +15,9 @@ namespace vxm {
 /// the floor within range off from the rest, which stood in a second row beyond range while that floor stayed empty.
 bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point position, Point target, double firingRange);
 
-/// Whether a chasing enemy with no route to the target is on its way to the stand-in spot it has chosen.
-bool isOnItsWayToStandInSpot(const Enemy& enemy);
+/// Whether a chasing enemy with no route to the target is on its way to the stand-in spot it has chosen, and the target
+/// still stands where the enemy last saw it.
+bool isOnItsWayToStandInSpot(const Enemy& enemy, Point target);
 
 /// Brings chasing enemies within firing range, around those that already stand and fire, each to a spot of its own.
 class EnemyApproach {

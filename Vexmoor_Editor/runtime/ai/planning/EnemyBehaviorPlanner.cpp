@@ -66,8 +66,9 @@ void EnemyBehaviorPlanner::planMobile(Enemy& enemy, EnemySighting sighting, Enem
     require(!enemy.behaviorAs<EnemyTurretState>(), "Mobile enemy has turret behavior");
     // A chaser on its way to a spot from which it will see the target again keeps chasing it while a wall hides it:
     // among pillars the way to the floor in range runs behind them, and one that lost the target at the first pillar
-    // went back towards its post, saw the target again there and set off again, on and on, never nearer.
-    const bool keepsTarget = sighting != EnemySighting::direct && isOnItsWayToStandInSpot(enemy);
+    // went back towards its post, saw the target again there and set off again, on and on, never nearer. A target that
+    // has moved since it was last seen is lost as ever.
+    const bool keepsTarget = sighting != EnemySighting::direct && isOnItsWayToStandInSpot(enemy, tick.target.position);
     if (sighting == EnemySighting::shared && !keepsTarget)
         receiveSharedSighting(enemy, tick);
     if (enemy.knockback && enemy.knockback->until <= tick.currentTime) {

@@ -678,6 +678,7 @@ void shutInGlassBehindWalls(EnemyArena& arena, std::set<MapCell> walls, std::set
 /// A chaser with no route to its target that sees it through a window in a wall, whose only doorway lies out of sight,
 /// goes round by the doorway and comes within range, chasing the target all the way: one that lost the target on its
 /// first step went back to its post, saw the target again and set off again, on and on, as chasers did among pillars.
+/// A target that moves while the wall hides it is lost as ever: the chaser knows only where it saw it.
 TEST(Combat, AChaserWithNoRouteToItsTargetChasesItOutOfSightOnItsWay)
 {
     std::set<MapCell> wall;
@@ -685,20 +686,34 @@ TEST(Combat, AChaserWithNoRouteToItsTargetChasesItOutOfSightOnItsWay)
         if (y != 4 && y != 7)
             wall.insert({5, y});
     }
-    EnemyArena arena({13, 9});
-    shutInGlassBehindWalls(arena, wall, {{5, 4}});
-    Enemy& chaser = arena.add(glassChaserPersona(), {4, 4});
-    chaser.behavior = EnemyChaseState{};
-    ASSERT_FALSE(arena.world.hasGridPath(chaser.body.position, arena.target.position));
+    for (const bool targetMoves : {false, true}) {
+        EnemyArena arena({13, 9});
+        shutInGlassBehindWalls(arena, wall, {{5, 4}});
+        Enemy& chaser = arena.add(glassChaserPersona(), {4, 4});
+        chaser.behavior = EnemyChaseState{};
+        ASSERT_FALSE(arena.world.hasGridPath(chaser.body.position, arena.target.position));
 
-    bool chased = true;
-    EXPECT_TRUE(arena.runUntil(20,
-                               [&] {
-                                   chased &= chaser.behaviorAs<EnemyChaseState>() != nullptr;
-                                   return distance(chaser.body.position, arena.target.position) <= 40;
-                               }))
-        << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
-    EXPECT_TRUE(chased);
+        bool chased = true;
+        const auto near = [&] {
+            chased &= chaser.behaviorAs<EnemyChaseState>() != nullptr;
+            return distance(chaser.body.position, arena.target.position) <= 40;
+        };
+        if (!targetMoves) {
+            EXPECT_TRUE(arena.runUntil(20, near))
+                << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
+            EXPECT_TRUE(chased);
+            continue;
+        }
+        // On its way to the doorway, out of sight of the window.
+        arena.runUntil(1, [&] {
+            near();
+            return false;
+        });
+        ASSERT_TRUE(chased);
+        arena.target.position = arena.centre(9, 5);
+        EXPECT_TRUE(arena.runUntil(1, [&] { return chaser.behaviorAs<EnemyChaseState>() == nullptr; }))
+            << "it chased a target that moved out of its sight";
+    }
 }
 
 /// Among pillars, the way to the floor in range runs through gaps one cell wide, which a chaser gets through only near
