@@ -116,9 +116,17 @@ bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point positi
            distance(position, *task.standInSpot) > standingTolerance;
 }
 
-bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot) const
+bool isOnItsWayToStandInSpot(const Enemy& enemy, Point target)
 {
-    return driver.tick.isClear(driver.position(), spot, routeRadius) &&
+    const auto* chase = enemy.behaviorAs<EnemyChaseState>();
+    const auto* task = chase ? chase->combat.taskAs<EnemyCloseDistanceTaskState>() : nullptr;
+    return task && task->standInSpot && distance(enemy.body.position, *task->standInSpot) > standingTolerance &&
+           distance(chase->lastSeenPosition, target) <= tileLength / 8;
+}
+
+bool EnemyApproach::isStraightWay(const EnemyDriver& driver, Point spot, double radius) const
+{
+    return driver.tick.isClear(driver.position(), spot, radius) &&
            isFree(driver.position(), spot, driver.enemy.id, Considering::holders);
 }
 
@@ -238,9 +246,10 @@ void EnemyApproach::planCloseDistanceStep(EnemyCloseDistanceTaskState& task, Ene
 /// nearer it, and its own spot to another. Nor is the spot it stands on taken from it by one that comes within a cell
 /// of it on its way past: none can stand there while it does. `closed` is left with the cells that the way there keeps
 /// out of: the route's closed cells and those barred by the ones that hold their ground, all but the enemy's own.
-/// Sorted. Every chaser of a pass shares the flooded floor, and weighs cells ring by ring out from the target's until
-/// no farther cell could rank better: a crowd round a tank behind glass on the largest level cost the level's cells
-/// times the crowd for each of them, every tick.
+/// Sorted. A spot is one from whose centre the target is in sight: the enemy comes there to fire, and one that stood
+/// where a wall hid the target would stop chasing it. Every chaser of a pass shares the flooded floor, and weighs cells
+/// ring by ring out from the target's until no farther cell could rank better: a crowd round a tank behind glass on the
+/// largest level cost the level's cells times the crowd for each of them, every tick.
 std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& task, const EnemyDriver& driver,
                                             std::vector<MapCell>& closed)
 {
@@ -281,7 +290,8 @@ std::optional<Point> EnemyApproach::standIn(const EnemyCloseDistanceTaskState& t
     const auto weigh = [&](MapCell cell) {
         const Point centre = grid.scenePosition(cell);
         if (!standInFloor_.isReachable(cell) || isClosed(cell) ||
-            std::ranges::find(task.keptFromSpots, centre) != task.keptFromSpots.end())
+            std::ranges::find(task.keptFromSpots, centre) != task.keptFromSpots.end() ||
+            !standInFloor_.seesTarget(cell))
             return;
         ++weighedCellCount_;
         const double fromTarget = standInFloor_.distanceFromTarget(target, cell);
@@ -373,7 +383,12 @@ void EnemyApproach::approachUnreachable(EnemyCloseDistanceTaskState& task, Enemy
     aroundHolders.closedCells = standInClosedCells_;
     EnemyDriver roundabout{aroundHolders, driver.enemy, driver.intent};
     if (spot && driver.distanceTo(*spot) > standingTolerance) {
-        if (isStraightWay(driver, *spot)) {
+        // Along a route there, the straight way must be clear by a margin to take over: in a gap one cell wide a nudge
+        // of a point off the middle makes it clear or not, and one that left the route as soon as it was clear by a
+        // hair turned off the middle again and went back to the route, to and fro, until it gave the spot up.
+        const double straightRadius = routeThere(driver.enemy, *spot) ? routeRadius + clearanceMargin / 2 : routeRadius;
+        const bool straight = isStraightWay(driver, *spot, straightRadius);
+        if (straight) {
             driver.enemy.discardRoute();
             approachDirectly(driver, *spot, routeRadius, false, true);
             return;

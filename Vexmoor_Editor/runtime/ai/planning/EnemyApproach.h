@@ -15,6 +15,10 @@ namespace vxm {
 /// the floor within range off from the rest, which stood in a second row beyond range while that floor stayed empty.
 bool isBoundForStandInSpot(const EnemyCloseDistanceTaskState& task, Point position, Point target, double firingRange);
 
+/// Whether a chasing enemy with no route to the target is on its way to the stand-in spot it has chosen, and the target
+/// still stands where the enemy last saw it.
+bool isOnItsWayToStandInSpot(const Enemy& enemy, Point target);
+
 /// Brings chasing enemies within firing range, around those that already stand and fire, each to a spot of its own.
 class EnemyApproach {
 public:
@@ -51,7 +55,7 @@ private:
     void updatePassingPoints(EnemyCloseDistanceTaskState& task, EnemyDriver& driver);
     std::optional<EnemyCloseDistanceTaskState> planPassingPoints(const EnemyDriver& driver);
     bool isFree(Point start, Point end, EnemyID traveller, Considering considering) const;
-    bool isStraightWay(const EnemyDriver& driver, Point spot) const;
+    bool isStraightWay(const EnemyDriver& driver, Point spot, double radius = EnemyMetrics::routeRadius) const;
     bool tryReserve(Point endpoint, EnemyID claimant);
     bool isContested(Point spot) const;
     double wayLength(const Enemy& enemy, const EnemyCloseDistanceTaskState& task, Point spot) const;

@@ -64,7 +64,12 @@ void EnemyBehaviorPlanner::planMobile(Enemy& enemy, EnemySighting sighting, Enem
                                       const EnemyTick& tick)
 {
     require(!enemy.behaviorAs<EnemyTurretState>(), "Mobile enemy has turret behavior");
-    if (sighting == EnemySighting::shared)
+    // A chaser on its way to a spot from which it will see the target again keeps chasing it while a wall hides it:
+    // among pillars the way to the floor in range runs behind them, and one that lost the target at the first pillar
+    // went back towards its post, saw the target again there and set off again, on and on, never nearer. A target that
+    // has moved since it was last seen is lost as ever.
+    const bool keepsTarget = sighting != EnemySighting::direct && isOnItsWayToStandInSpot(enemy, tick.target.position);
+    if (sighting == EnemySighting::shared && !keepsTarget)
         receiveSharedSighting(enemy, tick);
     if (enemy.knockback && enemy.knockback->until <= tick.currentTime) {
         enemy.knockback.reset();
@@ -73,7 +78,8 @@ void EnemyBehaviorPlanner::planMobile(Enemy& enemy, EnemySighting sighting, Enem
         invalidatedMotionIDs_.push_back(enemy.id);
     }
 
-    updateAwareness(enemy, sighting == EnemySighting::direct, tick);
+    if (!keepsTarget)
+        updateAwareness(enemy, sighting == EnemySighting::direct, tick);
     planBehavior({tick, enemy, motion.intent});
 
     // An enemy that is being thrown still thinks and fires, but has no say in its motion.

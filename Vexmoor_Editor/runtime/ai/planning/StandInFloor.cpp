@@ -63,10 +63,24 @@ double StandInFloor::distanceFromTarget(Point target, MapCell cell)
     return targetDistances_[index];
 }
 
+bool StandInFloor::seesTarget(MapCell cell)
+{
+    enum : std::uint8_t { unknown, seen, unseen };
+    const MapGrid& grid = world_->grid();
+    const std::size_t index = grid.index(cell);
+    if (sight_[index] == unknown)
+        sight_[index] = world_->enemyHasLineOfSight(grid.scenePosition(cell), target_) ? seen : unseen;
+    return sight_[index] == seen;
+}
+
 void StandInFloor::prepare(const EnemyWorldContext& world, std::span<const MapCell> closed)
 {
     const MapGrid& grid = world.grid();
     const std::uint64_t graph = world.navGraph()->serial();
+    if (graph != graph_ || sightTarget_ != target_) {
+        sight_.assign(grid.cellCount(), 0);
+        sightTarget_ = target_;
+    }
     if (isPrepared_ && graph == graph_ && std::ranges::equal(closed, closed_))
         return;
     isPrepared_ = true;

@@ -59,6 +59,10 @@ public:
     /// `distance(centre, target)` of the cell's centre, worked out once a pass for the pass's target. After `reach`.
     double distanceFromTarget(Point target, MapCell cell);
 
+    /// Whether the pass's target is in sight from the cell's centre, worked out once for as long as the target stands
+    /// where it stands. After `reach`.
+    bool seesTarget(MapCell cell);
+
     /// How many cells the floods of this pass have reached.
     std::size_t floodedCellCount() const { return floodedCellCount_; }
 
@@ -100,6 +104,9 @@ private:
     std::vector<std::uint32_t> crowdNearPasses_;
     const EnemyWorldContext* world_ = nullptr;
     bool isPrepared_ = false;
+    /// For each cell, whether the target is in sight from its centre, once known, and where the target stood then.
+    std::vector<std::uint8_t> sight_;
+    std::optional<Point> sightTarget_;
     /// For each cell, how many that hold their ground bar it.
     std::vector<std::uint32_t> barring_;
     /// The indices of the cells barred in this pass. Sorted.

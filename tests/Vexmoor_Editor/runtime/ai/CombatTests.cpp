@@ -661,6 +661,83 @@ TEST(Combat, AChaserWithNoRouteToItsTargetComesAsNearAsTheFloorAllows)
     EXPECT_LT(std::abs(AimMath::wrapAngle((arena.target.position - enemy.body.position).angle() - enemy.heading)), 0.2);
 }
 
+/// The glass pocket of `shutInGlass`, with walls that stop sight as well, so that the target is in sight from the floor
+/// only through glass.
+void shutInGlassBehindWalls(EnemyArena& arena, std::set<MapCell> walls, std::set<MapCell> glass = {})
+{
+    for (Int y = 3; y <= 5; ++y) {
+        for (Int x = 7; x <= 9; ++x) {
+            if (x != 8 || y != 4)
+                glass.insert({x, y});
+        }
+    }
+    arena.setWalls(std::move(walls), glass);
+    arena.target.position = arena.centre(8, 4);
+}
+
+/// A chaser with no route to its target that sees it through a window in a wall, whose only doorway lies out of sight,
+/// goes round by the doorway and comes within range, chasing the target all the way: one that lost the target on its
+/// first step went back to its post, saw the target again and set off again, on and on, as chasers did among pillars.
+/// A target that moves while the wall hides it is lost as ever: the chaser knows only where it saw it.
+TEST(Combat, AChaserWithNoRouteToItsTargetChasesItOutOfSightOnItsWay)
+{
+    std::set<MapCell> wall;
+    for (Int y = 0; y < 9; ++y) {
+        if (y != 4 && y != 7)
+            wall.insert({5, y});
+    }
+    for (const bool targetMoves : {false, true}) {
+        EnemyArena arena({13, 9});
+        shutInGlassBehindWalls(arena, wall, {{5, 4}});
+        Enemy& chaser = arena.add(glassChaserPersona(), {4, 4});
+        chaser.behavior = EnemyChaseState{};
+        ASSERT_FALSE(arena.world.hasGridPath(chaser.body.position, arena.target.position));
+
+        bool chased = true;
+        const auto near = [&] {
+            chased &= chaser.behaviorAs<EnemyChaseState>() != nullptr;
+            return distance(chaser.body.position, arena.target.position) <= 40;
+        };
+        if (!targetMoves) {
+            EXPECT_TRUE(arena.runUntil(20, near))
+                << "it stood at (" << chaser.body.position.x << ", " << chaser.body.position.y << ")";
+            EXPECT_TRUE(chased);
+            continue;
+        }
+        // On its way to the doorway, out of sight of the window.
+        arena.runUntil(1, [&] {
+            near();
+            return false;
+        });
+        ASSERT_TRUE(chased);
+        arena.target.position = arena.centre(9, 5);
+        EXPECT_TRUE(arena.runUntil(1, [&] { return chaser.behaviorAs<EnemyChaseState>() == nullptr; }))
+            << "it chased a target that moved out of its sight";
+    }
+}
+
+/// Among pillars, the way to the floor in range runs through gaps one cell wide, which a chaser gets through only near
+/// the middle of the way. One that stood off the middle, on a route that brought it back there, drove straight at its
+/// spot as soon as the straight way was clear by a hair, turned it off the middle again, and went back to the route,
+/// to and fro, until it gave the spot up.
+TEST(Combat, AChaserWithNoRouteToItsTargetGetsThroughAGapOneCellWideFromOffTheMiddle)
+{
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 56;
+    for (const double off : {-1.4, -1.1, -0.8, 0.8, 1.1, 1.4}) {
+        EnemyArena arena({13, 9});
+        shutInGlassBehindWalls(arena, {{3, 3}, {3, 5}, {5, 3}, {5, 5}});
+        arena.add(persona, {6, 4}).behavior = EnemyChaseState{};
+        Enemy& chaser = arena.add(persona, {4, 4});
+        chaser.body.position = arena.centre(4, 4) + Vector{-3, off};
+        chaser.behavior = EnemyChaseState{};
+
+        EXPECT_TRUE(arena.runUntil(10, [&] { return distance(chaser.body.position, arena.target.position) <= 56; }))
+            << "from " << off << " off the middle it stood at (" << chaser.body.position.x << ", "
+            << chaser.body.position.y << ")";
+    }
+}
+
 /// A turret is an obstacle the size of its body, as traffic treats it: a one-cell doorway whose mouth lies beside one
 /// is as open as any to a chaser that sees its target through it, and the chaser comes within range, on either side of
 /// it.

@@ -401,15 +401,23 @@ std::optional<std::string> shortOfRoom(const Room& room, const MapGrid& grid, st
                        gap / tileLength, *nearest / tileLength);
 }
 
-/// Follows a chaser that sees the tank: how long it has stood short of the room it could get to, on end.
+/// Judgements in a row that a chaser is not short, after which a shortfall ends: one alone, between two that are, is
+/// a chaser that flickers across the line, as one did that lost the tank behind a pillar and saw it again from one
+/// moment to the next, for minutes.
+constexpr int judgementsThatEndAShortfall = 2;
+
+/// Follows a chaser that sees the tank: how long it has stood short of the room it could get to, from the first
+/// judgement that it was to the last, until it has been not short for a few judgements in a row.
 class ChaseRecord {
 public:
     void observe(std::optional<std::string> shortfall, double time)
     {
         if (!shortfall) {
-            shortSince_.reset();
+            if (++notShortInARow_ >= judgementsThatEndAShortfall)
+                shortSince_.reset();
             return;
         }
+        notShortInARow_ = 0;
         shortSince_ = shortSince_.value_or(time);
         if (time - *shortSince_ >= longestShort_) {
             longestShort_ = time - *shortSince_;
@@ -424,6 +432,7 @@ public:
 
 private:
     std::optional<double> shortSince_;
+    int notShortInARow_ = 0;
     double longestShort_ = 0;
     std::string shortfall_;
     double shortEnd_ = 0;
@@ -969,6 +978,27 @@ TEST(CrowdSoak, AChaserOutOfRangeIsShortUnlessAnotherStandsInItsWay)
             enemies.emplace_back(EnemyID{2}, "chaser", brawlerPersona(), grid.scenePosition(*each.other), 0);
         EXPECT_EQ(shortOfRoom(room, grid, enemies, enemies.front(), tank, 2 * tileLength).has_value(), each.isShort)
             << each.name;
+    }
+}
+
+/// The soak's count of how long a chaser stands short, judged once a second: one judgement that it is not, between
+/// others that it is, does not start the count again; two in a row do.
+TEST(CrowdSoak, AChaserIsShortUntilItHasBeenNotShortForTwoJudgementsInARow)
+{
+    struct Case {
+        std::string judgements;
+        double longestShort;
+    };
+    const std::vector<Case> cases = {
+        {"SSSSSSSSSS", 9}, {"SSSSNSSSSS", 9}, {"SNSNSNSNSN", 8},
+        {"SSNNSSNNSS", 1}, {"SSSNNNSSSS", 3}, {"NNNNNNNNNN", 0},
+    };
+    for (const Case& each : cases) {
+        ChaseRecord record;
+        for (std::size_t second = 0; second < each.judgements.size(); ++second)
+            record.observe(each.judgements[second] == 'S' ? std::optional<std::string>("short") : std::nullopt,
+                           static_cast<double>(second));
+        EXPECT_EQ(record.longestShort(), each.longestShort) << each.judgements;
     }
 }
 
