@@ -11,9 +11,10 @@
 // short, with a patroller within a cell for longer than the watchdog's delay, a watchdog report, a patroller that gets
 // nowhere or one that sees the tank and stands out of range, or farther from it than the floor makes it, is printed,
 // one "short:" line each, and fails the soak with VXM_SOAK_SHORTFALLS=fail, which the ctest sets; without it a long run
-// lists every shortfall and goes on. Every other rule fails it always. Each room and seed is played in a process of its
-// own, so that enemy identifiers, which count on across a process, start afresh and a room's result depends only on its
-// seed.
+// lists every shortfall and goes on. Among pillars, where chasers still wait for one another in the lanes, a chaser
+// that stands short is only noted, one "noted:" line each. Every other rule fails it always. Each room and seed is
+// played in a process of its own, so that enemy identifiers, which count on across a process, start afresh and a room's
+// result depends only on its seed.
 //
 // VXM_SOAK_SECONDS sets the simulated play of each room (180 by default), VXM_SOAK_SEED the first seed,
 // VXM_SOAK_ITERATIONS how many seeds each room is played with, VXM_SOAK_PROCESSES how many rooms are played at once,
@@ -21,6 +22,7 @@
 
 #include "Platform/base/Random.h"
 #include "VXMMapCore/geometry/AimMath.h"
+#include "VXMMapCore/geometry/MapSightTopology.h"
 #include "Vexmoor_Editor/runtime/ai/EnemyMetrics.h"
 #include "Vexmoor_Editor/runtime/ai/navigation/SweptCircle.h"
 #include "tests/support/EnemyArena.h"
@@ -87,6 +89,11 @@ struct Room {
     std::size_t scattered = 0;
     /// How far the patrollers see, when they see the tank.
     double sight = 8;
+    /// Whether the scattered patrollers stand only where they see the tank, so that each sets off chasing it at once.
+    bool scatteredInSight = false;
+    /// Whether a chaser that stands short of the room it could get to fails the soak, or is only noted: among pillars
+    /// chasers still wait for one another in the lanes for most of a run.
+    bool holdsChasersToRoom = true;
 };
 
 struct Lattice {
@@ -303,22 +310,43 @@ struct RoomRun {
     /// watchdog's delay, a watchdog report, a patroller that gets nowhere, one that sees the tank and stays out of
     /// range, or farther than the nearest room it could get to. They fail the soak only with VXM_SOAK_SHORTFALLS=fail.
     std::vector<std::string> shortfalls;
+    /// Shortfalls of a room that does not hold the crowd to them, listed whatever the setting.
+    std::vector<std::string> noted;
 };
 
 /// No two enemies stand nearer than this, centre to centre: traffic keeps each one's route radius and half the
 /// clearance margin from every other's. Past one that stands less than this off its way, an enemy cannot get by.
 constexpr double bodyWidth = 2 * EnemyMetrics::routeRadius + EnemyMetrics::clearanceMargin;
 
+/// What blocks sight in the room: its walls. Glass does not.
+MapSightTopology roomSight(const Room& room)
+{
+    std::set<MapCell> walls;
+    for (std::size_t y = 0; y < room.rows.size(); ++y) {
+        for (std::size_t x = 0; x < room.rows[y].size(); ++x) {
+            if (room.rows[y][x] == '#')
+                walls.insert({static_cast<Int>(x), static_cast<Int>(y)});
+        }
+    }
+    return {static_cast<Int>(room.rows.front().size()), static_cast<Int>(room.rows.size()), std::move(walls)};
+}
+
 /// The cells that the enemy could get to and stand in: cells of floor, outside walls and glass, whose centre no other
 /// enemy stands within a cell of, joined side by side to the cell it stands in by cells whose centre no other stands
 /// too near for it to pass. Past a crowd that leaves less than its width between it and the glass, there is no way. A
 /// cell beside another, nearer than a cell, is no room to stand: traffic keeps one that comes to stand farther than
 /// that from one that stands. Only cells within `reach` of `around` are looked at, so that on a large level the search
-/// stays near the tank; a way round that leaves them is not counted.
+/// stays near the tank; a way round that leaves them is not counted. With `sight`, a cell from whose centre `around` is
+/// out of sight is no room: a chaser comes to stand where it can fire, and one that stood where a wall hid the tank
+/// would stop chasing it. Its way there may run behind walls.
 std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
                                  const Enemy& enemy, Point around = {},
-                                 double reach = std::numeric_limits<double>::infinity())
+                                 double reach = std::numeric_limits<double>::infinity(),
+                                 const MapSightTopology* sight = nullptr)
 {
+    const auto isInSight = [&](MapCell cell) {
+        return !sight || sight->canSee(grid.sightPoint(grid.scenePosition(cell)), grid.sightPoint(around));
+    };
     const auto isOpen = [&](MapCell cell) {
         if (cell.y < 0 || cell.y >= static_cast<Int>(room.rows.size()) || cell.x < 0 ||
             cell.x >= static_cast<Int>(room.rows[cell.y].size()))
@@ -331,9 +359,9 @@ std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::spa
                });
     };
     const auto isRoomToStand = [&](MapCell cell) {
-        return std::ranges::none_of(enemies, [&](const Enemy& other) {
-            return other.id != enemy.id && distance(other.body.position, grid.scenePosition(cell)) < tileLength;
-        });
+        return isInSight(cell) && std::ranges::none_of(enemies, [&](const Enemy& other) {
+                   return other.id != enemy.id && distance(other.body.position, grid.scenePosition(cell)) < tileLength;
+               });
     };
     std::vector<MapCell> cells;
     std::set<std::pair<Int, Int>> seen;
@@ -357,11 +385,11 @@ std::vector<MapCell> roomToStand(const Room& room, const MapGrid& grid, std::spa
 /// How near the tank the enemy could get to a cell and stand in it, if it could get to any. Room farther from the tank
 /// than it stands, and more than a few cells more, is no matter.
 std::optional<double> nearestRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
-                                  const Enemy& enemy, Point tank)
+                                  const Enemy& enemy, Point tank, const MapSightTopology* sight = nullptr)
 {
     std::optional<double> nearest;
     const double reach = distance(enemy.body.position, tank) + 4 * tileLength;
-    for (const MapCell cell : roomToStand(room, grid, enemies, enemy, tank, reach)) {
+    for (const MapCell cell : roomToStand(room, grid, enemies, enemy, tank, reach, sight)) {
         const double gap = distance(grid.scenePosition(cell), tank);
         if (!nearest || gap < *nearest)
             nearest = gap;
@@ -387,12 +415,13 @@ bool hasAnotherInItsWay(std::span<const Enemy> enemies, const Enemy& enemy, Poin
 /// while it could get to a cell in range and stand there, or, with no such cell, more than half a cell farther from the
 /// tank than the nearest it could get to, with no other enemy in its way.
 std::optional<std::string> shortOfRoom(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies,
-                                       const Enemy& enemy, Point tank, double range)
+                                       const Enemy& enemy, Point tank, double range,
+                                       const MapSightTopology* sight = nullptr)
 {
     const double gap = distance(enemy.body.position, tank);
     if (gap <= range + tileLength / 2 || hasAnotherInItsWay(enemies, enemy, tank))
         return std::nullopt;
-    const std::optional<double> nearest = nearestRoom(room, grid, enemies, enemy, tank);
+    const std::optional<double> nearest = nearestRoom(room, grid, enemies, enemy, tank, sight);
     if (!nearest || gap <= std::max(*nearest, range) + tileLength / 2)
         return std::nullopt;
     if (*nearest <= range)
@@ -440,9 +469,9 @@ private:
 
 /// Whether the enemy could get to a cell within this distance of the tank and stand in it.
 bool hasRoomWithin(const Room& room, const MapGrid& grid, std::span<const Enemy> enemies, const Enemy& enemy,
-                   Point tank, double range)
+                   Point tank, double range, const MapSightTopology* sight = nullptr)
 {
-    const std::optional<double> nearest = nearestRoom(room, grid, enemies, enemy, tank);
+    const std::optional<double> nearest = nearestRoom(room, grid, enemies, enemy, tank, sight);
     return nearest && *nearest <= range;
 }
 
@@ -454,6 +483,16 @@ Room scatteredRoom(Room room, std::uint64_t seed)
         return y >= 0 && y < static_cast<Int>(room.rows.size()) && x >= 0 &&
                x < static_cast<Int>(room.rows[y].size()) && room.rows[y][x] == 'g';
     };
+    const MapSightTopology sight = roomSight(room);
+    std::optional<MapSightPoint> tank;
+    for (std::size_t y = 0; y < room.rows.size(); ++y) {
+        if (const std::size_t x = room.rows[y].find('S'); x != std::string::npos)
+            tank = MapSightPoint{static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5};
+    }
+    const auto seesTank = [&](Int x, Int y) {
+        const MapSightPoint centre{static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5};
+        return tank && std::hypot(centre.x - tank->x, centre.y - tank->y) <= room.sight && sight.canSee(centre, *tank);
+    };
     for (Int y = 0; y < static_cast<Int>(room.rows.size()); ++y) {
         for (Int x = 0; x < static_cast<Int>(room.rows[y].size()); ++x) {
             bool besideGlass = false;
@@ -461,7 +500,7 @@ Room scatteredRoom(Room room, std::uint64_t seed)
                 for (Int dx = -1; dx <= 1; ++dx)
                     besideGlass |= isGlass(x + dx, y + dy);
             }
-            if (room.rows[y][x] == '.' && !besideGlass)
+            if (room.rows[y][x] == '.' && !besideGlass && (!room.scatteredInSight || seesTank(x, y)))
                 floor.push_back({x, y});
         }
     }
@@ -493,6 +532,7 @@ RoomRun play(const Room& drawn, std::uint64_t seed, double seconds)
     double played = 0;
     // Chasers are judged by where they stand through the run, once a second, as a player watching them would.
     std::map<Int, ChaseRecord> chases;
+    const MapSightTopology sight = roomSight(room);
     double nextJudgement = 0;
     const double range = room.patrollersFireFrom.value_or(0) * tileLength;
     std::map<Int, bool> isWest;
@@ -519,10 +559,11 @@ RoomRun play(const Room& drawn, std::uint64_t seed, double seconds)
             for (const Enemy& enemy : enemies) {
                 if (enemy.isTurret())
                     continue;
-                chases[enemy.id.rawValue].observe(enemy.behaviorAs<EnemyChaseState>()
-                                                      ? shortOfRoom(room, game.grid(), enemies, enemy, tank, range)
-                                                      : std::nullopt,
-                                                  played);
+                chases[enemy.id.rawValue].observe(
+                    enemy.behaviorAs<EnemyChaseState>()
+                        ? shortOfRoom(room, game.grid(), enemies, enemy, tank, range, &sight)
+                        : std::nullopt,
+                    played);
             }
         }
         // By then a patroller that is shut in has given up trying.
@@ -541,6 +582,10 @@ RoomRun play(const Room& drawn, std::uint64_t seed, double seconds)
     const auto fallShort = [&](const std::string& text) {
         if (run.shortfalls.size() < mostFailuresPerRun)
             run.shortfalls.push_back(fmt::format("{} seed {}: {}", room.name, seed, text));
+    };
+    const auto note = [&](const std::string& text) {
+        if (run.noted.size() < mostFailuresPerRun)
+            run.noted.push_back(fmt::format("{} seed {}: {}", room.name, seed, text));
     };
     if (game.enemies().enemies().size() != enemyCount(room))
         fail(fmt::format("{} of {} enemies are left", game.enemies().enemies().size(), enemyCount(room)));
@@ -578,9 +623,14 @@ RoomRun play(const Room& drawn, std::uint64_t seed, double seconds)
     // stands in their way.
     for (const auto& [id, chase] : chases) {
         run.longestShort = std::max(run.longestShort, chase.longestShort());
-        if (chase.longestShort() > longestShortOfRoom)
-            fallShort(fmt::format("enemy {} sees the tank and {} for {:.1f} s, until {:.1f} s", id, chase.shortfall(),
-                                  chase.longestShort(), chase.shortEnd()));
+        if (chase.longestShort() <= longestShortOfRoom)
+            continue;
+        const std::string shortfall = fmt::format("enemy {} sees the tank and {} for {:.1f} s, until {:.1f} s", id,
+                                                  chase.shortfall(), chase.longestShort(), chase.shortEnd());
+        if (room.holdsChasersToRoom)
+            fallShort(shortfall);
+        else
+            note(shortfall);
     }
     run.crossings = crossings;
     if (room.crossedColumn && static_cast<double>(crossings) < played / secondsPerArrival)
@@ -607,13 +657,15 @@ RoomRun play(const Room& drawn, std::uint64_t seed, double seconds)
     return run;
 }
 
-/// Sends a run through a pipe as lines: the figures, then one line for each failure ("F ") and shortfall ("S ").
+/// Sends a run through a pipe as lines: the figures, then one line for each failure ("F "), shortfall ("S ") and noted
+/// shortfall ("N ").
 std::string encoded(const RoomRun& run)
 {
     std::string text =
         fmt::format("{} {} {} {} {:.3f} {:.3f} {} {}\n", run.enemies, run.arrivals, run.giveUps, run.mostGiveUpsInARow,
                     run.longestWithinCell, run.longestShort, run.crossings, run.reports);
-    for (const auto& [mark, lines] : {std::pair("F ", &run.failures), std::pair("S ", &run.shortfalls)}) {
+    for (const auto& [mark, lines] :
+         {std::pair("F ", &run.failures), std::pair("S ", &run.shortfalls), std::pair("N ", &run.noted)}) {
         for (std::string line : *lines) {
             std::ranges::replace(line, '\n', ' ');
             text += mark + line + '\n';
@@ -638,6 +690,8 @@ std::optional<RoomRun> decoded(const std::string& text)
             run.failures.push_back(line.substr(2));
         else if (line.starts_with("S "))
             run.shortfalls.push_back(line.substr(2));
+        else if (line.starts_with("N "))
+            run.noted.push_back(line.substr(2));
         else
             return std::nullopt;
     }
@@ -778,6 +832,22 @@ std::vector<Room> crowdRooms()
          std::nullopt,
          30,
          14},
+        // Twenty that see eight cells and fire from four, scattered through a hall with a pillar on every other cell,
+        // round a glass box with a lane round it: the ways to the room in range wind between the pillars.
+        {"twenty among pillars round a box they see into",
+         {"###################", "#.................#", "#.#.#.#.#.#.#.#.#.#", "#.................#",
+          "#.#.#.......#.#.#.#", "#......gggg.......#", "#.#.#..gS.g.#.#.#.#", "#......g.Eg.......#",
+          "#.#.#..gggg.#.#.#.#", "#.................#", "#.#.#.#.#.#.#.#.#.#", "#.................#",
+          "#.#.#.#.#.#.#.#.#.#", "#.................#", "###################"},
+         false,
+         4.0,
+         {},
+         {},
+         std::nullopt,
+         20,
+         8,
+         true,
+         false},
     };
 }
 
@@ -830,6 +900,8 @@ TEST(CrowdSoak, NoPatrollerOfAPackedCrowdStaysStuck)
                 else
                     fmt::print("short: {}\n", shortfall);
             }
+            for (const std::string& shortfall : run->noted)
+                fmt::print("noted: {}\n", shortfall);
         }
         fmt::print("{:<40} longest within a cell over {} seeds: {:.1f} s, longest short: {:.1f} s", room.name,
                    seedCount, longest, longestShort);
@@ -962,22 +1034,43 @@ TEST(CrowdSoak, AChaserOutOfRangeIsShortUnlessAnotherStandsInItsWay)
     const Point tank = grid.scenePosition({4, 4});
     struct Case {
         std::string name;
-        std::optional<MapCell> other;
+        std::vector<MapCell> others;
         bool isShort;
     };
     const std::vector<Case> cases = {
-        {"alone", std::nullopt, true},
-        {"behind another on its line to the tank", MapCell{2, 4}, false},
-        {"beside another nearer the tank", MapCell{2, 5}, true},
-        {"beside another farther from the tank", MapCell{1, 5}, true},
+        {"alone", {}, true},
+        {"behind another on its line to the tank", {{2, 4}}, false},
+        {"beside another nearer the tank", {{2, 5}}, true},
+        {"beside another farther from the tank", {{1, 5}}, true},
     };
     for (const Case& each : cases) {
         std::vector<Enemy> enemies;
         enemies.emplace_back(EnemyID{1}, "chaser", brawlerPersona(), grid.scenePosition({1, 4}), 0);
-        if (each.other)
-            enemies.emplace_back(EnemyID{2}, "chaser", brawlerPersona(), grid.scenePosition(*each.other), 0);
+        for (const MapCell other : each.others)
+            enemies.emplace_back(EnemyID{static_cast<Int>(enemies.size()) + 1}, "chaser", brawlerPersona(),
+                                 grid.scenePosition(other), 0);
         EXPECT_EQ(shortOfRoom(room, grid, enemies, enemies.front(), tank, 2 * tileLength).has_value(), each.isShort)
             << each.name;
+    }
+}
+
+/// The soak's measure of room that a chaser could get to among walls: floor from which a wall hides the tank is none,
+/// but the way to room may run behind walls. Here the chaser sees the tank through a window; the cells beside the glass
+/// below it lie at the end of a way round out of sight, and a wall or glass stands between them.
+TEST(CrowdSoak, RoomThatAChaserCouldGetToSeesTheTank)
+{
+    for (const char between : {'#', 'g'}) {
+        const Room room{"window",
+                        {"#########", "#...#...#", "#...#.#.#", "#...g.g.#", "#...#gSg#",
+                         fmt::format("#...#.{}.#", between), "#.......#", "#########"}};
+        const MapGrid grid{9, 8};
+        const Point tank = grid.scenePosition({6, 4});
+        const MapSightTopology sight = roomSight(room);
+        std::vector<Enemy> enemies;
+        enemies.emplace_back(EnemyID{1}, "chaser", brawlerPersona(), grid.scenePosition({3, 3}), 0);
+        EXPECT_EQ(hasRoomWithin(room, grid, enemies, enemies.front(), tank, 1.5 * tileLength, &sight), between == 'g')
+            << between;
+        EXPECT_TRUE(hasRoomWithin(room, grid, enemies, enemies.front(), tank, 1.5 * tileLength)) << between;
     }
 }
 
