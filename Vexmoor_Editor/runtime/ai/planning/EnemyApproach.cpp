@@ -69,7 +69,10 @@ const EnemyStandInWay* rememberedWay(const Enemy& enemy, const EnemyCloseDistanc
 }
 
 /// A sidestep is driven along the exact line; any other goal is swung towards while under way. An enemy that is to
-/// stand on its goal brakes for it, as a route's end would have it do.
+/// stand on its goal brakes for it, as a route's end would have it do, and swings towards it only by steps from whose
+/// end the straight way there is still clear: else it turns on the spot first. At the mouth of a lane one cell wide,
+/// one that swung towards a spot in the lane drove sideways off the clear line, lost it, turned back along a route to
+/// its own cell's centre and found the line again, to and fro, until it gave the spot up a step from it.
 void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSidestep, bool standsThere = false)
 {
     driver.intent.context = EnemyMotionContext::navigating(radius);
@@ -85,6 +88,11 @@ void approachDirectly(EnemyDriver& driver, Point goal, double radius, bool isSid
     const double gap = driver.distanceTo(goal);
     const double stoppingSpeed = standsThere ? approachSpeed(0, gap, deceleration(chaseSpeed)) : infinity;
     const double speed = std::min({chaseSpeed * alignment * alignment, gap / driver.tick.deltaTime, stoppingSpeed});
+    const Point stepEnd = driver.position() + Vector::fromAngle(driver.intent.heading) * speed * driver.tick.deltaTime;
+    if (standsThere && error >= steeringTolerance && !driver.tick.isClear(stepEnd, goal, radius)) {
+        driver.intent.context.purpose = traffic::Purpose::hold;
+        return;
+    }
     if (speed > 0)
         driver.tryDrive(driver.intent.heading, speed, radius);
 }

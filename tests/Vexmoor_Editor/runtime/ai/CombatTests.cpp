@@ -738,6 +738,31 @@ TEST(Combat, AChaserWithNoRouteToItsTargetGetsThroughAGapOneCellWideFromOffTheMi
     }
 }
 
+/// Among pillars a chaser's spot may lie in a gap one cell wide round a corner, which it enters only along the line
+/// through the gap. One that came round the corner on a route faced across the gap, swung towards its spot as it drove,
+/// left the line for the pillars, lost the straight way, turned back along the route to the line and found the straight
+/// way again, to and fro, a step short of the gap, until it gave the spot up and stood out of range for good.
+TEST(Combat, AChaserWithNoRouteToItsTargetTurnsIntoAGapOneCellWideRoundACorner)
+{
+    MobRuntimeConfiguration persona = glassChaserPersona();
+    persona.firingRange = 60;
+    std::set<MapCell> pillars;
+    for (Int x = 1; x < 13; x += 2)
+        pillars.insert({x, 1});
+    for (const Int column : {3, 4, 5, 11, 12}) {
+        for (const double heading : {0.0, pi / 2, pi}) {
+            EnemyArena arena({13, 9});
+            shutInGlassBehindWalls(arena, pillars);
+            Enemy& chaser = arena.add(persona, {column, 0}, heading);
+            chaser.behavior = EnemyChaseState{};
+            ASSERT_FALSE(arena.world.hasGridPath(chaser.body.position, arena.target.position));
+            EXPECT_TRUE(arena.runUntil(15, [&] { return distance(chaser.body.position, arena.target.position) <= 60; }))
+                << "from (" << column << ", 0), facing " << heading << ", it stood at (" << chaser.body.position.x
+                << ", " << chaser.body.position.y << ")";
+        }
+    }
+}
+
 /// A turret is an obstacle the size of its body, as traffic treats it: a one-cell doorway whose mouth lies beside one
 /// is as open as any to a chaser that sees its target through it, and the chaser comes within range, on either side of
 /// it.
