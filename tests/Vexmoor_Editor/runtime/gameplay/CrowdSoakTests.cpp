@@ -92,7 +92,7 @@ struct Room {
     /// Whether the scattered patrollers stand only where they see the tank, so that each sets off chasing it at once.
     bool scatteredInSight = false;
     /// Whether a chaser that stands short of the room it could get to fails the soak, or is only noted: among pillars
-    /// chasers still wait for one another in the lanes for most of a run.
+    /// chasers still wait for one another in the lanes while the crowd settles, for some tens of seconds.
     bool holdsChasersToRoom = true;
 };
 
